@@ -1,0 +1,145 @@
+// The view: shows what the core sends and forwards what the user does. It knows nothing of the
+// CV; every decision is taken by the core, which answers each dispatch with a patch.
+'use strict';
+(() => {
+  const TOAST_MS = 2600;
+  const LABEL_DELAY_MS = 60;
+  let core = null;
+  let queue = Promise.resolve();
+  let pending = 0;
+  const root = document.documentElement;
+
+  // ---- field read-back: the current values of the static controls ----
+  function readFields() {
+    const fields = {};
+    for (const el of document.querySelectorAll('[data-bind]')) {
+      fields[el.id] = el.type === 'checkbox' ? el.checked : el.value;
+    }
+    return fields;
+  }
+
+  // ---- patches ----
+  function byId(id) { return document.getElementById(id); }
+
+  function setValue(el, value) {
+    if (el.value === value) return;
+    el.value = value;
+    // A choice whose value is not an option shows its empty choice, when it has one.
+    if (el.tagName === 'SELECT' && el.selectedIndex < 0) {
+      const empty = Array.from(el.options).findIndex(o => o.value === '');
+      if (empty >= 0) el.selectedIndex = empty;
+    }
+  }
+
+  const steps = {
+    value(id, value) { const el = byId(id); if (el) setValue(el, value); },
+    check(id, on) { const el = byId(id); if (el) el.checked = on; },
+    html(id, markup) { const el = byId(id); if (el) el.innerHTML = markup; },
+    text(id, text) { const el = byId(id); if (el) el.textContent = text; },
+    attr(id, name, value) {
+      const el = byId(id);
+      if (!el) return;
+      if (value === null) el.removeAttribute(name); else el.setAttribute(name, value);
+    },
+    class(selector, cls, on) { for (const el of document.querySelectorAll(selector)) el.classList.toggle(cls, on); },
+    toast(text) { showToast(text); },
+    alert(text) { window.alert(text); },
+    focus(id) { const el = byId(id); if (el) el.focus(); },
+    scrollTop() { window.scrollTo({ top: 0, behavior: 'smooth' }); },
+  };
+
+  function applyPatch(json) {
+    for (const [kind, ...args] of JSON.parse(json)) {
+      const step = steps[kind];
+      if (step) step(...args);
+    }
+  }
+
+  function dispatch(op, args = {}) {
+    pending++;
+    root.dataset.pending = String(pending);
+    // Dispatches run one after the other, so patches apply in the order of the user's actions.
+    queue = queue
+      .then(() => core.dispatch(op, JSON.stringify({ fields: readFields(), args })))
+      .then(applyPatch)
+      .catch(err => console.error('dispatch ' + op + ': ' + (err && err.stack || err)))
+      .finally(() => { pending--; root.dataset.pending = String(pending); });
+    return queue;
+  }
+
+  // ---- notification: each call hides the strip 2.6 s later, without cancelling earlier calls ----
+  function showToast(message) {
+    const toast = byId('toast');
+    toast.textContent = message;
+    toast.classList.add('show');
+    setTimeout(() => toast.classList.remove('show'), TOAST_MS);
+  }
+
+  // ---- events: controls carry data-op (and data-on for the event), data-* travel as arguments ----
+  function argsOf(el) {
+    const args = Object.assign({}, el.dataset);
+    delete args.op; delete args.on; delete args.confirm; delete args.bind;
+    if ('value' in el && el.tagName !== 'BUTTON') args.value = el.value;
+    if (el.type === 'checkbox') args.checked = el.checked;
+    return args;
+  }
+
+  function defaultEvent(el) {
+    if (el.tagName === 'BUTTON' || el.tagName === 'A') return 'click';
+    if (el.tagName === 'SELECT' || el.type === 'checkbox' || el.type === 'radio' || el.type === 'file') return 'change';
+    return 'input';
+  }
+
+  function onEvent(event) {
+    const el = event.target.closest && event.target.closest('[data-op]');
+    if (!el || (el.dataset.on || defaultEvent(el)) !== event.type) return;
+    if (el.dataset.confirm && !window.confirm(el.dataset.confirm)) return;
+    if (event.type === 'click') event.preventDefault();
+    dispatch(el.dataset.op, argsOf(el));
+  }
+
+  // ---- label association: a label without a link gets one to the control after it ----
+  const CONTROL = 'input, select, textarea';
+  function associateLabels(scope) {
+    for (const label of scope.querySelectorAll('label:not([for])')) {
+      if (label.querySelector(CONTROL)) continue;
+      const next = label.nextElementSibling;
+      if (!next) continue;
+      const control = next.matches(CONTROL) ? next : next.querySelector(CONTROL);
+      if (!control) continue;
+      if (!control.id) control.id = 'fld_' + Math.random().toString(36).slice(2, 9);
+      label.htmlFor = control.id;
+    }
+  }
+
+  function initLabelObserver() {
+    if (!window.MutationObserver) return;
+    const paper = byId('cvPaper');
+    let timer = 0;
+    const observer = new MutationObserver(records => {
+      const outsidePaper = records.some(r => !(paper && (r.target === paper || paper.contains(r.target))));
+      if (!outsidePaper) return;
+      clearTimeout(timer);
+      timer = setTimeout(() => associateLabels(document), LABEL_DELAY_MS);
+    });
+    observer.observe(document.querySelector('.main'), { childList: true, subtree: true });
+  }
+
+  // ---- start-up ----
+  function start() {
+    for (const type of ['click', 'input', 'change']) document.addEventListener(type, onEvent);
+    new QWebChannel(qt.webChannelTransport, channel => {
+      core = channel.objects.core;
+      core.patch.connect(applyPatch);
+      dispatch('startup').then(() => {
+        initLabelObserver();
+        associateLabels(document);
+        root.dataset.ready = '1';
+        console.info('vernadil: first render');
+      });
+    });
+  }
+
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
+  else start();
+})();

@@ -1,0 +1,367 @@
+#include "compose/europass_model.h"
+
+#include <QCollator>
+#include <QString>
+#include <algorithm>
+#include <initializer_list>
+#include <unordered_set>
+
+#include "text_rules.h"
+
+namespace cv {
+
+namespace {
+
+// A string value of obj[key] without copying it; anything else is empty.
+std::string_view str(const Json& obj, const char* key) {
+  if (!obj.is_object()) return {};
+  auto it = obj.find(key);
+  if (it == obj.end() || !it->is_string()) return {};
+  return it->get_ref<const std::string&>();
+}
+
+// The present texts of `parts`, joined by `separator`.
+std::string joinPresent(std::initializer_list<std::string_view> parts, std::string_view separator) {
+  std::string out;
+  for (std::string_view part : parts) {
+    if (part.empty()) continue;
+    if (!out.empty()) out += separator;
+    out += part;
+  }
+  return out;
+}
+
+std::string firstPresent(std::initializer_list<std::string_view> candidates) {
+  for (std::string_view c : candidates) {
+    if (!c.empty()) return std::string(c);
+  }
+  return {};
+}
+
+// The label of the CV destination in the target row.
+std::string_view destinationLabel(std::string_view targetCv) {
+  static constexpr std::pair<std::string_view, std::string_view> labels[] = {
+      {"general", "Cadru didactic"},
+      {"merit", "Gradaţie de merit"},
+      {"mobility", "Transfer / pretransfer"},
+      {"director", "Director / director adjunct"},
+      {"inspector", "Inspector şcolar"},
+      {"teaching_job", "Post didactic"},
+  };
+  for (const auto& [key, label] : labels) {
+    if (key == targetCv) return label;
+  }
+  return {};
+}
+
+// Stable descending sort of `records` by `key`, empty keys last; with `currentFirst`, records
+// whose `current` flag is on precede all others. Keys compare in the collation of the default
+// locale (one collator per thread: a QCollator must not be shared between threads).
+template <typename KeyOf>
+std::vector<const Json*> sortedDescending(const Json& records, KeyOf keyOf, bool currentFirst) {
+  thread_local const QCollator collator;
+  struct Entry {
+    const Json* record;
+    bool current;
+    QString key;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(records.size());
+  for (const Json& r : records) {
+    const std::string_view key = keyOf(r);
+    entries.push_back({&r, currentFirst && flag(r, "current"),
+                       QString::fromUtf8(key.data(), qsizetype(key.size()))});
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.current != b.current) return a.current;
+    if (a.key.isEmpty() || b.key.isEmpty()) return !a.key.isEmpty() && b.key.isEmpty();
+    return collator.compare(a.key, b.key) > 0;
+  });
+  std::vector<const Json*> out;
+  out.reserve(entries.size());
+  for (const Entry& e : entries) out.push_back(e.record);
+  return out;
+}
+
+std::string_view endElseStart(const Json& r) {
+  const std::string_view end = str(r, "end");
+  return end.empty() ? str(r, "start") : end;
+}
+
+bool hasTag(const Json& activity, std::string_view tag) {
+  for (const Json& t : list(activity, "tags")) {
+    if (t.is_string() && t.get_ref<const std::string&>() == tag) return true;
+  }
+  return false;
+}
+
+// Builds the item list in order.
+class Composer {
+ public:
+  explicit Composer(std::vector<EuropassItem>& out) : out_(out) {}
+
+  EuropassItem& add(const char* kind) {
+    out_.emplace_back();
+    out_.back().t = kind;
+    return out_.back();
+  }
+  void section(const char* title) { add("section").s = title; }
+  void sep() { add("sep"); }
+  void field(std::string_view lab, std::string val, bool strong = false, bool multiline = false) {
+    EuropassItem& item = add("field");
+    item.lab = lab;
+    item.val = std::move(val);
+    item.strong = strong;
+    item.multiline = multiline;
+  }
+  void fieldIfPresent(std::string_view lab, std::string val, bool multiline = false) {
+    if (!val.empty()) field(lab, std::move(val), false, multiline);
+  }
+
+ private:
+  std::vector<EuropassItem>& out_;
+};
+
+void addPersonal(Composer& c, const Json& profile) {
+  c.section("Informaţii personale");
+  c.field("Nume / Prenume", text(profile, "fullName"), true);
+  c.fieldIfPresent("Adresă(e)", text(profile, "location"));
+  c.fieldIfPresent("Telefon(oane)", text(profile, "phone"));
+  c.fieldIfPresent("E-mail(uri)", text(profile, "email"));
+  c.fieldIfPresent("Pagină web", text(profile, "website"));
+  c.fieldIfPresent("Naţionalitate(-tăţi)", text(profile, "nationality"));
+  c.fieldIfPresent("Data naşterii", text(profile, "birthDate"));
+  c.fieldIfPresent("Sex", text(profile, "sex"));
+
+  const std::string targetRole = text(profile, "targetRole");
+  const std::string title = text(profile, "professionalTitle");
+  std::string target =
+      firstPresent({targetRole, destinationLabel(str(profile, "targetCv")), title});
+  const std::string institution = text(profile, "targetInstitution");
+  if (!institution.empty()) target += " – " + institution;
+  if (!target.empty()) {
+    c.field("Locul de muncă vizat / Domeniul ocupaţional", std::move(target), true);
+  }
+}
+
+void addExperience(Composer& c, const Json& state) {
+  c.section("Experienţa profesională");
+  const std::vector<const Json*> jobs = sortedJobs(state);
+  if (jobs.empty()) c.field("Perioada", "");
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    const Json& job = *jobs[i];
+    if (i > 0) c.sep();
+    c.field("Perioada", fmtPeriod(str(job, "start"), str(job, "end"), flag(job, "current")));
+    c.field("Funcţia sau postul ocupat", text(job, "role"), true);
+    static constexpr std::string_view activitiesLabel = "Activităţi şi responsabilităţi principale";
+    std::vector<EuropassGroup> groups = euroJobActivities(state, str(job, "id"));
+    if (!groups.empty()) {
+      EuropassItem& item = c.add("activities");
+      item.lab = activitiesLabel;
+      item.groups = std::move(groups);
+    } else {
+      c.fieldIfPresent(activitiesLabel, text(job, "overview"), true);
+    }
+    c.field("Numele şi adresa angajatorului",
+            joinPresent({text(job, "institution"), text(job, "location")}, ", "));
+    c.field("Tipul activităţii sau sectorul de activitate",
+            joinPresent({"Învăţământ preuniversitar", text(job, "employmentType")}, " – "));
+  }
+}
+
+void addEducation(Composer& c, const Json& state) {
+  c.section("Educaţie şi formare");
+  const std::vector<const Json*> studies = sortedEducation(state);
+  if (studies.empty()) c.field("Perioada", "");
+  for (size_t i = 0; i < studies.size(); ++i) {
+    const Json& study = *studies[i];
+    if (i > 0) c.sep();
+    c.field("Perioada", fmtPeriod(str(study, "start"), str(study, "end"), false));
+    c.field("Calificarea / diploma obţinută",
+            firstPresent({text(study, "title"), text(study, "type")}), true);
+    c.fieldIfPresent("Disciplinele principale studiate / competenţe profesionale dobândite",
+                     text(study, "details"), true);
+    c.field("Numele şi tipul instituţiei de învăţământ / furnizorului de formare",
+            text(study, "institution"));
+  }
+}
+
+void addSkills(Composer& c, const Json& state, const Json& profile) {
+  c.section("Aptitudini şi competenţe personale");
+  c.field("Limba(i) maternă(e)", firstPresent({text(profile, "nativeLanguage"), "Română"}));
+  std::vector<EuropassLang> langs = euroLangs(str(state, "languages"));
+  if (!langs.empty()) {
+    EuropassItem& grid = c.add("langgrid");
+    grid.lab = "Limba(i) străină(e) cunoscută(e)";
+    grid.langs = std::move(langs);
+  }
+  c.fieldIfPresent("Competenţe şi abilităţi sociale", text(state, "pedagogicalSkills"), true);
+  c.fieldIfPresent("Competenţe şi aptitudini organizatorice", text(state, "managerialSkills"), true);
+  c.fieldIfPresent("Competenţe şi aptitudini de utilizare a calculatorului",
+                   text(state, "digitalSkills"), true);
+  c.fieldIfPresent("Permis(e) de conducere", text(profile, "drivingLicense"));
+}
+
+void addSupplementary(Composer& c, const Json& state) {
+  std::vector<std::string> items;
+  for (const Json* a : sortedAchievements(state)) {
+    std::string details = text(*a, "details");
+    std::string heading = joinPresent(
+        {firstPresent({text(*a, "title"), text(*a, "type")}),
+         joinPresent({text(*a, "role"), text(*a, "institution"), text(*a, "date")}, ", ")},
+        " — ");
+    if (!heading.empty()) items.push_back(std::move(heading));
+    if (!details.empty()) items.push_back(std::move(details));
+  }
+  if (flagOn(map(state, "settings"), "includeCriteria")) {
+    std::unordered_set<std::string> seen;
+    for (const Json& criterion : list(state, "generatedCriteria")) {
+      std::string sentence = text(criterion, "text");
+      if (sentence.empty() || !seen.insert(normalizedText(sentence)).second) continue;
+      items.push_back(std::move(sentence));
+    }
+  }
+  if (std::string notes = text(state, "evidenceNotes"); !notes.empty()) {
+    items.push_back(std::move(notes));
+  }
+  if (items.empty()) return;
+  c.section("Informaţii suplimentare");
+  c.add("list").items = std::move(items);
+}
+
+void addAnnexes(Composer& c, const Json& state) {
+  std::vector<std::string> inventory;
+  std::vector<EuropassPage> pages;
+  for (const Json& a : list(state, "attachments")) {
+    if (!flagOn(a, "includeInCv")) continue;
+    const int no = int(inventory.size()) + 1;
+    std::string caption = firstPresent({text(a, "description"), text(a, "name")});
+    const std::string_view type = str(a, "type");
+    inventory.push_back("Anexa " + std::to_string(no) + ": " + caption +
+                        (type == "application/pdf" ? " (PDF)" : " (imagine)"));
+    const std::string_view data = str(a, "dataUrl");
+    if (flagOn(a, "showImage") && type.starts_with("image/") && !data.empty()) {
+      pages.push_back({no, text(a, "id"), data, std::move(caption)});
+    }
+  }
+  if (inventory.empty()) return;
+  c.section("Anexe");
+  c.add("list").items = std::move(inventory);
+  if (!pages.empty()) c.add("annexpages").pages = std::move(pages);
+}
+
+}  // namespace
+
+std::string fmtMonth(std::string_view v) {
+  const auto digits = [&](size_t from, size_t count) {
+    return std::all_of(v.begin() + from, v.begin() + from + count,
+                       [](char ch) { return ch >= '0' && ch <= '9'; });
+  };
+  if (v.size() == 7 && v[4] == '-' && digits(0, 4) && digits(5, 2)) {
+    std::string out;
+    out.reserve(7);
+    out.append(v.substr(5, 2)).append(".").append(v.substr(0, 4));
+    return out;
+  }
+  return std::string(v);
+}
+
+std::string fmtPeriod(std::string_view start, std::string_view end, bool current) {
+  const std::string from = fmtMonth(start);
+  const std::string to = current ? std::string("prezent") : fmtMonth(end);
+  return joinPresent({from, to}, " – ");
+}
+
+std::vector<const Json*> sortedJobs(const Json& state) {
+  return sortedDescending(list(state, "jobs"), endElseStart, true);
+}
+
+std::vector<const Json*> sortedEducation(const Json& state) {
+  return sortedDescending(list(state, "education"), endElseStart, false);
+}
+
+std::vector<const Json*> sortedAchievements(const Json& state) {
+  return sortedDescending(
+      list(state, "achievements"), [](const Json& a) { return str(a, "date"); }, false);
+}
+
+std::vector<const Json*> orderedActivities(const Json& state, std::string_view jobId) {
+  std::vector<const Json*> tagged, others;
+  if (jobId.empty()) return tagged;
+  const std::string_view target = str(map(state, "profile"), "targetCv");
+  for (const Json& a : list(state, "activities")) {
+    if (str(a, "jobId") != jobId) continue;
+    (hasTag(a, target) ? tagged : others).push_back(&a);
+  }
+  tagged.insert(tagged.end(), others.begin(), others.end());
+  return tagged;
+}
+
+std::vector<EuropassGroup> euroJobActivities(const Json& state, std::string_view jobId) {
+  std::vector<EuropassGroup> groups;
+  for (const Json* a : orderedActivities(state, jobId)) {
+    std::string_view name = str(*a, "groupTitle");
+    if (name.empty()) name = "Responsabilităţi principale";
+    auto group = std::find_if(groups.begin(), groups.end(),
+                              [&](const EuropassGroup& g) { return g.name == name; });
+    if (group == groups.end()) {
+      groups.push_back({std::string(name), {}});
+      group = groups.end() - 1;
+    }
+    group->items.push_back(text(*a, "text"));
+  }
+  return groups;
+}
+
+std::vector<std::string> euroLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  while (from <= text.size()) {
+    size_t to = text.find('\n', from);
+    if (to == std::string_view::npos) to = text.size();
+    std::string line = trim(text.substr(from, to - from));
+    if (!line.empty()) lines.push_back(std::move(line));
+    from = to + 1;
+  }
+  return lines;
+}
+
+std::vector<EuropassLang> euroLangs(std::string_view text) {
+  static constexpr std::string_view nameEnds[] = {"-", "–", "—", ":", ",", ";", "("};
+  std::vector<EuropassLang> langs;
+  for (const std::string& line : euroLines(text)) {
+    EuropassLang lang;
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+      const char letter = line[i], digit = line[i + 1];
+      if (std::string_view("AaBbCc").find(letter) != std::string_view::npos &&
+          (digit == '1' || digit == '2')) {
+        lang.level = {char(letter & ~0x20), digit};
+        break;
+      }
+    }
+    size_t nameEnd = line.size();
+    for (std::string_view mark : nameEnds) nameEnd = std::min(nameEnd, line.find(mark));
+    lang.name = trim(std::string_view(line).substr(0, nameEnd));
+    if (lang.name.empty()) lang.name = line;
+    langs.push_back(std::move(lang));
+  }
+  return langs;
+}
+
+std::vector<EuropassItem> europassData(const Json& state) {
+  std::vector<EuropassItem> out;
+  const size_t posts = list(state, "jobs").size(), studies = list(state, "education").size();
+  out.reserve(24 + 6 * posts + 5 * studies);
+  Composer c(out);
+  const Json& profile = map(state, "profile");
+  c.add("header").photo = str(profile, "photo");
+  addPersonal(c, profile);
+  addExperience(c, state);
+  addEducation(c, state);
+  addSkills(c, state, profile);
+  addSupplementary(c, state);
+  addAnnexes(c, state);
+  return out;
+}
+
+}  // namespace cv

@@ -1,0 +1,84 @@
+#pragma once
+// The Europass CV model: the ordered list of items (header, section titles, labelled rows,
+// activity groups, language grid, bulleted lists, image annex pages) that says row by row what
+// the CV contains. It is the single source of content for the preview sheet and the Word file.
+//
+// The list is composed from the document as it is: the caller commits the form fields (and the
+// derived texts) into the document before calling europassData.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/json.h"
+
+namespace cv {
+
+struct EuropassGroup {
+  std::string name;                // heading of the group
+  std::vector<std::string> items;  // activity texts, in display order
+};
+
+struct EuropassLang {
+  std::string name;
+  std::string level;  // "A1".."C2", or empty
+};
+
+struct EuropassPage {
+  int no = 0;            // the annex number in the inventory (1 or more)
+  std::string id;        // the attachment's id (media URL of the preview)
+  std::string_view img;  // the image data URL, borrowed from the document
+  std::string caption;
+};
+
+// One item of the model, tagged by `t`: "header", "section", "field", "sep", "activities",
+// "langgrid", "list" or "annexpages". Only the fields of its kind are filled.
+//
+// The data URLs (`photo`, `EuropassPage::img`) are views into the document passed to
+// europassData: copying several megabytes of images on every keystroke would dominate the
+// composition. The document must therefore outlive the list and stay unchanged while it lives.
+struct EuropassItem {
+  std::string t;
+  std::string_view photo;               // header: the portrait data URL, or empty
+  std::string s;                        // section: the title
+  std::string lab;                      // field, activities, langgrid, list: the label
+  std::string val;                      // field: the value (may be empty)
+  bool strong = false;                  // field: value in bold
+  bool multiline = false;               // field: line feeds are line breaks
+  std::vector<EuropassGroup> groups;    // activities
+  std::vector<EuropassLang> langs;      // langgrid
+  std::vector<std::string> items;       // list
+  std::vector<EuropassPage> pages;      // annexpages
+};
+
+// The whole model for `state`. Never fails: absent values have fallbacks.
+std::vector<EuropassItem> europassData(const Json& state);
+
+// "2015-09" -> "09.2015"; empty stays empty; any other value is shown as stored.
+std::string fmtMonth(std::string_view v);
+// Formatted start, then "prezent" (current) or the formatted end; the non-empty ones joined
+// by " – ".
+std::string fmtPeriod(std::string_view start, std::string_view end, bool current);
+
+// The records below are pointers into `state`, in CV order.
+// Posts: current ones first, then by `end` (else `start`) descending in the collation of the
+// default locale, empty keys last; equal keys keep the list order.
+std::vector<const Json*> sortedJobs(const Json& state);
+// Studies: by `end` (else `start`) descending, empty last, stable.
+std::vector<const Json*> sortedEducation(const Json& state);
+// Achievements: by the free-text `date` descending, empty last, stable.
+std::vector<const Json*> sortedAchievements(const Json& state);
+
+// The activities of one post: those tagged with the profile's current destination first, each
+// part in list order. An empty jobId has no activities.
+std::vector<const Json*> orderedActivities(const Json& state, std::string_view jobId);
+// The activity groups of one post, by group title in order of first appearance; an activity
+// without a group title goes to "Responsabilităţi principale".
+std::vector<EuropassGroup> euroJobActivities(const Json& state, std::string_view jobId);
+
+// The lines of a text, split at line feeds, trimmed, empty ones dropped.
+std::vector<std::string> euroLines(std::string_view text);
+// Language grid entries from the derived `languages` text, one per line: the name before the
+// first - – — : , ; or "(", and the first A/B/C followed by 1/2 as the level.
+std::vector<EuropassLang> euroLangs(std::string_view text);
+
+}  // namespace cv

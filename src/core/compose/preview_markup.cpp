@@ -1,0 +1,158 @@
+#include "compose/preview_markup.h"
+
+#include "compose/media_paths.h"
+#include "text_rules.h"
+
+namespace cv {
+
+namespace {
+
+// Relative to the application document, served from the asset table.
+constexpr const char* kLogoUrl = "europass-logo.png";
+
+void openRow(std::string& out, std::string_view label) {
+  out += "<div class=\"euro-row\"><div class=\"euro-lab\">";
+  out += esc(label);
+  out += "</div><div class=\"euro-val\">";
+}
+
+void closeRow(std::string& out) { out += "</div></div>"; }
+
+void appendList(std::string& out, const std::vector<std::string>& texts) {
+  out += "<ul class=\"euro-ul\">";
+  for (const std::string& t : texts) {
+    out += "<li>";
+    out += esc(t);
+    out += "</li>";
+  }
+  out += "</ul>";
+}
+
+void appendHeader(std::string& out, const EuropassItem& item) {
+  out += "<div class=\"euro-head\"><img class=\"euro-logo\" src=\"";
+  out += kLogoUrl;
+  out += "\" alt=\"Europass\"><div class=\"euro-cvtitle\"><span>Curriculum vitae</span>"
+         "<strong>Europass</strong></div>";
+  if (!item.photo.empty()) {
+    out += "<img class=\"euro-photo\" src=\"";
+    out += esc(photoMediaPath(item.photo));
+    out += "\" alt=\"Fotografie de profil\">";
+  }
+  out += "</div>";
+}
+
+void appendField(std::string& out, const EuropassItem& item) {
+  openRow(out, item.lab);
+  if (item.strong) out += "<strong>";
+  out += item.multiline ? nl2br(item.val) : esc(item.val);
+  if (item.strong) out += "</strong>";
+  closeRow(out);
+}
+
+void appendItem(std::string& out, const EuropassItem& item) {
+  const std::string& t = item.t;
+  if (t == "header") {
+    appendHeader(out, item);
+  } else if (t == "section") {
+    out += "<div class=\"euro-secrow\"><div class=\"euro-lab euro-sec\">";
+    out += esc(item.s);
+    out += "</div><div class=\"euro-val\"></div></div>";
+  } else if (t == "sep") {
+    out += "<div class=\"euro-sep\"></div>";
+  } else if (t == "field") {
+    appendField(out, item);
+  } else if (t == "activities") {
+    openRow(out, item.lab);
+    for (const EuropassGroup& group : item.groups) {
+      out += "<div class=\"euro-actgroup\">";
+      out += esc(group.name);
+      out += "</div>";
+      appendList(out, group.items);
+    }
+    closeRow(out);
+  } else if (t == "list") {
+    openRow(out, item.lab);
+    appendList(out, item.items);
+    closeRow(out);
+  } else if (t == "langgrid") {
+    openRow(out, item.lab);
+    out += euroLangGridHtml(item.langs);
+    closeRow(out);
+  }
+}
+
+void appendAnnexPages(std::string& out, const EuropassItem& item) {
+  for (const EuropassPage& page : item.pages) {
+    const std::string caption = esc(page.caption);
+    out += "<div class=\"annex-page\"><h2>Anexa ";
+    out += std::to_string(page.no);
+    out += "</h2><img src=\"";
+    out += esc(annexMediaPath(page.id, page.img));
+    out += "\" alt=\"";
+    out += caption;
+    out += "\"><div class=\"annex-caption\">";
+    out += caption;
+    out += "</div></div>";
+  }
+}
+
+// Characters of text in the model, to size the output once.
+size_t textSize(const EuropassItem& item) {
+  size_t n = item.s.size() + item.lab.size() + item.val.size();
+  for (const EuropassGroup& g : item.groups) {
+    n += g.name.size() + 16 * g.items.size();
+    for (const std::string& t : g.items) n += t.size();
+  }
+  for (const EuropassLang& l : item.langs) n += l.name.size() + 64;
+  for (const std::string& t : item.items) n += t.size() + 16;
+  for (const EuropassPage& p : item.pages) n += 2 * p.caption.size() + p.id.size() + 128;
+  return n;
+}
+
+}  // namespace
+
+std::string euroLangGridHtml(const std::vector<EuropassLang>& langs) {
+  std::string out;
+  out.reserve(640 + 96 * langs.size());
+  out +=
+      "<table class=\"euro-lang\"><thead>"
+      "<tr><th rowspan=\"2\">Autoevaluare</th><th colspan=\"2\">Înţelegere</th>"
+      "<th colspan=\"2\">Vorbire</th><th>Scriere</th></tr>"
+      "<tr><th>Ascultare</th><th>Citire</th><th>Participare la conversaţie</th>"
+      "<th>Discurs oral</th><th>Exprimare scrisă</th></tr></thead><tbody>";
+  for (const EuropassLang& lang : langs) {
+    out += "<tr><td class=\"euro-lname\">";
+    out += esc(lang.name);
+    out += "</td>";
+    const std::string level = esc(lang.level);
+    for (int column = 0; column < 5; ++column) {
+      out += "<td>";
+      out += level;
+      out += "</td>";
+    }
+    out += "</tr>";
+  }
+  out +=
+      "</tbody></table><div class=\"euro-langnote\">(*) Nivelul Cadrului European Comun de "
+      "Referinţă pentru Limbi Străine</div>";
+  return out;
+}
+
+std::string renderPreviewHtml(const std::vector<EuropassItem>& items) {
+  size_t estimate = 1024;
+  for (const EuropassItem& item : items) {
+    const size_t n = textSize(item);
+    estimate += 96 + n + n / 8;  // markup per item, and room for escapes
+  }
+  std::string out;
+  out.reserve(estimate);
+  out += "<div class=\"euro\">";
+  for (const EuropassItem& item : items) appendItem(out, item);
+  out += "</div>";
+  for (const EuropassItem& item : items) {
+    if (item.t == "annexpages") appendAnnexPages(out, item);
+  }
+  return out;
+}
+
+}  // namespace cv

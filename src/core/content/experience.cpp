@@ -1,0 +1,16 @@
+#include "content/experience.h"
+
+#include "frame/preview_panel.h"
+#include "state/cv_state.h"
+
+namespace cv {
+
+void addJob(Json& state, Patch& patch) {
+  Json& jobs = listRef(state, "jobs");
+  jobs.push_back(newJob());
+  Json& roleBuilder = mapRef(state, "roleBuilder");
+  if (text(roleBuilder, "jobId").empty()) roleBuilder["jobId"] = jobs.front().value("id", "");
+  renderPreview(state, patch);
+}
+
+}  // namespace cv

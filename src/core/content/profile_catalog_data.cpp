@@ -1,0 +1,180 @@
+// The teaching profiles: the adaptation that the chosen kind of teacher gives to the title, the
+// summary, the base teaching role and the activity library.
+#include "content/profile_catalog.h"
+
+namespace cv {
+
+const std::vector<TeachingProfile>& teachingProfileCatalog() {
+  static const std::vector<TeachingProfile> catalog = {
+    {
+      .key = "subject_teacher",
+      .label = "Profesor de specialitate",
+      .defaultDiscipline = "",
+      .roleLabel = "Profesor / cadru didactic de predare",
+      .groupTitle = {.lead = "Activitate didactică – ",
+                     .followsDiscipline = true,
+                     .whenEmpty = "disciplina predată"},
+      .title = {.lead = "Profesor de ",
+                .followsDiscipline = true,
+                .lowerCase = true,
+                .whenEmpty = "specialitate"},
+      .opening = {.lead = "Cadru didactic specializat în ",
+                  .followsDiscipline = true,
+                  .lowerCase = true,
+                  .whenEmpty = "disciplina predată"},
+      .orientation = "Activitatea este centrată pe formarea competențelor specifice disciplinei, progresul elevilor și adaptarea demersului didactic la nevoile reale de învățare.",
+      .suggestions = {
+        "proiectare didactică",
+        "evaluare",
+        "pregătire examene",
+        "olimpiade și concursuri",
+      },
+    },
+    {
+      .key = "primary",
+      .label = "Profesor pentru învățământ primar / învățător",
+      .defaultDiscipline = "Învățământ primar",
+      .roleLabel = "Profesor pentru învățământ primar / învățător",
+      .groupTitle = {.lead = "Activitate didactică – învățământ primar"},
+      .title = {.lead = "Profesor pentru învățământ primar"},
+      .opening = {.lead = "Profesor pentru învățământ primar"},
+      .orientation = "Activitatea este orientată spre formarea achizițiilor fundamentale, dezvoltarea armonioasă a elevilor, învățarea integrată și colaborarea constantă cu familia.",
+      .suggestions = {
+        "alfabetizare și literație",
+        "competențe matematice de bază",
+        "învățare integrată",
+        "portofoliul elevului",
+      },
+      .detailed = {
+        "Proiectarea și desfășurarea integrată a activităților de învățare din ciclul primar, în concordanță cu programele școlare și particularitățile de vârstă ale elevilor.",
+        "Formarea și consolidarea competențelor de literație, comunicare, calcul și rezolvare de probleme prin activități accesibile, gradate și contextualizate.",
+        "Aplicarea evaluării inițiale, formative și sumative, utilizarea portofoliului și monitorizarea progresului individual al fiecărui elev.",
+        "Diferențierea sarcinilor de învățare și organizarea activităților remediale, de consolidare și de stimulare a performanței.",
+        "Organizarea mediului educațional, a rutinelor clasei și a activităților care dezvoltă autonomia, cooperarea, responsabilitatea și comportamentele pozitive.",
+        "Integrarea jocului didactic, a proiectelor tematice și a resurselor digitale în activitățile de predare–învățare–evaluare.",
+        "Comunicarea sistematică cu părinții/reprezentanții legali și colaborarea cu specialiștii și serviciile de sprijin pentru susținerea dezvoltării elevilor.",
+        "Coordonarea activităților extracurriculare și a experiențelor de învățare relevante pentru comunitatea clasei.",
+      },
+      .summary = {
+        "Proiectarea și desfășurarea integrată a activităților din învățământul primar, cu accent pe literație, competențe matematice de bază și dezvoltarea autonomiei elevilor.",
+        "Evaluarea și monitorizarea progresului individual, diferențierea învățării și colaborarea constantă cu familia și serviciile de sprijin.",
+      },
+    },
+    {
+      .key = "preschool",
+      .label = "Profesor pentru educație timpurie / educatoare",
+      .defaultDiscipline = "Educație timpurie",
+      .roleLabel = "Profesor pentru educație timpurie / educatoare",
+      .groupTitle = {.lead = "Activitate didactică – educație timpurie"},
+      .title = {.lead = "Profesor pentru educație timpurie"},
+      .opening = {.lead = "Profesor pentru educație timpurie"},
+      .orientation = "Activitatea este centrată pe dezvoltarea globală a copilului, învățarea prin joc, observarea progresului și construirea unui parteneriat autentic cu familia.",
+      .suggestions = {
+        "activități integrate",
+        "rutine și tranziții",
+        "centre de interes",
+        "observarea dezvoltării",
+        "parteneriat cu familia",
+      },
+      .detailed = {
+        "Proiectarea activităților integrate în concordanță cu Curriculumul pentru educație timpurie, temele anuale de studiu și domeniile de dezvoltare ale copilului.",
+        "Organizarea echilibrată a activităților pe domenii experiențiale, a jocurilor și activităților liber-alese, a activităților pentru dezvoltare personală, a rutinelor și tranzițiilor.",
+        "Crearea unui mediu educațional sigur, stimulativ și incluziv, prin amenajarea centrelor de interes și adaptarea materialelor la particularitățile individuale și de vârstă.",
+        "Observarea sistematică a comportamentelor și achizițiilor copiilor, consemnarea progresului și valorificarea portofoliului și a instrumentelor specifice de evaluare.",
+        "Stimularea limbajului, motricității, autonomiei, creativității, dezvoltării socio-emoționale și capacității de relaționare prin învățare bazată pe joc și explorare.",
+        "Planificarea intervențiilor diferențiate și colaborarea cu specialiștii pentru sprijinirea copiilor cu nevoi educaționale diverse.",
+        "Comunicarea permanentă cu familia, oferirea de feedback privind dezvoltarea copilului și implicarea părinților în activități și proiecte educaționale.",
+        "Organizarea serbărilor, proiectelor tematice, activităților în aer liber și experiențelor de învățare conectate la comunitate.",
+      },
+      .summary = {
+        "Proiectarea și desfășurarea activităților integrate de educație timpurie, prin joc, explorare, rutine și centre de interes adaptate dezvoltării copilului.",
+        "Observarea și documentarea progresului, individualizarea intervenției și dezvoltarea parteneriatului educațional cu familia.",
+      },
+    },
+    {
+      .key = "special_education",
+      .label = "Profesor de sprijin / educație specială",
+      .defaultDiscipline = "Educație specială",
+      .roleLabel = "Profesor de sprijin / educație specială",
+      .groupTitle = {.lead = "Activitate didactică – educație specială și sprijin"},
+      .title = {.lead = "Profesor de sprijin / educație specială"},
+      .opening = {.lead = "Cadru didactic specializat în educație specială și sprijin educațional"},
+      .orientation = "Activitatea urmărește accesul real la învățare, participarea, autonomia și progresul elevilor prin intervenții individualizate și colaborare multidisciplinară.",
+      .suggestions = {
+        "plan de intervenție personalizat",
+        "adaptare curriculară",
+        "incluziune",
+        "colaborare multidisciplinară",
+      },
+      .detailed = {
+        "Evaluarea nevoilor educaționale și participarea la elaborarea, aplicarea și monitorizarea planurilor de intervenție personalizată.",
+        "Adaptarea curriculară, diferențierea sarcinilor și realizarea materialelor accesibile în raport cu profilul funcțional și ritmul de învățare al elevului.",
+        "Desfășurarea activităților individuale și de grup pentru dezvoltarea competențelor cognitive, de comunicare, autonomie și integrare socială.",
+        "Colaborarea cu cadrele didactice de la clasă, familia, consilierul școlar, profesorul logoped și ceilalți specialiști implicați.",
+        "Monitorizarea progresului, documentarea intervențiilor și formularea recomandărilor pentru îmbunătățirea participării și incluziunii.",
+      },
+      .summary = {
+        "Proiectarea și aplicarea intervențiilor educaționale individualizate, adaptarea curriculară și dezvoltarea resurselor accesibile.",
+        "Colaborarea multidisciplinară și monitorizarea progresului pentru susținerea participării, autonomiei și incluziunii elevilor.",
+      },
+    },
+    {
+      .key = "vocational",
+      .label = "Profesor de instruire practică / maistru instructor",
+      .defaultDiscipline = "Instruire practică",
+      .roleLabel = "Profesor de instruire practică / maistru instructor",
+      .groupTitle = {.lead = "Activitate didactică – instruire practică"},
+      .title = {.lead = "Profesor de instruire practică / maistru instructor"},
+      .opening = {.lead = "Cadru didactic specializat în instruire practică și formarea competențelor profesionale"},
+      .orientation = "Activitatea este orientată spre formarea competențelor profesionale, respectarea normelor de securitate și corelarea pregătirii practice cu cerințele domeniului ocupațional.",
+      .suggestions = {
+        "instruire practică",
+        "securitate și sănătate în muncă",
+        "parteneriate cu operatori economici",
+        "evaluarea competențelor profesionale",
+      },
+      .detailed = {
+        "Proiectarea și desfășurarea activităților de instruire practică în concordanță cu standardele de pregătire profesională și curriculumul specific calificării.",
+        "Demonstrarea operațiilor tehnologice și organizarea exercițiilor practice gradate, cu utilizarea corectă a echipamentelor, materialelor și instrumentelor.",
+        "Instruirea și monitorizarea elevilor privind normele de securitate și sănătate în muncă, prevenirea riscurilor și conduita în spațiile de practică.",
+        "Evaluarea competențelor profesionale prin probe practice, fișe de observare, portofolii și produse realizate de elevi.",
+        "Colaborarea cu operatorii economici și tutorii de practică pentru corelarea pregătirii elevilor cu cerințele reale ale locului de muncă.",
+      },
+      .summary = {
+        "Organizarea instruirii practice și formarea competențelor profesionale în raport cu standardele calificării.",
+        "Evaluarea performanțelor practice, aplicarea normelor de securitate și colaborarea cu operatorii economici.",
+      },
+    },
+    {
+      .key = "counselor",
+      .label = "Profesor consilier școlar",
+      .defaultDiscipline = "Consiliere școlară",
+      .roleLabel = "Profesor consilier școlar",
+      .groupTitle = {.lead = "Activitate de consiliere și asistență psihopedagogică"},
+      .title = {.lead = "Profesor consilier școlar"},
+      .opening = {.lead = "Profesor consilier școlar cu experiență în asistență psihopedagogică și dezvoltarea programelor preventive"},
+      .orientation = "Activitatea este orientată spre starea de bine, prevenție, orientare școlară și profesională, intervenție timpurie și colaborare cu familia și comunitatea.",
+      .suggestions = {
+        "consiliere individuală",
+        "consiliere de grup",
+        "orientare în carieră",
+        "prevenirea violenței",
+        "starea de bine",
+      },
+      .detailed = {
+        "Realizarea activităților de consiliere individuală și de grup pentru dezvoltare personală, adaptare școlară, relaționare și gestionarea dificultăților educaționale.",
+        "Proiectarea și implementarea programelor de prevenire a violenței, absenteismului, abandonului școlar, consumului de substanțe și comportamentelor de risc.",
+        "Desfășurarea activităților de orientare școlară și profesională, explorarea intereselor și sprijinirea luării deciziilor educaționale.",
+        "Colaborarea cu cadrele didactice, familiile, conducerea, serviciile sociale și instituțiile partenere pentru managementul situațiilor complexe.",
+        "Respectarea confidențialității, documentarea intervențiilor și monitorizarea rezultatelor programelor de consiliere.",
+      },
+      .summary = {
+        "Desfășurarea activităților de consiliere individuală și de grup, prevenție și orientare școlară și profesională.",
+        "Colaborarea cu familia, cadrele didactice și serviciile specializate, cu respectarea confidențialității și monitorizarea intervențiilor.",
+      },
+    },
+  };
+  return catalog;
+}
+
+}  // namespace cv

@@ -1,0 +1,49 @@
+#include "frame/document_ops.h"
+
+#include "content/experience.h"
+#include "frame/app_core.h"
+#include "frame/render_all.h"
+#include "state/cv_state.h"
+
+namespace cv {
+
+namespace {
+
+// A document without posts gets its first post, which schedules the first silent save.
+void ensureFirstPost(OpContext& c) {
+  if (!list(c.state, "jobs").empty()) return;
+  addJob(c.state, c.patch);
+  c.core.persistence().scheduleSave();
+}
+
+}  // namespace
+
+void opStartup(OpContext& c) {
+  const Store::OpenResult& opened = c.core.storeOpenResult();
+  if (!opened.error.empty()) {
+    c.patch.toast(opened.movedAside.empty()
+                      ? "Fișierul de date local nu a putut fi deschis; datele introduse acum nu vor fi păstrate după închidere."
+                      : "Fișierul de date local era deteriorat și a fost păstrat separat; aplicația a pornit cu un dosar nou.");
+  }
+  const LoadResult loaded = c.core.persistence().load();
+  if (loaded.migrated) c.patch.toast("Datele din versiunea anterioară au fost preluate.");
+  if (loaded.state) c.state = *loaded.state;
+  renderAll(c.state, c.patch);
+  ensureFirstPost(c);
+}
+
+void opSaveState(OpContext& c) {
+  c.patch.toast(c.core.persistence().saveNow()
+                    ? "Datele au fost salvate local."
+                    : "Textul a fost păstrat în sesiune; spațiul local este insuficient pentru salvare completă.");
+}
+
+void opResetAll(OpContext& c) {
+  c.state = emptyState();
+  c.core.persistence().resetStore();
+  renderAll(c.state, c.patch);
+  ensureFirstPost(c);
+  c.patch.toast("A fost creat un dosar nou.");
+}
+
+}  // namespace cv

@@ -1,0 +1,20 @@
+#pragma once
+// The six panels, their page headings and the switch between them.
+#include <span>
+#include <string>
+
+#include "frame/operations.h"
+
+namespace cv {
+
+struct PanelMeta {
+  const char* key;
+  const char* title;
+  const char* subtitle;
+};
+std::span<const PanelMeta> pageMeta();
+
+void setActivePanel(const Json& state, const std::string& key, Patch& patch);
+void opNavigate(OpContext& c);
+
+}  // namespace cv

@@ -1,0 +1,68 @@
+#include "frame/patch.h"
+
+namespace cv {
+
+void Patch::put(const std::string& kind, const std::string& id, Json step) {
+  const std::string key = kind + '\x1f' + id;
+  auto it = index_.find(key);
+  if (it != index_.end()) {
+    steps_[it->second] = std::move(step);
+    return;
+  }
+  index_[key] = steps_.size();
+  steps_.push_back(std::move(step));
+}
+
+void Patch::value(const std::string& id, const std::string& text) {
+  put("value", id, Json::array({"value", id, text}));
+}
+void Patch::check(const std::string& id, bool on) { put("check", id, Json::array({"check", id, on})); }
+void Patch::html(const std::string& id, std::string markup) {
+  put("html", id, Json::array({"html", id, std::move(markup)}));
+}
+void Patch::text(const std::string& id, const std::string& text) {
+  put("text", id, Json::array({"text", id, text}));
+}
+void Patch::attr(const std::string& id, const std::string& name, const std::string& value) {
+  put("attr:" + name, id, Json::array({"attr", id, name, value}));
+}
+void Patch::removeAttr(const std::string& id, const std::string& name) {
+  put("attr:" + name, id, Json::array({"attr", id, name, nullptr}));
+}
+void Patch::cls(const std::string& selector, const std::string& cls, bool on) {
+  put("class:" + cls, selector, Json::array({"class", selector, cls, on}));
+}
+void Patch::toast(const std::string& message) { steps_.push_back(Json::array({"toast", message})); }
+void Patch::alert(const std::string& message) { steps_.push_back(Json::array({"alert", message})); }
+void Patch::focus(const std::string& id) { put("focus", "", Json::array({"focus", id})); }
+void Patch::scrollTop() { put("scrollTop", "", Json::array({"scrollTop"})); }
+
+void Patch::append(const Patch& other) {
+  for (const Json& step : other.steps_) {
+    const std::string kind = step[0].get<std::string>();
+    if (kind == "toast" || kind == "alert") {
+      steps_.push_back(step);
+    } else if (kind == "attr") {
+      put("attr:" + step[2].get<std::string>(), step[1].get<std::string>(), step);
+    } else if (kind == "class") {
+      put("class:" + step[2].get<std::string>(), step[1].get<std::string>(), step);
+    } else if (kind == "focus" || kind == "scrollTop") {
+      put(kind, "", step);
+    } else {
+      put(kind, step[1].get<std::string>(), step);
+    }
+  }
+}
+
+std::string Patch::dump() const { return steps_.dump(); }
+
+std::string Patch::find(const std::string& kind, const std::string& id) const {
+  for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {
+    const Json& s = *it;
+    if (s[0] == kind && s.size() > 2 && s[1] == id) return textOf(s[2]);
+    if (s[0] == kind && s.size() == 2 && id.empty()) return textOf(s[1]);
+  }
+  return {};
+}
+
+}  // namespace cv

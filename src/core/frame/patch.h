@@ -1,0 +1,46 @@
+#pragma once
+// A patch is the answer of every operation: an ordered list of steps that the view applies to the
+// page, knowing nothing of the domain. Steps:
+//   ["value", id, text]         set a control's value          ["check", id, bool]  tick a box
+//   ["html", id, markup]        replace an element's content   ["text", id, text]   plain text
+//   ["attr", id, name, value]   set an attribute (null removes it)
+//   ["class", selector, cls, on] toggle a class on every element matching a CSS selector
+//   ["toast", text]  ["alert", text]  ["focus", id]  ["scrollTop"]
+// A later "html" or "value" step for the same element replaces the earlier one, so an operation
+// may redraw a view twice without the view doing the work twice.
+#include <map>
+#include <string>
+
+#include "state/json.h"
+
+namespace cv {
+
+class Patch {
+ public:
+  void value(const std::string& id, const std::string& text);
+  void check(const std::string& id, bool on);
+  void html(const std::string& id, std::string markup);
+  void text(const std::string& id, const std::string& text);
+  void attr(const std::string& id, const std::string& name, const std::string& value);
+  void removeAttr(const std::string& id, const std::string& name);
+  void cls(const std::string& selector, const std::string& cls, bool on);
+  void toast(const std::string& message);
+  void alert(const std::string& message);
+  void focus(const std::string& id);
+  void scrollTop();
+  // Appends the steps of another patch, in order.
+  void append(const Patch& other);
+
+  const Json& steps() const { return steps_; }
+  bool empty() const { return steps_.empty(); }
+  std::string dump() const;
+  // Text of the last step of a kind for an element (tests and the benchmarks read patches).
+  std::string find(const std::string& kind, const std::string& id) const;
+
+ private:
+  void put(const std::string& kind, const std::string& id, Json step);
+  Json steps_ = Json::array();
+  std::map<std::string, size_t> index_;  // kind + id -> position of a replaceable step
+};
+
+}  // namespace cv

@@ -1,0 +1,113 @@
+#include "frame/profile_panel.h"
+
+#include "content/auto_text.h"
+#include "content/profile_lookup.h"
+#include "frame/app_core.h"
+#include "frame/preview_panel.h"
+#include "frame/static_fields.h"
+
+namespace cv {
+
+namespace {
+
+constexpr Destination kDestinations[] = {
+    {"general", "CV didactic general", "CV general",
+     "Includeți activitățile relevante pentru parcursul profesional, fără a transforma CV-ul într-un raport exhaustiv."},
+    {"merit", "Dosar pentru gradație de merit", "Gradație",
+     "Accentul se pune pe rezultate, progres, performanță, inovare, incluziune, proiecte, formare și contribuții instituționale."},
+    {"mobility", "Transfer / pretransfer / mobilitate", "Mobilitate",
+     "Accentul se pune pe calificare, grade didactice, vechime, formare, rezultate, continuitate și responsabilități profesionale."},
+    {"director", "Concurs director / director adjunct", "Conducere",
+     "Accentul se pune pe condițiile de eligibilitate, management, legislație, calitate, coordonare, proiecte și rezultate instituționale."},
+    {"inspector", "Concurs inspector școlar", "Inspector",
+     "Accentul se pune pe experiență didactică și metodică, îndrumare, evaluare, analiză, monitorizare, legislație și integritate."},
+    {"teaching_job", "Concurs / selecție pentru post didactic", "Post didactic",
+     "Accentul se pune pe specializare, proiectare didactică, evaluare, rezultate, competențe digitale și colaborare educațională."},
+};
+
+// Field read-back is done by the dispatcher; what is left is the preview and the silent save.
+void previewAndSave(OpContext& c) {
+  renderPreview(c.state, c.patch);
+  c.core.persistence().scheduleSave();
+}
+
+void writeTitle(OpContext& c, bool notify) {
+  const std::string title = autoTitleText(c.state);
+  c.state["profile"]["professionalTitle"] = title;
+  c.patch.value("professionalTitle", title);
+  if (notify) c.patch.toast("Titlul profesional a fost adaptat profilului didactic.");
+}
+
+void writeSummary(OpContext& c, bool notify) {
+  const std::string summary = autoSummaryText(c.state);
+  c.state["profile"]["summary"] = summary;
+  c.patch.value("summary", summary);
+  if (notify) c.patch.toast("Profilul profesional a fost generat și adaptat specializării.");
+}
+
+}  // namespace
+
+std::span<const Destination> destinations() { return kDestinations; }
+
+std::string labelTarget(const std::string& value) {
+  for (const Destination& d : kDestinations) {
+    if (value == d.value) return d.shortLabel;
+  }
+  return value;
+}
+
+void updateTargetHint(const Json& state, Patch& patch) {
+  const std::string target = text(map(state, "profile"), "targetCv");
+  const char* hint = kDestinations[0].hint;
+  for (const Destination& d : kDestinations) {
+    if (target == d.value) hint = d.hint;
+  }
+  patch.text("targetHint", hint);
+}
+
+void applyProfileDefaults(Json& state, bool force, Patch& patch) {
+  Json& profile = mapRef(state, "profile");
+  const DisciplineDefaults d = applyTeachingProfileDefaults(profile, text(profile, "discipline"), force);
+  if (d.changed) patch.value("discipline", d.discipline);
+  patch.attr("discipline", "placeholder", d.placeholder);
+  patch.html("profileAdaptationHint", profileAdaptationHintHtml(profile));
+}
+
+void opProfileFieldInput(OpContext& c) { previewAndSave(c); }
+
+void opDisciplineInput(OpContext& c) {
+  // The profile as it was before this keystroke decides whether the title still follows the
+  // discipline: a title the program wrote keeps following it, a title the user wrote is kept.
+  const Json before = map(c.state, "profile");
+  readStaticFields(c.state, c.fields);
+  c.patch.html("profileAdaptationHint", profileAdaptationHintHtml(map(c.state, "profile")));
+  if (disciplineEditRefillsTitle(text(map(c.state, "profile"), "professionalTitle"), before)) {
+    writeTitle(c, false);
+  }
+  previewAndSave(c);
+}
+
+void opTeachingProfileChanged(OpContext& c) {
+  applyProfileDefaults(c.state, true, c.patch);
+  writeTitle(c, false);
+  writeSummary(c, false);
+  previewAndSave(c);
+  c.patch.toast("Profilul didactic a fost schimbat; formulările automate au fost adaptate.");
+}
+
+void opTargetChanged(OpContext& c) {
+  updateTargetHint(c.state, c.patch);
+  previewAndSave(c);
+}
+
+void opAutoTitle(OpContext& c) {
+  writeTitle(c, true);
+  previewAndSave(c);
+}
+
+void opAutoSummary(OpContext& c) {
+  writeSummary(c, true);
+  previewAndSave(c);
+}
+
+}  // namespace cv

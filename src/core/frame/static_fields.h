@@ -1,0 +1,15 @@
+#pragma once
+// The binding of the static form controls to the document: the read-back copies what the form
+// shows into the document before an operation reads it; the write-back fills the form from the
+// document after it was replaced.
+#include "frame/patch.h"
+#include "state/json.h"
+
+namespace cv {
+
+// `fields` maps control ids to their values (text) or, for check boxes, their ticks (bool).
+// A control that is absent from `fields` is skipped.
+void readStaticFields(Json& state, const Json& fields);
+void writeStaticFields(const Json& state, Patch& patch);
+
+}  // namespace cv

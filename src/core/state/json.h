@@ -1,0 +1,28 @@
+#pragma once
+// The CV document is an insertion-ordered JSON tree: key order is data (a post's ticked roles
+// order its activity groups) and keys this program does not know must survive every round trip.
+// The readers below never throw on a wrong type; every operation reads the document afresh.
+#include <nlohmann/json.hpp>
+#include <string>
+
+using Json = nlohmann::ordered_json;
+
+namespace cv {
+
+// The text at obj[key]: a string as it is, a number in its JSON form, anything else empty.
+std::string text(const Json& obj, const char* key);
+// A string value as text (same rules as above, for a value already in hand).
+std::string textOf(const Json& value);
+// obj[key] when it is a boolean, otherwise `fallback`.
+bool flag(const Json& obj, const char* key, bool fallback = false);
+// True unless obj[key] is explicitly false (a missing flag counts as on).
+bool flagOn(const Json& obj, const char* key);
+// obj[key] when it is an array / object, otherwise a shared empty one.
+const Json& list(const Json& obj, const char* key);
+const Json& map(const Json& obj, const char* key);
+// The object at obj[key], created (or replaced when of another type) as an empty object.
+Json& mapRef(Json& obj, const char* key);
+// The array at obj[key], created (or replaced when of another type) as an empty array.
+Json& listRef(Json& obj, const char* key);
+
+}  // namespace cv

@@ -1,0 +1,44 @@
+#pragma once
+// Keeps the CV document in the store from one run to the next: the silent save 450 ms after the
+// last edit (one pending at a time), the explicit save, the final flush, start-up loading with
+// the take-over of the two older layout generations, and the reset of both tables.
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+#include "state/json.h"
+#include "state/store.h"
+
+namespace cv {
+
+inline constexpr const char* STORAGE_KEY = "vernadil_cv_didactic_final_v3";
+inline constexpr const char* OLD_STORAGE_KEY = "vernadil_cv_didactic_v2_2";
+inline constexpr const char* LEGACY_STORAGE_KEY = "vernadil_cv_didactic_v2";
+inline constexpr int SAVE_DELAY_MS = 450;
+
+struct LoadResult {
+  std::optional<Json> state;  // the normalised stored document, when one was read
+  bool migrated = false;      // it came from one of the older keys
+};
+
+class Persistence : public QObject {
+  Q_OBJECT
+ public:
+  // `snapshot` yields the document to write (without annex contents) at the moment of writing.
+  Persistence(Store& store, std::function<Json()> snapshot, QObject* parent = nullptr);
+
+  LoadResult load();
+  void scheduleSave();          // silent: failures only reach the diagnostic log
+  bool saveNow();               // explicit: cancels the pending save; false when the write failed
+  void flush();                 // final save when the window closes
+  bool resetStore();            // removes the current key and every stored annex
+  bool savePending() const { return timer_.isActive(); }
+
+ private:
+  bool persistNow();
+  Store& store_;
+  std::function<Json()> snapshot_;
+  QTimer timer_;
+};
+
+}  // namespace cv

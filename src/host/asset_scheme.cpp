@@ -1,0 +1,68 @@
+#include "host/asset_scheme.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+
+#include "frame/app_core.h"
+#include "host/asset_lookup.h"
+
+namespace host {
+
+namespace {
+
+// The asset table is the Qt resource tree under :/app (compressed at build time); the web
+// channel's own script is served from Qt's resource beside it.
+QString resourcePath(const QString& key) {
+  if (key == QLatin1String("/qwebchannel.js")) return QStringLiteral(":/qtwebchannel/qwebchannel.js");
+  return QStringLiteral(":/app") + key;
+}
+
+void reply(QWebEngineUrlRequestJob* job, const QByteArray& mime, QByteArray bytes) {
+  auto* buffer = new QBuffer(job);
+  buffer->setData(std::move(bytes));
+  job->reply(mime, buffer);
+}
+
+}  // namespace
+
+AssetSchemeHandler::AssetSchemeHandler(cv::AppCore& core, QObject* parent)
+    : QWebEngineUrlSchemeHandler(parent), core_(core) {}
+
+void AssetSchemeHandler::registerScheme() {
+  QWebEngineUrlScheme scheme(kScheme);
+  scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+  scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled |
+                  QWebEngineUrlScheme::LocalAccessAllowed);
+  QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+void AssetSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
+  const QUrl url = job->requestUrl();
+  if (job->requestMethod() != "GET" || url.host() != QLatin1String("localhost")) {
+    job->fail(QWebEngineUrlRequestJob::RequestDenied);
+    return;
+  }
+  const QString path = url.path();
+  if (path.startsWith(QLatin1String("/media/"))) {
+    if (auto media = core_.media(path.toStdString())) {
+      reply(job, QByteArray::fromStdString(media->mimeType), QByteArray::fromStdString(media->bytes));
+    } else {
+      job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    }
+    return;
+  }
+  const QString key = resolveAssetKey(path, [](const QString& k) {
+    return QFile::exists(resourcePath(k)) && !QFileInfo(resourcePath(k)).isDir();
+  });
+  QFile file(resourcePath(key));
+  if (!file.open(QIODevice::ReadOnly)) {
+    job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    return;
+  }
+  reply(job, assetMimeType(key), file.readAll());
+}
+
+}  // namespace host

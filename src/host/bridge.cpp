@@ -1,0 +1,15 @@
+#include "host/bridge.h"
+
+#include "frame/app_core.h"
+
+namespace host {
+
+Bridge::Bridge(cv::AppCore& core, QObject* parent) : QObject(parent), core_(core) {
+  connect(&core_, &cv::AppCore::patchPushed, this, &Bridge::patch);
+}
+
+QString Bridge::dispatch(const QString& op, const QString& payload) {
+  return QString::fromStdString(core_.dispatch(op.toStdString(), payload.toStdString()));
+}
+
+}  // namespace host

@@ -1,0 +1,95 @@
+#include "host/main_window.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWebChannel>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QWheelEvent>
+
+#include "frame/app_core.h"
+#include "host/asset_scheme.h"
+#include "host/bridge.h"
+#include "host/web_page.h"
+
+namespace host {
+
+namespace {
+
+bool isZoomKey(const QKeyEvent* key) {
+  if (!(key->modifiers() & Qt::ControlModifier)) return false;
+  switch (key->key()) {
+    case Qt::Key_Plus: case Qt::Key_Minus: case Qt::Key_Equal: case Qt::Key_0:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
+  setWindowTitle(QString::fromUtf8(kWindowTitle));
+  setMinimumSize(kMinimumSize);
+  resize(kInitialSize);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame(QPoint(), kInitialSize);
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+
+  profile_ = new QWebEngineProfile(QStringLiteral("vernadil-cv-didactic"), this);
+  profile_->installUrlSchemeHandler(kScheme, new AssetSchemeHandler(core_, profile_));
+  page_ = new WebPage(profile_, profile_);
+  page_->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, true);
+  channel_ = new QWebChannel(page_);
+  channel_->registerObject(QStringLiteral("core"), new Bridge(core_, channel_));
+  page_->setWebChannel(channel_);
+
+  view_ = new QWebEngineView(this);
+  view_->setPage(page_);
+  view_->setContextMenuPolicy(Qt::NoContextMenu);
+  view_->installEventFilter(this);
+  setCentralWidget(view_);
+
+  connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+    if (!ok && !loaded_) emit startFailed(QStringLiteral("documentul aplicației nu a putut fi încărcat"));
+    loaded_ = loaded_ || ok;
+    // The engine's input widget appears once the page is shown: keep zoom keys and wheel away.
+    if (QWidget* proxy = view_->focusProxy()) proxy->installEventFilter(this);
+  });
+  connect(page_, &QWebEnginePage::renderProcessTerminated, this,
+          [this](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
+            if (status == QWebEnginePage::NormalTerminationStatus) return;
+            if (!loaded_) {
+              emit startFailed(QStringLiteral("procesul de afișare s-a oprit (cod %1)").arg(code));
+            } else {
+              page_->triggerAction(QWebEnginePage::Reload);
+            }
+          });
+}
+
+MainWindow::~MainWindow() {
+  // The web engine wants its objects gone in this order: view, page, profile.
+  delete view_;
+  delete page_;
+  delete profile_;
+}
+
+void MainWindow::load() { page_->load(QUrl(QStringLiteral("app://localhost/index.html"))); }
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel &&
+      (static_cast<QWheelEvent*>(event)->modifiers() & Qt::ControlModifier)) {
+    return true;
+  }
+  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+      isZoomKey(static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace host

@@ -1,0 +1,44 @@
+#pragma once
+// The one window: a web view showing the application document, with the product's fixed
+// geometry, a persistent web profile, no zoom shortcuts and no developer tools.
+#include <QMainWindow>
+
+class QWebEngineProfile;
+class QWebEngineView;
+class QWebChannel;
+
+namespace cv { class AppCore; }
+
+namespace host {
+
+class WebPage;
+
+inline constexpr char kWindowTitle[] = "Vernadil – ZE Vuveveze";
+inline constexpr QSize kInitialSize{1440, 900};
+inline constexpr QSize kMinimumSize{1000, 680};
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit MainWindow(cv::AppCore& core);
+  ~MainWindow() override;
+  void load();
+  QWebEngineView* view() const { return view_; }
+
+ signals:
+  // The document could not be shown (the web engine failed): the program cannot start.
+  void startFailed(const QString& reason);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  cv::AppCore& core_;
+  QWebEngineProfile* profile_;
+  WebPage* page_;
+  QWebEngineView* view_;
+  QWebChannel* channel_;
+  bool loaded_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,65 @@
+// Vernadil ZE Vuveveze: entry point. Sets the product identity, registers the application scheme,
+// opens the window and runs the event loop. When the program cannot start (no display, no web
+// engine) it says so on the standard error stream and ends with a failure status, no dialog.
+#include <QApplication>
+#include <QIcon>
+#include <QStandardPaths>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "frame/app_core.h"
+#include "host/asset_scheme.h"
+#include "host/main_window.h"
+#include "host/termination.h"
+
+namespace {
+
+constexpr char kStartFailure[] = "eroare la pornirea aplicației Vernadil ZE Vuveveze";
+
+[[noreturn]] void failStart(const QString& reason) {
+  std::fprintf(stderr, "%s: %s\n", kStartFailure, reason.toLocal8Bit().constData());
+  std::fflush(stderr);
+  std::_Exit(EXIT_FAILURE);
+}
+
+// Qt reports a missing display or platform plugin as a fatal message, then aborts; turn it into
+// the product's start-up failure instead.
+QtMessageHandler previousHandler = nullptr;
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) failStart(message);
+  if (previousHandler) previousHandler(type, context, message);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  previousHandler = qInstallMessageHandler(messageHandler);
+  // The engine's sandbox cannot run as root; only then is it switched off.
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  host::AssetSchemeHandler::registerScheme();
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
+  QApplication app(argc, argv);
+  // No display name: Qt would append it to the window title.
+  QApplication::setApplicationName(QStringLiteral("Vernadil ZE Vuveveze"));
+  QApplication::setApplicationVersion(QStringLiteral(APP_VERSION));
+  QApplication::setOrganizationName(QStringLiteral("Vernadil"));
+  QApplication::setOrganizationDomain(QStringLiteral("vernadil.ro"));
+  QApplication::setDesktopFileName(QStringLiteral("ro.vernadil.zevuveveze"));
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size));
+  QApplication::setWindowIcon(icon);
+
+  const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (dataDir.isEmpty()) failStart(QStringLiteral("dosarul de date al utilizatorului nu este disponibil"));
+  cv::AppCore core(dataDir.toStdString());
+  host::MainWindow window(core);
+  QObject::connect(&window, &host::MainWindow::startFailed, &app, [](const QString& reason) { failStart(reason); });
+  host::quitOnTerminationSignals(&app);
+  window.show();
+  window.load();
+  const int status = app.exec();
+  core.flush();  // the window closed or the session ended: write what is pending
+  return status;
+}

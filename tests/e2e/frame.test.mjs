@@ -1,0 +1,106 @@
+// The frame in the real program: window, navigation, notifications, label association.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { startApp, stopApp, settle, screenshot, sleep } from './harness.mjs';
+
+let app;
+before(async () => { app = await startApp(); });
+after(async () => { if (app) await stopApp(app); });
+
+test('the window opens at 1440×900 with the product title', async () => {
+  const { page } = app;
+  const [w, h, title] = await page.evaluate(() => [innerWidth, innerHeight, document.title]);
+  assert.equal(w, 1440);
+  assert.equal(h, 900);
+  assert.equal(title, 'Vernadil – ZE Vuveveze');
+  const file = await screenshot(page, 'frame-1440x900.png');
+  assert.ok(file.endsWith('.png'));
+});
+
+test('each navigation button shows its panel with its title and subtitle', async () => {
+  const { page } = app;
+  const expected = [
+    ['experience', 'Experiență profesională', 'Adăugați toate locurile de muncă și funcțiile relevante.'],
+    ['library', 'Bibliotecă profesională', 'Adăugați activități individuale și editați conținutul generat.'],
+    ['education', 'Studii și competențe', 'Completați formarea, proiectele, publicațiile și competențele.'],
+    ['criteria', 'Criterii și dovezi', 'Transformați criteriile bifate în conținut profesional complet.'],
+    ['preview', 'Previzualizare CV', 'Verificați conținutul și exportați documentul.'],
+    ['profile', 'Date personale și obiectiv', 'Completați profilul de bază și tipul de CV dorit.'],
+  ];
+  for (const [key, title, sub] of expected) {
+    // A click on the badge inside the button counts as a click on the button.
+    await page.click(`#nav [data-panel="${key}"] .num`);
+    await settle(page);
+    const state = await page.evaluate(k => ({
+      title: document.getElementById('pageTitle').textContent,
+      sub: document.getElementById('pageSub').textContent,
+      visible: [...document.querySelectorAll('section.panel')].filter(s => getComputedStyle(s).display !== 'none').map(s => s.id),
+      active: [...document.querySelectorAll('#nav button.active')].map(b => b.dataset.panel),
+    }), key);
+    assert.deepEqual(state, { title, sub, visible: [`panel-${key}`], active: [key] });
+  }
+});
+
+test('opening the preview always renders the sheet again', async () => {
+  const { page } = app;
+  await page.click('#nav [data-panel="preview"]');
+  await settle(page);
+  await page.evaluate(() => { document.getElementById('cvPaper').innerHTML = ''; });
+  await page.click('#nav [data-panel="preview"]');
+  await settle(page);
+  assert.ok(await page.$eval('#cvPaper', el => el.querySelector('.euro') !== null));
+  await page.click('#nav [data-panel="profile"]');
+  await settle(page);
+});
+
+test('two notifications within 2.6 s: the second replaces the text, the strip hides 2.6 s after the first', async () => {
+  const { page } = app;
+  const t0 = Date.now();
+  await page.click('#saveBtn');
+  await settle(page);
+  await sleep(1000);
+  await page.click('#autoTitleBtn');
+  await settle(page);
+  assert.equal(await page.$eval('#toast', el => el.textContent), 'Titlul profesional a fost adaptat profilului didactic.');
+  assert.ok(await page.$eval('#toast', el => el.classList.contains('show')));
+  await page.waitForFunction(() => !document.getElementById('toast').classList.contains('show'), { timeout: 4000 });
+  const hiddenAfter = Date.now() - t0;
+  assert.ok(hiddenAfter >= 2500 && hiddenAfter < 3400, `hidden after ${hiddenAfter} ms`);
+});
+
+test('a label without a link gets one, also in markup added later; changes inside the sheet do not count', async () => {
+  const { page } = app;
+  const linked = await page.evaluate(() => {
+    const label = [...document.querySelectorAll('label')].find(l => l.textContent === 'Nume și prenume');
+    return label.htmlFor === 'fullName' && label.control === document.getElementById('fullName');
+  });
+  assert.ok(linked);
+  await page.evaluate(() => {
+    const box = document.createElement('div');
+    box.innerHTML = '<label id="lateLabel">Câmp nou</label><div><input id="" class="late"></div>' +
+                    '<label id="emptyLabel">Fără câmp</label><div><p>text</p></div>';
+    document.getElementById('panel-experience').appendChild(box);
+    const paperBox = document.createElement('div');
+    paperBox.innerHTML = '<label id="paperLabel">În foaie</label><input class="paper-input">';
+    document.getElementById('cvPaper').appendChild(paperBox);
+  });
+  await page.waitForFunction(() => document.getElementById('lateLabel').htmlFor !== '', { timeout: 2000 });
+  const result = await page.evaluate(() => ({
+    late: document.getElementById('lateLabel').htmlFor,
+    lateInput: document.querySelector('input.late').id,
+    empty: document.getElementById('emptyLabel').htmlFor,
+  }));
+  assert.match(result.late, /^fld_[0-9a-z]{1,7}$/);
+  assert.equal(result.late, result.lateInput);
+  assert.equal(result.empty, '');
+  // A change inside the sheet alone schedules no pass: the label added there stays unlinked.
+  await page.evaluate(() => {
+    const l = document.createElement('label');
+    l.id = 'paperOnly'; l.textContent = 'x';
+    const i = document.createElement('input');
+    const paper = document.getElementById('cvPaper');
+    paper.appendChild(l); paper.appendChild(i);
+  });
+  await sleep(300);
+  assert.equal(await page.$eval('#paperOnly', l => l.htmlFor), '');
+});

@@ -1,0 +1,152 @@
+// Starts the real program offscreen with remote debugging on a free loopback port and a
+// temporary HOME, and drives its page with puppeteer-core.
+import { spawn, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+export const BIN = process.env.VERNADIL_BIN || path.join(ROOT, 'build/vernadil-cv-didactic');
+export const sleep = ms => new Promise(r => setTimeout(r, ms));
+
+export function tempHome() {
+  return fs.mkdtempSync(path.join(os.tmpdir(), 'vernadil-e2e-'));
+}
+
+export function dataDir(home) {
+  return path.join(home, '.local/share/Vernadil/Vernadil ZE Vuveveze');
+}
+export function storePath(home) {
+  return path.join(dataDir(home), 'vernadil-cv-didactic.sqlite');
+}
+export function downloadsDir(home) {
+  return path.join(home, 'Downloads');
+}
+export function readDownloads(home) {
+  const dir = downloadsDir(home);
+  return fs.existsSync(dir) ? fs.readdirSync(dir).sort() : [];
+}
+
+// Runs SQL on the store file with the sqlite3 client; returns its output.
+export function sql(home, statement, { json = false } = {}) {
+  const args = json ? ['-json', storePath(home), statement] : [storePath(home), statement];
+  const out = execFileSync('sqlite3', args, { encoding: 'utf8' });
+  return json ? (out.trim() ? JSON.parse(out) : []) : out.trim();
+}
+export function storedDocument(home, key = 'vernadil_cv_didactic_final_v3') {
+  const rows = sql(home, `SELECT value FROM kv WHERE key='${key}'`, { json: true });
+  return rows.length ? JSON.parse(rows[0].value) : null;
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+    server.on('error', reject);
+  });
+}
+
+async function waitForDebugger(port, proc, timeoutMs) {
+  const deadline = Date.now() + timeoutMs;
+  while (Date.now() < deadline) {
+    if (proc.exitCode !== null) throw new Error(`program exited with ${proc.exitCode}: ${proc.stderrText}`);
+    try {
+      const res = await fetch(`http://127.0.0.1:${port}/json/version`);
+      if (res.ok) return;
+    } catch { /* not listening yet */ }
+    await sleep(50);
+  }
+  throw new Error('remote debugging did not come up');
+}
+
+export async function startApp({ home = tempHome(), env = {}, waitReady = true } = {}) {
+  const port = await freePort();
+  const childEnv = { ...process.env };
+  for (const k of Object.keys(childEnv)) if (k.startsWith('XDG_')) delete childEnv[k];
+  Object.assign(childEnv, {
+    HOME: home,
+    XDG_RUNTIME_DIR: path.join(home, '.runtime'),
+    QT_QPA_PLATFORM: 'offscreen',
+    QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}`,
+    LANG: 'ro_RO.UTF-8',
+    ...env,
+  });
+  fs.mkdirSync(childEnv.XDG_RUNTIME_DIR, { recursive: true, mode: 0o700 });
+  const proc = spawn(BIN, [], { env: childEnv, stdio: ['ignore', 'ignore', 'pipe'] });
+  proc.stderrText = '';
+  proc.stderr.on('data', d => { proc.stderrText += d; });
+  await waitForDebugger(port, proc, 30000);
+  const browser = await puppeteer.connect({ browserURL: `http://127.0.0.1:${port}`, defaultViewport: null });
+  let page = null;
+  for (let i = 0; i < 200 && !page; i++) {
+    page = (await browser.pages()).find(p => p.url().startsWith('app://')) || null;
+    if (!page) await sleep(50);
+  }
+  if (!page) throw new Error('application page not found');
+  const app = { home, port, proc, browser, page };
+  if (waitReady) await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 30000 });
+  await stubDialogs(page);
+  return app;
+}
+
+// Qt's modal dialogs block the program under automation: answer confirm/alert/print in the page.
+export async function stubDialogs(page, { confirmAnswer = true } = {}) {
+  await page.evaluate(answer => {
+    window.__dialogs = [];
+    window.confirm = m => { window.__dialogs.push(['confirm', m]); return answer; };
+    window.alert = m => { window.__dialogs.push(['alert', m]); };
+    window.print = () => { window.__dialogs.push(['print']); };
+  }, confirmAnswer);
+}
+
+// Waits until every dispatch sent so far has been answered and applied.
+export async function settle(page) {
+  await page.waitForFunction(() => (document.documentElement.dataset.pending || '0') === '0');
+}
+
+// Ends the program as closing its window would (the pending save is written).
+export async function stopApp(app) {
+  try { app.browser.disconnect(); } catch { /* already gone */ }
+  if (app.proc.exitCode !== null) return app.proc.exitCode;
+  const exited = new Promise(r => app.proc.once('exit', code => r(code)));
+  app.proc.kill('SIGTERM');
+  return exited;
+}
+
+export async function killApp(app) {
+  try { app.browser.disconnect(); } catch { /* already gone */ }
+  if (app.proc.exitCode !== null) return;
+  const exited = new Promise(r => app.proc.once('exit', r));
+  app.proc.kill('SIGKILL');
+  await exited;
+}
+
+export async function restartApp(app, options = {}) {
+  await stopApp(app);
+  return startApp({ home: app.home, ...options });
+}
+
+export async function screenshot(page, name) {
+  const dir = path.join(ROOT, 'build/screenshots');
+  fs.mkdirSync(dir, { recursive: true });
+  const file = path.join(dir, name);
+  await page.screenshot({ path: file });
+  return file;
+}
+
+// Replaces the text of a control the way a user's typing does, one input event per character.
+export async function typeInto(page, selector, text) {
+  await page.click(selector, { clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  if (text) await page.type(selector, text);
+  await settle(page);
+}
+
+export async function toastText(page) {
+  return page.$eval('#toast', el => (el.classList.contains('show') ? el.textContent : ''));
+}

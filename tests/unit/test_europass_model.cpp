@@ -1,0 +1,462 @@
+// The Europass CV model: rows of a new document, ordering of posts, studies and achievements,
+// activity groups per post, language lines, supplementary information and the annexes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compose/europass_model.h"
+#include "state/cv_state.h"
+
+namespace cv {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+std::string join(const Strings& parts, const std::string& separator) {
+  std::string out;
+  for (size_t i = 0; i < parts.size(); ++i) out += (i ? separator : "") + parts[i];
+  return out;
+}
+
+// One line per item, so a whole model compares as a list of strings.
+std::string describe(const EuropassItem& item) {
+  std::string d = item.t;
+  if (item.t == "header") return item.photo.empty() ? d : d + "|photo";
+  if (item.t == "section") return d + "|" + item.s;
+  if (item.t == "field") {
+    return d + "|" + item.lab + "|" + item.val + (item.strong ? "|strong" : "") +
+           (item.multiline ? "|multiline" : "");
+  }
+  if (item.t == "activities") {
+    for (const EuropassGroup& g : item.groups) d += "|" + g.name + "[" + join(g.items, ";") + "]";
+    return d;
+  }
+  if (item.t == "langgrid") {
+    for (const EuropassLang& l : item.langs) d += "|" + l.name + ":" + l.level;
+    return d;
+  }
+  if (item.t == "list") return d + "|" + item.lab + "|" + join(item.items, ";");
+  if (item.t == "annexpages") {
+    for (const EuropassPage& p : item.pages) {
+      d += "|" + std::to_string(p.no) + ":" + p.id + ":" + p.caption + ":" + std::string(p.img);
+    }
+  }
+  return d;
+}
+
+Strings describeAll(const std::vector<EuropassItem>& items) {
+  Strings out;
+  for (const EuropassItem& item : items) out.push_back(describe(item));
+  return out;
+}
+
+// The described items from the first one equal to `from` up to (not including) the next section.
+Strings sectionOf(const Json& state, const std::string& title) {
+  const Strings all = describeAll(europassData(state));
+  Strings out;
+  bool inside = false;
+  for (const std::string& d : all) {
+    if (d.rfind("section|", 0) == 0) inside = d == "section|" + title;
+    else if (inside) out.push_back(d);
+  }
+  return out;
+}
+
+Json job(const std::string& id, const std::string& start, const std::string& end,
+         bool current = false) {
+  Json j = newJob();
+  j["id"] = id;
+  j["start"] = start;
+  j["end"] = end;
+  j["current"] = current;
+  return j;
+}
+
+Json activity(const std::string& text, const std::string& jobId, const std::string& group = "",
+              const Strings& tags = {"general"}) {
+  return Json{{"id", uid()}, {"libraryId", ""}, {"title", "T"},      {"groupTitle", group},
+              {"text", text}, {"jobId", jobId},   {"period", "2020"}, {"tags", tags},
+              {"source", "S"}, {"origin", "custom"}};
+}
+
+Strings idsOf(const std::vector<const Json*>& records) {
+  Strings ids;
+  for (const Json* r : records) ids.push_back(text(*r, "id"));
+  return ids;
+}
+
+TEST(EuropassModel, NewDocumentRows) {
+  Json state = emptyState();
+  state["jobs"].push_back(newJob());
+  const Strings expected = {
+      "header",
+      "section|Informaţii personale",
+      "field|Nume / Prenume||strong",
+      "field|Naţionalitate(-tăţi)|Română",
+      "field|Locul de muncă vizat / Domeniul ocupaţional|Cadru didactic|strong",
+      "section|Experienţa profesională",
+      "field|Perioada|",
+      "field|Funcţia sau postul ocupat|Profesor|strong",
+      "field|Numele şi adresa angajatorului|",
+      "field|Tipul activităţii sau sectorul de activitate|Învăţământ preuniversitar – Normă de bază",
+      "section|Educaţie şi formare",
+      "field|Perioada|",
+      "section|Aptitudini şi competenţe personale",
+      "field|Limba(i) maternă(e)|Română",
+  };
+  EXPECT_EQ(describeAll(europassData(state)), expected);
+}
+
+TEST(EuropassModel, PersonalRowsInOrderWhenPresent) {
+  Json state = emptyState();
+  Json& p = state["profile"];
+  p["fullName"] = "Popescu Ana";
+  p["location"] = "Iași";
+  p["phone"] = "0700";
+  p["email"] = "a@b.ro";
+  p["website"] = "ana.ro";
+  p["nationality"] = "";
+  p["birthDate"] = "1 mai 1980";
+  p["sex"] = "F";
+  p["photo"] = "data:image/jpeg;base64,AAAA";
+  p["summary"] = "not in the CV";
+  p["discipline"] = "Matematică";
+  const Strings expected = {
+      "field|Nume / Prenume|Popescu Ana|strong", "field|Adresă(e)|Iași",
+      "field|Telefon(oane)|0700",                "field|E-mail(uri)|a@b.ro",
+      "field|Pagină web|ana.ro",                 "field|Data naşterii|1 mai 1980",
+      "field|Sex|F",
+      "field|Locul de muncă vizat / Domeniul ocupaţional|Cadru didactic|strong",
+  };
+  EXPECT_EQ(sectionOf(state, "Informaţii personale"), expected);
+
+  const auto items = europassData(state);
+  ASSERT_EQ(items.front().t, "header");
+  // The portrait is borrowed from the document, not copied.
+  EXPECT_EQ(items.front().photo.data(), p["photo"].get_ref<const std::string&>().data());
+}
+
+TEST(EuropassModel, TargetRow) {
+  struct Case {
+    std::string targetRole, targetCv, title, institution, expected;  // "" = no row
+  };
+  const std::vector<Case> cases = {
+      {"Director adjunct", "merit", "Profesor", "", "Director adjunct"},
+      {"", "merit", "Profesor", "", "Gradaţie de merit"},
+      {"", "inspector", "", "ISJ Iași", "Inspector şcolar – ISJ Iași"},
+      {"", "mobility", "", "", "Transfer / pretransfer"},
+      {"", "director", "", "", "Director / director adjunct"},
+      {"", "teaching_job", "", "", "Post didactic"},
+      {"", "unknown", "Profesor de matematică", "", "Profesor de matematică"},
+      {"", "unknown", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    Json state = emptyState();
+    state["profile"]["targetRole"] = c.targetRole;
+    state["profile"]["targetCv"] = c.targetCv;
+    state["profile"]["professionalTitle"] = c.title;
+    state["profile"]["targetInstitution"] = c.institution;
+    const Strings rows = sectionOf(state, "Informaţii personale");
+    const std::string row =
+        "field|Locul de muncă vizat / Domeniul ocupaţional|" + c.expected + "|strong";
+    const bool shown = std::find(rows.begin(), rows.end(), row) != rows.end();
+    EXPECT_EQ(shown, !c.expected.empty()) << c.targetCv << " " << c.title;
+    EXPECT_EQ(rows.size(), c.expected.empty() ? 2u : 3u) << c.targetCv;  // name, nationality
+  }
+}
+
+TEST(EuropassModel, MonthAndPeriodFormats) {
+  const std::vector<std::pair<std::string, std::string>> months = {
+      {"2015-09", "09.2015"}, {"", ""},           {"2015", "2015"},
+      {"09/2015", "09/2015"}, {"2015-9", "2015-9"}, {"2015-09-01", "2015-09-01"},
+      {"abcd-ef", "abcd-ef"}, {"sept. 2015", "sept. 2015"},
+  };
+  for (const auto& [value, shown] : months) EXPECT_EQ(fmtMonth(value), shown) << value;
+
+  struct Period {
+    std::string start, end;
+    bool current;
+    std::string expected;
+  };
+  const std::vector<Period> periods = {
+      {"2015-09", "2021-06", false, "09.2015 – 06.2021"},
+      {"2015-09", "", true, "09.2015 – prezent"},
+      {"2015-09", "2021-06", true, "09.2015 – prezent"},
+      {"2015-09", "", false, "09.2015"},
+      {"", "", true, "prezent"},
+      {"", "", false, ""},
+      {"", "2021-06", false, "06.2021"},
+      {"toamna 2015", "2021-06", false, "toamna 2015 – 06.2021"},
+  };
+  for (const Period& p : periods) {
+    EXPECT_EQ(fmtPeriod(p.start, p.end, p.current), p.expected) << p.start << "|" << p.end;
+  }
+}
+
+TEST(EuropassModel, PostOrder) {
+  Json state = emptyState();
+  for (const Json& j : {job("none1", "", ""), job("a", "2015-09", "2023-06"),
+                        job("oldCurrent", "2010-09", "", true), job("c", "2019-09", "2023-06"),
+                        job("startOnly", "2024-01", ""), job("none2", "", ""),
+                        job("newCurrent", "2020-01", "", true)}) {
+    state["jobs"].push_back(j);
+  }
+  const Strings expected = {"newCurrent", "oldCurrent", "startOnly", "a", "c", "none1", "none2"};
+  EXPECT_EQ(idsOf(sortedJobs(state)), expected);
+
+  // The CV follows the same order: the first "Perioada" is the newest current post.
+  const Strings rows = sectionOf(state, "Experienţa profesională");
+  EXPECT_EQ(rows.front(), "field|Perioada|01.2020 – prezent");
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "sep"), 6);
+}
+
+TEST(EuropassModel, StudiesAndAchievementsOrder) {
+  Json state = emptyState();
+  state["education"] = Json::array({
+      Json{{"id", "none"}, {"type", "Alte studii"}, {"start", ""}, {"end", ""}},
+      Json{{"id", "old"}, {"start", "2000-10"}, {"end", "2004-07"}, {"current", true}},
+      Json{{"id", "startOnly"}, {"start", "2022-10"}, {"end", ""}},
+      Json{{"id", "old2"}, {"start", "2001-10"}, {"end", "2004-07"}},
+  });
+  EXPECT_EQ(idsOf(sortedEducation(state)), (Strings{"startOnly", "old", "old2", "none"}));
+
+  state["achievements"] = Json::array({
+      Json{{"id", "undated"}, {"date", ""}},
+      Json{{"id", "2019"}, {"date", "2019"}},
+      Json{{"id", "2021"}, {"date", "2021"}},
+      Json{{"id", "2019b"}, {"date", "2019"}},
+  });
+  EXPECT_EQ(idsOf(sortedAchievements(state)), (Strings{"2021", "2019", "2019b", "undated"}));
+}
+
+TEST(EuropassModel, StudyRows) {
+  Json state = emptyState();
+  state["education"] = Json::array({
+      Json{{"type", "Grad didactic"}, {"title", ""}, {"institution", "Universitatea X"},
+           {"start", "2010-10"}, {"end", "2012-06"}, {"details", "Didactică\nPedagogie"}},
+      Json{{"type", ""}, {"title", ""}, {"institution", ""}, {"start", ""}, {"end", ""},
+           {"details", ""}},
+  });
+  const Strings expected = {
+      "field|Perioada|10.2010 – 06.2012",
+      "field|Calificarea / diploma obţinută|Grad didactic|strong",
+      "field|Disciplinele principale studiate / competenţe profesionale dobândite|"
+      "Didactică\nPedagogie|multiline",
+      "field|Numele şi tipul instituţiei de învăţământ / furnizorului de formare|Universitatea X",
+      "sep",
+      "field|Perioada|",
+      "field|Calificarea / diploma obţinută||strong",
+      "field|Numele şi tipul instituţiei de învăţământ / furnizorului de formare|",
+  };
+  EXPECT_EQ(sectionOf(state, "Educaţie şi formare"), expected);
+}
+
+TEST(EuropassModel, PostRowsOverviewVersusActivities) {
+  Json state = emptyState();
+  Json both = job("both", "2020-09", "2021-06");
+  both["overview"] = "Descriere";
+  both["institution"] = "Școala 1";
+  both["location"] = "Iași";
+  both["employmentType"] = "";
+  Json overviewOnly = job("ov", "2019-09", "2020-06");
+  overviewOnly["overview"] = "Rând 1\nRând 2";
+  overviewOnly["location"] = "Vaslui";
+  Json neither = job("none", "2018-09", "2019-06");
+  state["jobs"] = Json::array({both, overviewOnly, neither});
+  state["activities"].push_back(activity("Predare.", "both"));
+
+  const std::string type = "field|Tipul activităţii sau sectorul de activitate|";
+  const Strings expected = {
+      "field|Perioada|09.2020 – 06.2021",
+      "field|Funcţia sau postul ocupat|Profesor|strong",
+      "activities|Activităţi şi responsabilităţi principale|Responsabilităţi principale[Predare.]",
+      "field|Numele şi adresa angajatorului|Școala 1, Iași",
+      type + "Învăţământ preuniversitar",
+      "sep",
+      "field|Perioada|09.2019 – 06.2020",
+      "field|Funcţia sau postul ocupat|Profesor|strong",
+      "field|Activităţi şi responsabilităţi principale|Rând 1\nRând 2|multiline",
+      "field|Numele şi adresa angajatorului|Vaslui",
+      type + "Învăţământ preuniversitar – Normă de bază",
+      "sep",
+      "field|Perioada|09.2018 – 06.2019",
+      "field|Funcţia sau postul ocupat|Profesor|strong",
+      "field|Numele şi adresa angajatorului|",
+      type + "Învăţământ preuniversitar – Normă de bază",
+  };
+  EXPECT_EQ(sectionOf(state, "Experienţa profesională"), expected);
+}
+
+TEST(EuropassModel, ActivitiesWithoutExistingPostAreAbsent) {
+  Json state = emptyState();
+  state["jobs"].push_back(job("j1", "", ""));
+  state["activities"] = Json::array({activity("Orfană.", "deleted"), activity("Fără post.", ""),
+                                     activity("Păstrată.", "j1")});
+  const Strings rows = sectionOf(state, "Experienţa profesională");
+  EXPECT_EQ(rows.at(2),
+            "activities|Activităţi şi responsabilităţi principale|"
+            "Responsabilităţi principale[Păstrată.]");
+  for (const std::string& d : describeAll(europassData(state))) {
+    EXPECT_EQ(d.find("Orfană"), std::string::npos);
+    EXPECT_EQ(d.find("Fără post"), std::string::npos);
+  }
+  EXPECT_TRUE(orderedActivities(state, "").empty());
+}
+
+TEST(EuropassModel, ActivityGroupsFollowDestinationTags) {
+  Json state = emptyState();
+  state["jobs"].push_back(job("j1", "", ""));
+  state["jobs"].push_back(job("j2", "", ""));
+  state["activities"] = Json::array({
+      activity("a1", "j1", "G1"),
+      activity("a2", "j1", "G2", {"general", "merit"}),
+      activity("other", "j2", "G1", {"merit"}),
+      activity("a3", "j1", "G1", {"merit"}),
+      activity("a4", "j1", ""),
+      activity("a5", "j1", "G2"),
+      activity("", "j1", "G1"),
+      activity("a6", "j1", "g1"),
+  });
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"general", "|G1[a1;a3;]|G2[a2;a5]|Responsabilităţi principale[a4]|g1[a6]"},
+      {"merit", "|G2[a2;a5]|G1[a3;a1;]|Responsabilităţi principale[a4]|g1[a6]"},
+  };
+  for (const auto& [target, groups] : cases) {
+    state["profile"]["targetCv"] = target;
+    EuropassItem item;
+    item.t = "activities";
+    item.groups = euroJobActivities(state, "j1");
+    EXPECT_EQ(describe(item), "activities" + groups) << target;
+  }
+}
+
+TEST(EuropassModel, LanguageLines) {
+  struct Case {
+    std::string line, name, level;
+  };
+  const std::vector<Case> cases = {
+      {"Engleză — B2", "Engleză", "B2"},
+      {"Franceză (DELF) — C1", "Franceză", "C1"},
+      {"Germană — Limbă maternă", "Germană", ""},
+      {"  Italiană: a1  ", "Italiană", "A1"},
+      {"Spaniolă, nivel b2", "Spaniolă", "B2"},
+      {"Rusă - c2", "Rusă", "C2"},
+      {"Greacă – A3 B1", "Greacă", "B1"},
+      {"— B1", "— B1", "B1"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<EuropassLang> langs = euroLangs(c.line);
+    ASSERT_EQ(langs.size(), 1u) << c.line;
+    EXPECT_EQ(langs[0].name, c.name) << c.line;
+    EXPECT_EQ(langs[0].level, c.level) << c.line;
+  }
+  EXPECT_EQ(euroLines("Engleză — B2\n\n   \r\n Franceză \r\n"), (Strings{"Engleză — B2", "Franceză"}));
+  EXPECT_TRUE(euroLines("").empty());
+}
+
+TEST(EuropassModel, SkillRows) {
+  Json state = emptyState();
+  state["profile"]["nativeLanguage"] = "";
+  state["profile"]["drivingLicense"] = "B";
+  state["languages"] = "Engleză — B2\nGermană";
+  state["pedagogicalSkills"] = "Comunicare\nEmpatie";
+  state["digitalSkills"] = "Google Classroom";
+  const Strings expected = {
+      "field|Limba(i) maternă(e)|Română",
+      "langgrid|Limba(i) străină(e) cunoscută(e)|Engleză:B2|Germană:",
+      "field|Competenţe şi abilităţi sociale|Comunicare\nEmpatie|multiline",
+      "field|Competenţe şi aptitudini de utilizare a calculatorului|Google Classroom|multiline",
+      "field|Permis(e) de conducere|B",
+  };
+  EXPECT_EQ(sectionOf(state, "Aptitudini şi competenţe personale"), expected);
+}
+
+TEST(EuropassModel, SupplementaryInformation) {
+  Json state = emptyState();
+  state["achievements"] = Json::array({
+      Json{{"type", "Proiect educațional"}, {"title", "Eco"}, {"role", "coordonator"},
+           {"institution", "Școala 1"}, {"date", "2022"}, {"details", "Coordonarea proiectului."},
+           {"link", "https://x.ro"}},
+      Json{{"type", "Premiu / distincție"}, {"title", ""}, {"role", ""}, {"institution", ""},
+           {"date", ""}, {"details", ""}},
+      Json{{"type", ""}, {"title", ""}, {"role", ""}, {"institution", "ISJ"}, {"date", "2021"},
+           {"details", ""}},
+      Json{{"type", ""}, {"title", ""}, {"role", ""}, {"institution", ""}, {"date", ""},
+           {"details", "Doar detalii"}},
+  });
+  state["generatedCriteria"] = Json::array({
+      Json{{"id", "g_a"}, {"text", "Coordonarea proiectului."}},
+      Json{{"id", "g_b"}, {"text", "coordonarea   PROIECTULUI!"}},
+      Json{{"id", "g_c"}, {"text", ""}},
+      Json{{"id", "g_d"}, {"text", "Mentorat; îndrumare."}},
+      Json{{"id", "g_e"}, {"text", "Mentorat îndrumare?"}},
+  });
+  state["evidenceNotes"] = "De cerut adeverința.\nȘi decizia.";
+  const std::string expected =
+      "list||Eco — coordonator, Școala 1, 2022;Coordonarea proiectului.;"
+      "ISJ, 2021;Premiu / distincție;Doar detalii;"
+      "Coordonarea proiectului.;Mentorat; îndrumare.;De cerut adeverința.\nȘi decizia.";
+  EXPECT_EQ(sectionOf(state, "Informaţii suplimentare"), Strings{expected});
+
+  // Without criteria the sentences go, while criteria activities of a post stay.
+  state["settings"]["includeCriteria"] = false;
+  state["achievements"] = Json::array();
+  state["evidenceNotes"] = "";
+  state["jobs"].push_back(job("j1", "", ""));
+  Json generated = activity("Coordonarea proiectului.", "j1", "Criterii");
+  generated["origin"] = "criteria";
+  state["activities"].push_back(generated);
+  const Strings all = describeAll(europassData(state));
+  EXPECT_EQ(std::count(all.begin(), all.end(), "section|Informaţii suplimentare"), 0);
+  EXPECT_EQ(sectionOf(state, "Experienţa profesională").at(2),
+            "activities|Activităţi şi responsabilităţi principale|Criterii[Coordonarea proiectului.]");
+}
+
+TEST(EuropassModel, AnnexInventoryAndPages) {
+  Json state = emptyState();
+  auto attachment = [](const std::string& id, const std::string& type, const std::string& desc,
+                       const std::string& data) {
+    return Json{{"id", id},           {"name", id + ".file"}, {"type", type},
+                {"size", 10},         {"dataUrl", data},      {"description", desc},
+                {"includeInCv", true}, {"showImage", true}};
+  };
+  Json excluded = attachment("x", "application/pdf", "Exclusă", "data:application/pdf;base64,AA");
+  excluded["includeInCv"] = false;
+  Json hidden = attachment("h", "image/png", "Ascunsă", "data:image/png;base64,BB");
+  hidden["showImage"] = false;
+  Json noFlags = attachment("n", "image/jpeg", "", "data:image/jpeg;base64,CC");
+  noFlags.erase("includeInCv");
+  noFlags.erase("showImage");
+  state["attachments"] = Json::array({
+      attachment("a", "image/png", "Diplomă", "data:image/png;base64,AA"),
+      excluded,
+      hidden,
+      attachment("u", "image/png", "Neîncărcată", ""),
+      attachment("p", "application/pdf", "Adeverință", "data:application/pdf;base64,DD"),
+      attachment("q", "application/PDF", "Scan", "data:application/pdf;base64,EE"),
+      noFlags,
+  });
+  const Strings expected = {
+      "list||Anexa 1: Diplomă (imagine);Anexa 2: Ascunsă (imagine);"
+      "Anexa 3: Neîncărcată (imagine);Anexa 4: Adeverință (PDF);Anexa 5: Scan (imagine);"
+      "Anexa 6: n.file (imagine)",
+      "annexpages|1:a:Diplomă:data:image/png;base64,AA|6:n:n.file:data:image/jpeg;base64,CC",
+  };
+  EXPECT_EQ(sectionOf(state, "Anexe"), expected);
+
+  const auto items = europassData(state);
+  ASSERT_EQ(items.back().t, "annexpages");
+  // The image data is borrowed from the document, not copied.
+  EXPECT_EQ(items.back().pages[0].img.data(),
+            state["attachments"][0]["dataUrl"].get_ref<const std::string&>().data());
+
+  state["attachments"] = Json::array({excluded});
+  for (const std::string& d : describeAll(europassData(state))) {
+    EXPECT_NE(d, "section|Anexe");
+    EXPECT_NE(d.rfind("annexpages", 0), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace cv

@@ -1,0 +1,189 @@
+// The preview sheet's markup: element structure and classes per item kind, escaping, line
+// breaks, the header with and without portrait, annex pages after the wrapper, language table.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "compose/europass_model.h"
+#include "compose/media_paths.h"
+#include "compose/preview_markup.h"
+#include "state/cv_state.h"
+
+namespace cv {
+namespace {
+
+EuropassItem field(const std::string& lab, const std::string& val, bool strong = false,
+                   bool multiline = false) {
+  EuropassItem item;
+  item.t = "field";
+  item.lab = lab;
+  item.val = val;
+  item.strong = strong;
+  item.multiline = multiline;
+  return item;
+}
+
+EuropassItem header(std::string_view photo) {
+  EuropassItem item;
+  item.t = "header";
+  item.photo = photo;
+  return item;
+}
+
+// The markup of one item inside the wrapper.
+std::string inner(const EuropassItem& item) {
+  const std::string html = renderPreviewHtml({item});
+  const std::string open = "<div class=\"euro\">", close = "</div>";
+  EXPECT_EQ(html.rfind(open, 0), 0u) << html;
+  EXPECT_EQ(html.substr(html.size() - close.size()), close) << html;
+  return html.substr(open.size(), html.size() - open.size() - close.size());
+}
+
+constexpr const char* kRaw = "a & b < c > d ' e \" f";
+constexpr const char* kEscaped = "a &amp; b &lt; c &gt; d &#39; e &quot; f";
+
+TEST(PreviewMarkup, RowsAndSections) {
+  EuropassItem section;
+  section.t = "section";
+  section.s = "Informaţii personale";
+  EuropassItem sep;
+  sep.t = "sep";
+  const std::vector<std::pair<EuropassItem, std::string>> cases = {
+      {section,
+       "<div class=\"euro-secrow\"><div class=\"euro-lab euro-sec\">Informaţii personale</div>"
+       "<div class=\"euro-val\"></div></div>"},
+      {sep, "<div class=\"euro-sep\"></div>"},
+      {field("Sex", "F"),
+       "<div class=\"euro-row\"><div class=\"euro-lab\">Sex</div>"
+       "<div class=\"euro-val\">F</div></div>"},
+      {field("Nume / Prenume", "", true),
+       "<div class=\"euro-row\"><div class=\"euro-lab\">Nume / Prenume</div>"
+       "<div class=\"euro-val\"><strong></strong></div></div>"},
+      {field("L", "rând 1\nrând 2\r\nrând 3", false, true),
+       "<div class=\"euro-row\"><div class=\"euro-lab\">L</div>"
+       "<div class=\"euro-val\">rând 1<br>rând 2<br>rând 3</div></div>"},
+      {field("L", "un rând\nal doilea", true),
+       "<div class=\"euro-row\"><div class=\"euro-lab\">L</div>"
+       "<div class=\"euro-val\"><strong>un rând\nal doilea</strong></div></div>"},
+  };
+  for (const auto& [item, expected] : cases) EXPECT_EQ(inner(item), expected) << item.t;
+}
+
+TEST(PreviewMarkup, ActivityGroupsAndLists) {
+  EuropassItem activities;
+  activities.t = "activities";
+  activities.lab = "Activităţi";
+  activities.groups = {{"Predare", {"Unu.", ""}}, {"Comisii", {"Doi."}}};
+  EXPECT_EQ(inner(activities),
+            "<div class=\"euro-row\"><div class=\"euro-lab\">Activităţi</div><div class=\"euro-val\">"
+            "<div class=\"euro-actgroup\">Predare</div>"
+            "<ul class=\"euro-ul\"><li>Unu.</li><li></li></ul>"
+            "<div class=\"euro-actgroup\">Comisii</div>"
+            "<ul class=\"euro-ul\"><li>Doi.</li></ul></div></div>");
+
+  EuropassItem list;
+  list.t = "list";
+  list.items = {"Anexa 1: Diplomă (imagine)", "Notă"};
+  EXPECT_EQ(inner(list),
+            "<div class=\"euro-row\"><div class=\"euro-lab\"></div><div class=\"euro-val\">"
+            "<ul class=\"euro-ul\"><li>Anexa 1: Diplomă (imagine)</li><li>Notă</li></ul>"
+            "</div></div>");
+}
+
+TEST(PreviewMarkup, EveryTextIsEscaped) {
+  using Fill = std::function<void(EuropassItem&)>;
+  const std::vector<std::pair<std::string, Fill>> cases = {
+      {"section", [](EuropassItem& i) { i.s = kRaw; }},
+      {"field", [](EuropassItem& i) { i.lab = kRaw; }},
+      {"field", [](EuropassItem& i) { i.val = kRaw; }},
+      {"field", [](EuropassItem& i) { i.val = kRaw, i.multiline = true; }},
+      {"field", [](EuropassItem& i) { i.val = kRaw, i.strong = true; }},
+      {"activities", [](EuropassItem& i) { i.groups = {{kRaw, {"x"}}}; }},
+      {"activities", [](EuropassItem& i) { i.groups = {{"G", {kRaw}}}; }},
+      {"list", [](EuropassItem& i) { i.items = {kRaw}; }},
+      {"langgrid", [](EuropassItem& i) { i.langs = {{kRaw, "B2"}}; }},
+      {"langgrid", [](EuropassItem& i) { i.lab = kRaw, i.langs = {{"Engleză", ""}}; }},
+  };
+  for (const auto& [kind, fill] : cases) {
+    EuropassItem item;
+    item.t = kind;
+    fill(item);
+    const std::string html = renderPreviewHtml({item});
+    EXPECT_NE(html.find(kEscaped), std::string::npos) << kind << ": " << html;
+    EXPECT_EQ(html.find("< c"), std::string::npos) << kind;
+    EXPECT_EQ(html.find("\" f"), std::string::npos) << kind;
+  }
+}
+
+TEST(PreviewMarkup, HeaderWithAndWithoutPortrait) {
+  const std::string start =
+      "<div class=\"euro-head\"><img class=\"euro-logo\" src=\"europass-logo.png\" "
+      "alt=\"Europass\"><div class=\"euro-cvtitle\"><span>Curriculum vitae</span>"
+      "<strong>Europass</strong></div>";
+  EXPECT_EQ(inner(header("")), start + "</div>");
+
+  const std::string photo = "data:image/jpeg;base64," + std::string(20000, 'Q');
+  EXPECT_EQ(inner(header(photo)), start + "<img class=\"euro-photo\" src=\"/media/photo/" +
+                                      mediaVersion(photo) +
+                                      "\" alt=\"Fotografie de profil\"></div>");
+}
+
+TEST(PreviewMarkup, AnnexPagesFollowTheWrapper) {
+  const std::string image = "data:image/png;base64,iVBORw0KGgo";
+  EuropassItem pages;
+  pages.t = "annexpages";
+  pages.pages = {{1, "a1", image, "Diplomă & atestat"}, {3, "a 3", image, "Adeverință"}};
+  const std::string html = renderPreviewHtml({header(""), field("Sex", "F"), pages});
+  const std::string expectedTail =
+      "</div></div>"  // last row, then the wrapper
+      "<div class=\"annex-page\"><h2>Anexa 1</h2><img src=\"/media/annex/a1/" +
+      mediaVersion(image) +
+      "\" alt=\"Diplomă &amp; atestat\"><div class=\"annex-caption\">Diplomă &amp; atestat</div>"
+      "</div><div class=\"annex-page\"><h2>Anexa 3</h2><img src=\"/media/annex/a%203/" +
+      mediaVersion(image) + "\" alt=\"Adeverință\"><div class=\"annex-caption\">Adeverință</div></div>";
+  ASSERT_GE(html.size(), expectedTail.size());
+  EXPECT_EQ(html.substr(html.size() - expectedTail.size()), expectedTail);
+  EXPECT_EQ(html.find("data:"), std::string::npos);
+}
+
+TEST(PreviewMarkup, LanguageGrid) {
+  const std::string html = euroLangGridHtml({{"Engleză", "B2"}, {"Germană", ""}});
+  const std::string expected =
+      "<table class=\"euro-lang\"><thead>"
+      "<tr><th rowspan=\"2\">Autoevaluare</th><th colspan=\"2\">Înţelegere</th>"
+      "<th colspan=\"2\">Vorbire</th><th>Scriere</th></tr>"
+      "<tr><th>Ascultare</th><th>Citire</th><th>Participare la conversaţie</th>"
+      "<th>Discurs oral</th><th>Exprimare scrisă</th></tr></thead><tbody>"
+      "<tr><td class=\"euro-lname\">Engleză</td><td>B2</td><td>B2</td><td>B2</td><td>B2</td>"
+      "<td>B2</td></tr>"
+      "<tr><td class=\"euro-lname\">Germană</td><td></td><td></td><td></td><td></td><td></td></tr>"
+      "</tbody></table><div class=\"euro-langnote\">(*) Nivelul Cadrului European Comun de "
+      "Referinţă pentru Limbi Străine</div>";
+  EXPECT_EQ(html, expected);
+
+  EuropassItem grid;
+  grid.t = "langgrid";
+  grid.lab = "Limba(i) străină(e) cunoscută(e)";
+  grid.langs = {{"Engleză", "B2"}, {"Germană", ""}};
+  EXPECT_EQ(inner(grid),
+            "<div class=\"euro-row\"><div class=\"euro-lab\">Limba(i) străină(e) cunoscută(e)"
+            "</div><div class=\"euro-val\">" + expected + "</div></div>");
+}
+
+TEST(PreviewMarkup, WholeDocumentCarriesNoImageData) {
+  Json state = emptyState();
+  state["jobs"].push_back(newJob());
+  state["profile"]["photo"] = "data:image/jpeg;base64," + std::string(50000, 'P');
+  state["attachments"].push_back(Json{{"id", "an1"}, {"name", "scan.png"}, {"type", "image/png"},
+                                      {"dataUrl", "data:image/png;base64," + std::string(9000, 'A')},
+                                      {"description", ""}});
+  const std::string html = renderPreviewHtml(europassData(state));
+  EXPECT_EQ(html.find("data:"), std::string::npos);
+  EXPECT_NE(html.find("class=\"euro-photo\""), std::string::npos);
+  EXPECT_NE(html.find("<h2>Anexa 1</h2><img src=\"/media/annex/an1/"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace cv
