@@ -45,7 +45,7 @@ void AssetSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     job->fail(QWebEngineUrlRequestJob::RequestDenied);
     return;
   }
-  const QString path = url.path();
+  const QString path = url.path(QUrl::FullyEncoded);
   if (path.startsWith(QLatin1String("/media/"))) {
     if (auto media = core_.media(path.toStdString())) {
       reply(job, QByteArray::fromStdString(media->mimeType), QByteArray::fromStdString(media->bytes));

@@ -2,6 +2,7 @@
 // activity groups per post, language lines, supplementary information and the annexes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,12 @@ std::string describe(const EuropassItem& item) {
            (item.multiline ? "|multiline" : "");
   }
   if (item.t == "activities") {
+    d += "|" + item.lab;
     for (const EuropassGroup& g : item.groups) d += "|" + g.name + "[" + join(g.items, ";") + "]";
     return d;
   }
   if (item.t == "langgrid") {
+    d += "|" + item.lab;
     for (const EuropassLang& l : item.langs) d += "|" + l.name + ":" + l.level;
     return d;
   }
@@ -74,7 +77,7 @@ Json job(const std::string& id, const std::string& start, const std::string& end
 }
 
 Json activity(const std::string& text, const std::string& jobId, const std::string& group = "",
-              const Strings& tags = {"general"}) {
+              const Strings& tags = {}) {
   return Json{{"id", uid()}, {"libraryId", ""}, {"title", "T"},      {"groupTitle", group},
               {"text", text}, {"jobId", jobId},   {"period", "2020"}, {"tags", tags},
               {"source", "S"}, {"origin", "custom"}};
@@ -310,24 +313,25 @@ TEST(EuropassModel, ActivityGroupsFollowDestinationTags) {
   state["jobs"].push_back(job("j2", "", ""));
   state["activities"] = Json::array({
       activity("a1", "j1", "G1"),
-      activity("a2", "j1", "G2", {"general", "merit"}),
+      activity("a2", "j1", "G2", {"merit"}),
       activity("other", "j2", "G1", {"merit"}),
       activity("a3", "j1", "G1", {"merit"}),
       activity("a4", "j1", ""),
-      activity("a5", "j1", "G2"),
+      activity("a5", "j1", "G2", {"general"}),
       activity("", "j1", "G1"),
       activity("a6", "j1", "g1"),
   });
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"general", "|G1[a1;a3;]|G2[a2;a5]|Responsabilităţi principale[a4]|g1[a6]"},
+      {"general", "|G2[a5;a2]|G1[a1;a3;]|Responsabilităţi principale[a4]|g1[a6]"},
       {"merit", "|G2[a2;a5]|G1[a3;a1;]|Responsabilităţi principale[a4]|g1[a6]"},
+      {"mobility", "|G1[a1;a3;]|G2[a2;a5]|Responsabilităţi principale[a4]|g1[a6]"},
   };
   for (const auto& [target, groups] : cases) {
     state["profile"]["targetCv"] = target;
     EuropassItem item;
     item.t = "activities";
     item.groups = euroJobActivities(state, "j1");
-    EXPECT_EQ(describe(item), "activities" + groups) << target;
+    EXPECT_EQ(describe(item), "activities|" + groups) << target;
   }
 }
 

@@ -73,7 +73,7 @@ std::string autoSummaryText(const Json& state) {
                         "educaționale.");
   std::vector<std::string> groups = roleGroupTitles(state);
   if (!groups.empty()) {
-    groups.resize(std::min<size_t>(5, groups.size()));
+    groups.resize(std::min<size_t>(4, groups.size()));
     for (std::string& g : groups) g = lower(g);
     sentences.push_back("Parcursul profesional include responsabilități de " +
                         joined(groups, ", ") + ".");

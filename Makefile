@@ -1,0 +1,30 @@
+# Build, run and test Vernadil ZE Vuveveze. `make build` leaves the program at build/vernadil-cv-didactic.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build run test unit e2e bench clean
+
+deps:
+	./scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	./$(BUILD_DIR)/vernadil-cv-didactic
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j 1
+
+unit: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -E 'e2e|host_tests'
+
+e2e: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -R e2e
+
+bench: build
+	./bench/run-all
+
+clean:
+	rm -rf $(BUILD_DIR)

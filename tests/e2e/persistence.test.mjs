@@ -1,0 +1,137 @@
+// The document kept in the store across runs: saves, take-over of older keys, "Dosar nou",
+// a damaged store file.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { execFileSync } from 'node:child_process';
+import {
+  startApp, stopApp, restartApp, settle, typeInto, toastText, sql, storedDocument, storePath, dataDir,
+  stubDialogs, tempHome, sleep,
+} from './harness.mjs';
+
+const CURRENT = 'vernadil_cv_didactic_final_v3';
+const OLD = 'vernadil_cv_didactic_v2_2';
+const LEGACY = 'vernadil_cv_didactic_v2';
+
+function seedStore(home, rows) {
+  fs.mkdirSync(dataDir(home), { recursive: true });
+  const statements = ['CREATE TABLE kv (key TEXT PRIMARY KEY, value TEXT NOT NULL);'];
+  for (const [key, value] of rows) statements.push(`INSERT INTO kv VALUES ('${key}', '${value.replace(/'/g, "''")}');`);
+  execFileSync('sqlite3', [storePath(home), statements.join('\n')]);
+}
+
+test('explicit save reports success and writes at once; typed data comes back after a restart', async () => {
+  let app = await startApp();
+  const { page } = app;
+  await typeInto(page, '#fullName', 'Popescu Ana');
+  await page.click('#saveBtn');
+  await settle(page);
+  assert.equal(await toastText(page), 'Datele au fost salvate local.');
+  assert.equal(storedDocument(app.home).profile.fullName, 'Popescu Ana');
+
+  await typeInto(app.page, '#location', 'Sinaia, Prahova');
+  app = await restartApp(app);  // closing the window writes the pending save
+  assert.equal(await app.page.$eval('#fullName', el => el.value), 'Popescu Ana');
+  assert.equal(await app.page.$eval('#location', el => el.value), 'Sinaia, Prahova');
+  assert.equal(storedDocument(app.home).jobs.length, 1);
+  await stopApp(app);
+});
+
+test('a silent save waits for 450 ms of quiet', async () => {
+  const app = await startApp();
+  await sleep(600);  // the first post's save
+  const { page } = app;
+  await page.click('#fullName');
+  for (const ch of 'Ionescu') {
+    await page.keyboard.type(ch);
+    await sleep(120);
+    assert.notEqual(storedDocument(app.home).profile.fullName, 'Ionescu');
+  }
+  await sleep(300);
+  assert.notEqual(storedDocument(app.home).profile.fullName, 'Ionescu');
+  await sleep(400);
+  assert.equal(storedDocument(app.home).profile.fullName, 'Ionescu');
+  await stopApp(app);
+});
+
+test('with only the previous generation stored, it is taken over and the next save writes the current key', async () => {
+  const home = tempHome();
+  const old = { profile: { fullName: 'Din v2.2', targetCv: 'merit' }, jobs: [{ id: 'j1', role: 'Învățător', roles: {} }], legacyOnly: 1 };
+  seedStore(home, [[OLD, JSON.stringify(old)], [LEGACY, JSON.stringify({ profile: { fullName: 'Din v2' } })]]);
+  const app = await startApp({ home });
+  const { page } = app;
+  assert.equal(await page.$eval('#toast', el => el.textContent), 'Datele din versiunea anterioară au fost preluate.');
+  assert.equal(await page.$eval('#fullName', el => el.value), 'Din v2.2');
+  assert.equal(await page.$eval('#targetCv', el => el.value), 'merit');
+  assert.equal(storedDocument(home), null);
+  await page.click('#saveBtn');
+  await settle(page);
+  const saved = storedDocument(home);
+  assert.equal(saved.profile.fullName, 'Din v2.2');
+  assert.equal(saved.jobs.length, 1);  // the stored post is kept, no second one added
+  assert.equal(saved.legacyOnly, 1);   // unknown keys survive
+  assert.ok(storedDocument(home, OLD));  // the older key stays
+  await stopApp(app);
+});
+
+test('"Dosar nou": refused changes nothing, accepted gives the empty document with one post', async () => {
+  let app = await startApp();
+  const { page } = app;
+  await typeInto(page, '#fullName', 'De păstrat');
+  await page.click('#saveBtn');
+  await settle(page);
+  await stubDialogs(page, { confirmAnswer: false });
+  await page.click('#resetBtn');
+  await settle(page);
+  const dialogs = await page.evaluate(() => window.__dialogs);
+  assert.deepEqual(dialogs, [['confirm', 'Ștergeți datele curente, inclusiv anexele, și începeți un CV nou?']]);
+  assert.equal(await page.$eval('#fullName', el => el.value), 'De păstrat');
+  assert.equal(storedDocument(app.home).profile.fullName, 'De păstrat');
+
+  const jobIdBefore = storedDocument(app.home).jobs[0].id;
+  await stubDialogs(page, { confirmAnswer: true });
+  await page.click('#resetBtn');
+  await settle(page);
+  assert.equal(await toastText(page), 'A fost creat un dosar nou.');
+  assert.equal(await page.$eval('#fullName', el => el.value), '');
+  assert.equal(await page.$eval('#nationality', el => el.value), 'Română');
+  await sleep(700);
+  const saved = storedDocument(app.home);
+  assert.equal(saved.profile.fullName, '');
+  assert.equal(saved.jobs.length, 1);
+  assert.notEqual(saved.jobs[0].id, jobIdBefore);
+  assert.equal(saved.roleBuilder.jobId, saved.jobs[0].id);
+  app = await restartApp(app);
+  assert.equal(await app.page.$eval('#fullName', el => el.value), '');
+  await stopApp(app);
+});
+
+test('a stored value that is not JSON starts an empty document and stays until the next save', async () => {
+  const home = tempHome();
+  seedStore(home, [[CURRENT, '{broken']]);
+  const app = await startApp({ home });
+  assert.equal(await app.page.$eval('#fullName', el => el.value), '');
+  assert.equal(sql(home, `SELECT value FROM kv WHERE key='${CURRENT}'`), '{broken');
+  await sleep(700);  // the first post's silent save replaces it
+  assert.equal(storedDocument(home).jobs.length, 1);
+  await stopApp(app);
+  assert.match(fs.readFileSync(path.join(dataDir(home), 'vernadil-cv-didactic.log'), 'utf8'), /nu sunt JSON valid/);
+});
+
+test('a damaged store file is moved aside, the program starts fresh and says so once', async () => {
+  const home = tempHome();
+  fs.mkdirSync(dataDir(home), { recursive: true });
+  fs.writeFileSync(storePath(home), 'not a database '.repeat(500));
+  let app = await startApp({ home });
+  assert.equal(await app.page.$eval('#toast', el => el.textContent),
+    'Fișierul de date local era deteriorat și a fost păstrat separat; aplicația a pornit cu un dosar nou.');
+  const aside = fs.readdirSync(dataDir(home)).filter(f => f.includes('.damaged-'));
+  assert.equal(aside.length, 1);
+  assert.equal(fs.readFileSync(path.join(dataDir(home), aside[0]), 'utf8'), 'not a database '.repeat(500));
+  await typeInto(app.page, '#fullName', 'După reparare');
+  app = await restartApp(app);
+  assert.equal(await app.page.$eval('#fullName', el => el.value), 'După reparare');
+  assert.equal(await app.page.$eval('#toast', el => el.textContent), '');  // told once only
+  await stopApp(app);
+});

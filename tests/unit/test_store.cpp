@@ -1,0 +1,170 @@
+// The SQLite store and the persistence on top of it: keys, migration, damaged files, debounce.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "state/cv_state.h"
+#include "state/persistence.h"
+#include "state/store.h"
+
+namespace {
+
+struct TempStore {
+  QTemporaryDir dir;
+  std::string path() const { return dir.filePath("store.sqlite").toStdString(); }
+};
+
+QStringList asideFiles(const QTemporaryDir& dir) {
+  return QDir(dir.path()).entryList({"store.sqlite.damaged-*"}, QDir::Files);
+}
+
+// Runs the event loop until `done` holds or the time runs out.
+template <typename F>
+bool spinUntil(F done, int timeoutMs) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  return done();
+}
+
+QCoreApplication& app() {
+  static int argc = 1;
+  static char name[] = "unit_tests";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication* instance = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+  return *QCoreApplication::instance();
+}
+
+}  // namespace
+
+TEST(Store, KeysAndAttachmentsRoundTripAcrossReopen) {
+  TempStore t;
+  {
+    cv::Store s;
+    ASSERT_TRUE(s.open(t.path()).ok);
+    EXPECT_TRUE(s.put("k", "ă,ș,ț"));
+    EXPECT_TRUE(s.put("k", "nou"));
+    const std::string bytes("\0\x01\xff binar", 9);
+    EXPECT_TRUE(s.putAttachment("a1", {bytes, "x.pdf", "application/pdf", 9}));
+  }
+  cv::Store s;
+  const auto opened = s.open(t.path());
+  ASSERT_TRUE(opened.ok);
+  EXPECT_TRUE(opened.error.empty());
+  EXPECT_EQ(s.get("k"), "nou");
+  EXPECT_EQ(s.get("absent"), std::nullopt);
+  const auto a = s.attachment("a1");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->bytes, std::string("\0\x01\xff binar", 9));
+  EXPECT_EQ(a->type, "application/pdf");
+  EXPECT_TRUE(s.clearAttachments());
+  EXPECT_FALSE(s.attachment("a1"));
+  EXPECT_TRUE(s.remove("k"));
+  EXPECT_FALSE(s.get("k"));
+}
+
+TEST(Store, ADamagedFileIsMovedAsideNeverDeleted) {
+  const QByteArray garbage[] = {QByteArray("this is not a database at all, only text").repeated(200),
+                                QByteArray("SQLite format 3\0", 16) + QByteArray(8000, '\x5a')};
+  for (const QByteArray& content : garbage) {
+    TempStore t;
+    QFile f(QString::fromStdString(t.path()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    cv::Store s;
+    const auto opened = s.open(t.path());
+    ASSERT_TRUE(opened.ok);
+    EXPECT_FALSE(opened.error.empty());
+    ASSERT_FALSE(opened.movedAside.empty());
+    const QStringList aside = asideFiles(t.dir);
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(t.dir.filePath(aside[0]));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), content);  // the user's bytes are kept as they were
+    EXPECT_TRUE(s.put("k", "v"));        // and the fresh store works
+    EXPECT_EQ(s.get("k"), "v");
+  }
+}
+
+TEST(Store, AnUnopenablePlaceStillGivesAWorkingStoreForThisRun) {
+  TempStore t;
+  ASSERT_TRUE(QDir(t.dir.path()).mkpath("store.sqlite/inner"));  // a folder where the file should be
+  cv::Store s;
+  const auto opened = s.open(t.path());
+  EXPECT_TRUE(opened.ok);
+  EXPECT_FALSE(opened.error.empty());
+  EXPECT_TRUE(s.put("k", "v"));
+  EXPECT_EQ(s.get("k"), "v");
+}
+
+TEST(Persistence, LoadPrefersTheCurrentKeyThenTheOlderOnes) {
+  struct Case { std::vector<std::pair<const char*, const char*>> stored; const char* name; bool migrated; };
+  const Case cases[] = {
+      {{}, nullptr, false},
+      {{{cv::LEGACY_STORAGE_KEY, R"({"profile":{"fullName":"v2"}})"}}, "v2", true},
+      {{{cv::LEGACY_STORAGE_KEY, R"({"profile":{"fullName":"v2"}})"}, {cv::OLD_STORAGE_KEY, R"({"profile":{"fullName":"v22"}})"}}, "v22", true},
+      {{{cv::OLD_STORAGE_KEY, R"({"profile":{"fullName":"v22"}})"}, {cv::STORAGE_KEY, R"({"profile":{"fullName":"v3"}})"}}, "v3", false},
+      {{{cv::STORAGE_KEY, "{not json"}}, nullptr, false},
+  };
+  app();
+  for (const Case& c : cases) {
+    TempStore t;
+    cv::Store s;
+    ASSERT_TRUE(s.open(t.path()).ok);
+    for (const auto& [k, v] : c.stored) s.put(k, v);
+    cv::Persistence p(s, [] { return cv::emptyState(); });
+    const cv::LoadResult r = p.load();
+    EXPECT_EQ(r.migrated, c.migrated);
+    ASSERT_EQ(r.state.has_value(), c.name != nullptr);
+    if (c.name) EXPECT_EQ((*r.state)["profile"]["fullName"], c.name);
+  }
+}
+
+TEST(Persistence, SilentSavesWaitForQuietAndWriteOnceExplicitSaveIsImmediate) {
+  app();
+  TempStore t;
+  cv::Store s;
+  ASSERT_TRUE(s.open(t.path()).ok);
+  int snapshots = 0;
+  Json doc = cv::emptyState();
+  cv::Persistence p(s, [&] { ++snapshots; return doc; });
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 0; i < 5; ++i) {  // a burst of edits 100 ms apart
+    doc["profile"]["fullName"] = "edit " + std::to_string(i);
+    p.scheduleSave();
+    spinUntil([] { return false; }, 100);
+    EXPECT_FALSE(s.get(cv::STORAGE_KEY)) << "written during the burst";
+  }
+  ASSERT_TRUE(spinUntil([&] { return s.get(cv::STORAGE_KEY).has_value(); }, 2000));
+  EXPECT_GE(clock.elapsed(), 400 + 450 - 20);
+  EXPECT_EQ(snapshots, 1);
+  EXPECT_EQ(Json::parse(*s.get(cv::STORAGE_KEY))["profile"]["fullName"], "edit 4");
+
+  doc["profile"]["fullName"] = "explicit";
+  p.scheduleSave();
+  EXPECT_TRUE(p.saveNow());
+  EXPECT_FALSE(p.savePending());
+  EXPECT_EQ(Json::parse(*s.get(cv::STORAGE_KEY))["profile"]["fullName"], "explicit");
+  EXPECT_EQ(snapshots, 2);
+}
+
+TEST(Persistence, ResetRemovesOnlyTheCurrentKeyAndTheAnnexes) {
+  app();
+  TempStore t;
+  cv::Store s;
+  ASSERT_TRUE(s.open(t.path()).ok);
+  s.put(cv::STORAGE_KEY, "{}");
+  s.put(cv::OLD_STORAGE_KEY, "{}");
+  s.putAttachment("a", {"x", "a.png", "image/png", 1});
+  cv::Persistence p(s, [] { return cv::emptyState(); });
+  EXPECT_TRUE(p.resetStore());
+  EXPECT_FALSE(s.get(cv::STORAGE_KEY));
+  EXPECT_TRUE(s.get(cv::OLD_STORAGE_KEY));
+  EXPECT_FALSE(s.attachment("a"));
+}

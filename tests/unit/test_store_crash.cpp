@@ -1,0 +1,75 @@
+// A process killed while it writes never leaves a damaged store or a half-written value.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <csignal>
+#include <random>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "state/json.h"
+#include "state/store.h"
+
+namespace {
+
+std::string integrity(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  std::string result = "no answer";
+  if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
+    result = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return result;
+}
+
+// A value whose every byte depends on its counter, so a torn write is visible.
+std::string valueFor(long n) {
+  std::string v = "{\"n\":" + std::to_string(n) + ",\"pad\":\"";
+  v.append(size_t(40000 + n % 7 * 9000), char('a' + n % 26));
+  return v + "\"}";
+}
+
+}  // namespace
+
+TEST(StoreCrash, KilledWritersLeaveAnIntactStoreWithAWholeValue) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("store.sqlite").toStdString();
+  std::mt19937 rng(12345);
+  long lastSeen = -1;
+  for (int round = 0; round < 40; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      cv::Store store;
+      if (!store.open(path).ok) _exit(2);
+      for (long n = lastSeen + 1;; ++n) {
+        store.put("doc", valueFor(n));
+        store.putAttachment("a", {std::string(size_t(100000), char(n % 251)), "a.png", "image/png", 100000});
+      }
+    }
+    usleep(useconds_t(std::uniform_int_distribution<int>(5, 60)(rng) * 1000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself in round " << round;
+
+    ASSERT_EQ(integrity(path), "ok") << "round " << round;
+    cv::Store store;
+    const auto opened = store.open(path);
+    ASSERT_TRUE(opened.ok);
+    ASSERT_TRUE(opened.error.empty()) << opened.error;
+    const auto value = store.get("doc");
+    if (!value) continue;  // killed before its first commit
+    const Json doc = Json::parse(*value, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded()) << "torn value in round " << round;
+    const long n = doc["n"].get<long>();
+    EXPECT_EQ(*value, valueFor(n));
+    EXPECT_GE(n, lastSeen);  // a committed value is never lost
+    lastSeen = n;
+  }
+  EXPECT_GT(lastSeen, 0);
+}

@@ -1,0 +1,33 @@
+// Shared text rules: comparison form, escaping, file names.
+#include <gtest/gtest.h>
+
+#include "text_rules.h"
+
+TEST(TextRules, ComparisonForm) {
+  struct Case { const char* in; const char* out; };
+  const Case cases[] = {
+      {"Coordonarea  Comisiei.", "coordonarea comisiei"},
+      {"  ȘCOALĂ,\tȚARĂ;\n", "școală țară"},
+      {"a : b", "a  b"},  // a mark between two spaces leaves two spaces
+      {"Da! Nu? Poate.", "da nu poate"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cv::normalizedText(c.in), c.out) << c.in;
+}
+
+TEST(TextRules, EscapingAndLineBreaks) {
+  EXPECT_EQ(cv::esc(R"(a & b < c > d ' e " f)"), "a &amp; b &lt; c &gt; d &#39; e &quot; f");
+  EXPECT_EQ(cv::nl2br("x<1>\ny\r\nz"), "x&lt;1&gt;<br>y<br>z");
+}
+
+TEST(TextRules, ExportFileNames) {
+  struct Case { const char* name; const char* target; const char* ext; const char* out; };
+  const Case cases[] = {
+      {"", "general", ".docx", "CV_cadru_didactic_general.docx"},
+      {"  Popescu Ana-Maria  ", "merit", ".pdf", "Popescu_Ana-Maria_merit.pdf"},
+      {"Ștefănescu Țurcanu Înălțat", "general", ".json", "Ștefănescu_Țurcanu_Înălțat_general.json"},
+      {"Ş cedilla / ../etc", "general", ".pdf", "_cedilla_etc_general.pdf"},  // cedilla letters are replaced
+      {"Ana   <b>", "director", ".docx", "Ana_b__director.docx"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cv::exportFileName(c.name, c.target, c.ext), c.out) << c.name;
+}
