@@ -1,34 +1,19 @@
 #include "host/main_window.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
-#include <QWheelEvent>
 
 #include "frame/app_core.h"
 #include "host/asset_scheme.h"
 #include "host/bridge.h"
 #include "host/web_page.h"
+#include "host/web_view.h"
 
 namespace host {
-
-namespace {
-
-bool isZoomKey(const QKeyEvent* key) {
-  if (!(key->modifiers() & Qt::ControlModifier)) return false;
-  switch (key->key()) {
-    case Qt::Key_Plus: case Qt::Key_Minus: case Qt::Key_Equal: case Qt::Key_0:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
 
 MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
   setWindowTitle(QString::fromUtf8(kWindowTitle));
@@ -48,17 +33,13 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
   channel_->registerObject(QStringLiteral("core"), new Bridge(core_, channel_));
   page_->setWebChannel(channel_);
 
-  view_ = new QWebEngineView(this);
+  view_ = new WebView(this);
   view_->setPage(page_);
-  view_->setContextMenuPolicy(Qt::NoContextMenu);
-  view_->installEventFilter(this);
   setCentralWidget(view_);
 
   connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
     if (!ok && !loaded_) emit startFailed(QStringLiteral("documentul aplicației nu a putut fi încărcat"));
     loaded_ = loaded_ || ok;
-    // The engine's input widget appears once the page is shown: keep zoom keys and wheel away.
-    if (QWidget* proxy = view_->focusProxy()) proxy->installEventFilter(this);
   });
   connect(page_, &QWebEnginePage::renderProcessTerminated, this,
           [this](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
@@ -80,16 +61,5 @@ MainWindow::~MainWindow() {
 
 void MainWindow::load() { page_->load(QUrl(QStringLiteral("app://localhost/index.html"))); }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Wheel &&
-      (static_cast<QWheelEvent*>(event)->modifiers() & Qt::ControlModifier)) {
-    return true;
-  }
-  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-      isZoomKey(static_cast<QKeyEvent*>(event))) {
-    return true;
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
 
 }  // namespace host

@@ -4,7 +4,6 @@
 #include <QMainWindow>
 
 class QWebEngineProfile;
-class QWebEngineView;
 class QWebChannel;
 
 namespace cv { class AppCore; }
@@ -12,6 +11,7 @@ namespace cv { class AppCore; }
 namespace host {
 
 class WebPage;
+class WebView;
 
 inline constexpr char kWindowTitle[] = "Vernadil – ZE Vuveveze";
 inline constexpr QSize kInitialSize{1440, 900};
@@ -23,20 +23,16 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(cv::AppCore& core);
   ~MainWindow() override;
   void load();
-  QWebEngineView* view() const { return view_; }
 
  signals:
   // The document could not be shown (the web engine failed): the program cannot start.
   void startFailed(const QString& reason);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   cv::AppCore& core_;
   QWebEngineProfile* profile_;
   WebPage* page_;
-  QWebEngineView* view_;
+  WebView* view_;
   QWebChannel* channel_;
   bool loaded_ = false;
 };

@@ -1,15 +1,14 @@
 // The SQLite store and the persistence on top of it: keys, migration, damaged files, debounce.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "state/cv_state.h"
 #include "state/persistence.h"
 #include "state/store.h"
+#include "qt_app.h"
 
 namespace {
 
@@ -22,22 +21,6 @@ QStringList asideFiles(const QTemporaryDir& dir) {
   return QDir(dir.path()).entryList({"store.sqlite.damaged-*"}, QDir::Files);
 }
 
-// Runs the event loop until `done` holds or the time runs out.
-template <typename F>
-bool spinUntil(F done, int timeoutMs) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  return done();
-}
-
-QCoreApplication& app() {
-  static int argc = 1;
-  static char name[] = "unit_tests";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication* instance = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-  return *QCoreApplication::instance();
-}
 
 }  // namespace
 
@@ -111,7 +94,7 @@ TEST(Persistence, LoadPrefersTheCurrentKeyThenTheOlderOnes) {
       {{{cv::OLD_STORAGE_KEY, R"({"profile":{"fullName":"v22"}})"}, {cv::STORAGE_KEY, R"({"profile":{"fullName":"v3"}})"}}, "v3", false},
       {{{cv::STORAGE_KEY, "{not json"}}, nullptr, false},
   };
-  app();
+  ensureQtApp();
   for (const Case& c : cases) {
     TempStore t;
     cv::Store s;
@@ -126,7 +109,7 @@ TEST(Persistence, LoadPrefersTheCurrentKeyThenTheOlderOnes) {
 }
 
 TEST(Persistence, SilentSavesWaitForQuietAndWriteOnceExplicitSaveIsImmediate) {
-  app();
+  ensureQtApp();
   TempStore t;
   cv::Store s;
   ASSERT_TRUE(s.open(t.path()).ok);
@@ -155,7 +138,7 @@ TEST(Persistence, SilentSavesWaitForQuietAndWriteOnceExplicitSaveIsImmediate) {
 }
 
 TEST(Persistence, ResetRemovesOnlyTheCurrentKeyAndTheAnnexes) {
-  app();
+  ensureQtApp();
   TempStore t;
   cv::Store s;
   ASSERT_TRUE(s.open(t.path()).ok);

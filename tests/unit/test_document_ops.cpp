@@ -1,0 +1,111 @@
+// Operations of the frame run through the core as the view dispatches them.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "frame/app_core.h"
+#include "qt_app.h"
+#include "state/persistence.h"
+
+namespace {
+
+struct Core {
+  QTemporaryDir dir;
+  std::unique_ptr<cv::AppCore> core;
+  Core() {
+    ensureQtApp();
+    core = std::make_unique<cv::AppCore>(dir.path().toStdString());
+  }
+  cv::Patch run(const std::string& op, const Json& fields = Json::object(), const Json& args = Json::object()) {
+    return core->run(op, fields, args);
+  }
+  const Json& profile() { return core->state()["profile"]; }
+};
+
+}  // namespace
+
+TEST(DocumentOps, StartupOnAnEmptyStoreDrawsTheFormAndAddsTheFirstPost) {
+  Core c;
+  const cv::Patch p = c.run("startup");
+  EXPECT_EQ(c.core->state()["jobs"].size(), 1u);
+  EXPECT_EQ(c.core->state()["roleBuilder"]["jobId"], c.core->state()["jobs"][0]["id"]);
+  EXPECT_EQ(p.find("value", "nationality"), "Română");
+  EXPECT_EQ(p.find("value", "teachingProfile"), "subject_teacher");
+  EXPECT_NE(p.find("html", "cvPaper").find("Profesor"), std::string::npos);
+  EXPECT_TRUE(c.core->persistence().savePending());
+  EXPECT_EQ(p.find("toast", ""), "");
+}
+
+TEST(DocumentOps, ExplicitSaveReportsSuccessAndFailure) {
+  Core c;
+  c.run("startup");
+  EXPECT_EQ(c.run("saveState", {{"fullName", "Ana"}}).find("toast", ""), "Datele au fost salvate local.");
+  EXPECT_NE(c.core->store().get(cv::STORAGE_KEY)->find("\"Ana\""), std::string::npos);
+  c.core->store().close();  // the store refuses every write from now on
+  EXPECT_EQ(c.run("saveState", {{"fullName", "Ion"}}).find("toast", ""),
+            "Textul a fost păstrat în sesiune; spațiul local este insuficient pentru salvare completă.");
+  EXPECT_EQ(c.profile()["fullName"], "Ion");  // the document stays in memory
+}
+
+TEST(DocumentOps, NewFileEmptiesTheDocumentAndTheStoredKey) {
+  Core c;
+  c.run("startup");
+  c.run("saveState", {{"fullName", "Ana"}, {"discipline", "Istorie"}});
+  const std::string oldJob = c.core->state()["jobs"][0]["id"];
+  const cv::Patch p = c.run("resetAll");
+  EXPECT_EQ(p.find("toast", ""), "A fost creat un dosar nou.");
+  EXPECT_EQ(p.find("value", "fullName"), "");
+  EXPECT_EQ(c.profile()["discipline"], "");
+  ASSERT_EQ(c.core->state()["jobs"].size(), 1u);
+  EXPECT_NE(c.core->state()["jobs"][0]["id"], oldJob);
+  EXPECT_FALSE(c.core->store().get(cv::STORAGE_KEY));
+  EXPECT_TRUE(c.core->persistence().savePending());
+}
+
+TEST(DocumentOps, NavigationShowsOnePanelWithItsHeading) {
+  Core c;
+  c.run("startup");
+  const cv::Patch p = c.run("navigate", {{"fullName", "Ana"}}, {{"panel", "preview"}});
+  EXPECT_EQ(p.find("text", "pageTitle"), "Previzualizare CV");
+  EXPECT_EQ(p.find("text", "pageSub"), "Verificați conținutul și exportați documentul.");
+  EXPECT_NE(p.find("html", "cvPaper").find("Ana"), std::string::npos);  // read back, then rendered
+  int shown = 0;
+  for (const Json& step : p.steps()) {
+    if (step[0] == "class" && step[3] == true) ++shown;
+  }
+  EXPECT_EQ(shown, 2);  // its button and its section
+  EXPECT_TRUE(c.run("navigate", {}, {{"panel", "nowhere"}}).empty());
+}
+
+TEST(DocumentOps, DisciplineTypedLetterByLetterKeepsTheAutomaticTitle) {
+  Core c;
+  c.run("startup");
+  std::string typed;
+  for (const char* letter : {"M", "a", "t", "e", "m", "a", "t", "i", "c", "ă"}) {
+    typed += letter;
+    c.run("disciplineInput", {{"discipline", typed}, {"professionalTitle", c.profile()["professionalTitle"]}});
+  }
+  EXPECT_EQ(c.profile()["professionalTitle"], "Profesor de matematică");
+  c.run("disciplineInput", {{"discipline", "Fizică"}, {"professionalTitle", "Profesor metodist"}});
+  EXPECT_EQ(c.profile()["professionalTitle"], "Profesor metodist");
+}
+
+TEST(DocumentOps, ChangingTheTeachingProfileAdaptsDisciplineTitleAndSummary) {
+  Core c;
+  c.run("startup");
+  const cv::Patch p = c.run("teachingProfileChanged", {{"teachingProfile", "counselor"}, {"discipline", "Matematică"}});
+  EXPECT_EQ(p.find("value", "discipline"), "Consiliere școlară");
+  EXPECT_EQ(p.find("value", "professionalTitle"), "Profesor consilier școlar");
+  EXPECT_EQ(p.find("toast", ""), "Profilul didactic a fost schimbat; formulările automate au fost adaptate.");
+  EXPECT_EQ(c.profile()["summary"], p.find("value", "summary"));
+  EXPECT_EQ(c.profile()["summary"].get<std::string>().rfind("Profesor consilier școlar cu experiență", 0), 0u);
+}
+
+TEST(DocumentOps, UnknownOperationsAndBadPayloadsChangeNothing) {
+  Core c;
+  c.run("startup");
+  const Json before = c.core->state();
+  EXPECT_EQ(c.core->dispatch("noSuchOperation", "{}"), "[]");
+  EXPECT_EQ(c.core->dispatch("profileFieldInput", "not json"), c.core->dispatch("profileFieldInput", "{}"));
+  EXPECT_EQ(c.core->state(), before);
+}
