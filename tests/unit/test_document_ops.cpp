@@ -109,3 +109,20 @@ TEST(DocumentOps, UnknownOperationsAndBadPayloadsChangeNothing) {
   EXPECT_EQ(c.core->dispatch("profileFieldInput", "not json"), c.core->dispatch("profileFieldInput", "{}"));
   EXPECT_EQ(c.core->state(), before);
 }
+
+TEST(DocumentOps, RecordsOfAnyShapeAreDrawnWithoutFailing) {
+  Core c;
+  c.core->store().put(cv::STORAGE_KEY, R"({"profile":{"fullName":7,"targetCv":null,"teachingProfile":["x"]},
+      "jobs":[5,"text",null,{"id":3,"current":"yes","roles":[1]},{"id":"j","role":"Profesor","start":"2019","end":7}],
+      "activities":[null,{"jobId":"j","tags":"merit","text":9,"groupTitle":{}},{"jobId":"j","text":"Predare."}],
+      "education":[1,{"start":"x"}],"achievements":"none","attachments":[{"includeInCv":"no","type":5},7],
+      "generatedCriteria":[{"text":null},"s"],"settings":{"includeCriteria":"yes"},"roleBuilder":{"jobId":4}})");
+  const cv::Patch p = c.run("startup");
+  const std::string paper = p.find("html", "cvPaper");
+  EXPECT_NE(paper.find("Predare."), std::string::npos);
+  for (const char* op : {"profileFieldInput", "disciplineInput", "teachingProfileChanged", "targetChanged",
+                         "autoTitle", "autoSummary", "saveState"}) {
+    EXPECT_FALSE(c.run(op, {{"discipline", "Istorie"}}).empty()) << op;
+  }
+  EXPECT_FALSE(c.run("navigate", {}, {{"panel", "preview"}}).find("html", "cvPaper").empty());
+}

@@ -9,7 +9,7 @@ void addJob(Json& state, Patch& patch) {
   Json& jobs = listRef(state, "jobs");
   jobs.push_back(newJob());
   Json& roleBuilder = mapRef(state, "roleBuilder");
-  if (text(roleBuilder, "jobId").empty()) roleBuilder["jobId"] = jobs.front().value("id", "");
+  if (text(roleBuilder, "jobId").empty()) roleBuilder["jobId"] = text(jobs.front(), "id");
   renderPreview(state, patch);
 }
 

@@ -30,9 +30,15 @@ Patch AppCore::run(const std::string& op, const Json& fields, const Json& args) 
   Patch patch;
   for (const OpSpec& spec : operationTable()) {
     if (op != spec.name) continue;
-    if (spec.readBack) readStaticFields(state_, fields);
-    OpContext ctx{*this, state_, fields, args, patch};
-    spec.fn(ctx);
+    try {
+      if (spec.readBack) readStaticFields(state_, fields);
+      OpContext ctx{*this, state_, fields, args, patch};
+      spec.fn(ctx);
+    } catch (const std::exception& e) {
+      // A record of an unexpected shape (an imported file) must not end the program.
+      logDiagnostic("Operația " + op + " nu a putut fi încheiată: " + e.what());
+      return Patch();
+    }
     return patch;
   }
   logDiagnostic("Operație necunoscută: " + op);

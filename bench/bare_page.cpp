@@ -1,0 +1,32 @@
+// The start-up baseline: the least a Qt WebEngine program does to show a page. It opens a shown
+// 1440 × 900 view on a small inline page, writes "loaded" on the standard error stream when the
+// page has loaded and stays alive until it is ended by a signal.
+#include <QApplication>
+#include <QWebEngineView>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kPage[] =
+    "<!DOCTYPE html><html lang=\"ro\"><head><meta charset=\"UTF-8\"><title>Pagină de bază</title>"
+    "<style>body{font-family:sans-serif;margin:40px}</style></head>"
+    "<body><h1>Pagină de bază</h1><p>Un paragraf scurt, ca reper de pornire.</p></body></html>";
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication app(argc, argv);
+
+  QWebEngineView view;
+  view.resize(1440, 900);
+  QObject::connect(&view, &QWebEngineView::loadFinished, [](bool ok) {
+    std::fputs(ok ? "loaded\n" : "load failed\n", stderr);
+    std::fflush(stderr);
+  });
+  view.show();
+  view.setHtml(QString::fromUtf8(kPage));
+  return app.exec();
+}
