@@ -1,0 +1,122 @@
+// The core's share of start-up and of a keystroke, without the web engine: the start-up dispatch
+// (the stored document loaded, everything rendered), the dispatch the bridge runs for a profile
+// field (read-back, Europass model, preview markup, patch JSON) and its parts, the operation that
+// answers an empty patch, and the silent save that follows typing.
+//
+//   bench_core_dispatch LABEL=DATA_DIR... [--benchmark_* options]
+//
+// Each DATA_DIR is a program data folder (a seeded store, or an empty folder for a fresh
+// document); the core loads it as the program does at start-up.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compose/europass_model.h"
+#include "compose/preview_markup.h"
+#include "frame/app_core.h"
+#include "frame/patch.h"
+
+namespace {
+
+// What host::Bridge::dispatch does: UTF-16 in, the core, UTF-16 out.
+QString bridgeDispatch(cv::AppCore& core, const QString& op, const QString& payload) {
+  return QString::fromStdString(core.dispatch(op.toStdString(), payload.toStdString()));
+}
+
+QString fieldPayload(int i) {
+  return QString::fromStdString(R"({"fields":{"fullName":"x)" + std::to_string(i) + R"("},"args":{}})");
+}
+
+// Runs before the silent save below, which writes the document back without annex contents.
+void startup(benchmark::State& s, cv::AppCore* core) {
+  for (auto _ : s) benchmark::DoNotOptimize(bridgeDispatch(*core, QStringLiteral("startup"), QStringLiteral("{}")));
+}
+
+void dispatchField(benchmark::State& s, cv::AppCore* core) {
+  int i = 0;
+  qsizetype bytes = 0;
+  for (auto _ : s) bytes = bridgeDispatch(*core, QStringLiteral("profileFieldInput"), fieldPayload(i++)).toUtf8().size();
+  s.counters["patch_KB"] = double(bytes) / 1024;
+}
+
+void dispatchEmpty(benchmark::State& s, cv::AppCore* core) {
+  const QString payload = QStringLiteral(R"({"fields":{},"args":{"panel":"none"}})");
+  for (auto _ : s) benchmark::DoNotOptimize(bridgeDispatch(*core, QStringLiteral("navigate"), payload));
+}
+
+void europassModel(benchmark::State& s, cv::AppCore* core) {
+  for (auto _ : s) benchmark::DoNotOptimize(cv::europassData(core->state()));
+}
+
+void previewMarkup(benchmark::State& s, cv::AppCore* core) {
+  const auto items = cv::europassData(core->state());
+  for (auto _ : s) benchmark::DoNotOptimize(cv::renderPreviewHtml(items));
+}
+
+void patchJson(benchmark::State& s, cv::AppCore* core) {
+  const std::string markup = cv::renderPreviewHtml(cv::europassData(core->state()));
+  for (auto _ : s) {
+    cv::Patch patch;
+    patch.html("cvPaper", markup);
+    benchmark::DoNotOptimize(patch.dump());
+  }
+}
+
+// An estimate of the web channel's own encoding of the reply: the patch text as a string value
+// of a JSON message (escaped a second time).
+void channelReplyJson(benchmark::State& s, cv::AppCore* core) {
+  const QString patch = bridgeDispatch(*core, QStringLiteral("profileFieldInput"), fieldPayload(0));
+  for (auto _ : s) {
+    const QJsonObject message{{QStringLiteral("type"), 10}, {QStringLiteral("id"), 1}, {QStringLiteral("data"), patch}};
+    benchmark::DoNotOptimize(QJsonDocument(message).toJson(QJsonDocument::Compact));
+  }
+}
+
+void silentSave(benchmark::State& s, cv::AppCore* core) {
+  for (auto _ : s) benchmark::DoNotOptimize(core->persistence().saveNow());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  std::vector<std::unique_ptr<cv::AppCore>> cores;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const size_t eq = arg.find('=');
+    if (eq == std::string::npos) {
+      std::fprintf(stderr, "usage: %s LABEL=DATA_DIR... [--benchmark_* options]\n", argv[0]);
+      return 2;
+    }
+    const std::string label = arg.substr(0, eq);
+    cv::AppCore* core = cores.emplace_back(std::make_unique<cv::AppCore>(arg.substr(eq + 1))).get();
+    core->dispatch("startup", "{}");
+    const struct {
+      const char* name;
+      void (*fn)(benchmark::State&, cv::AppCore*);
+    } cases[] = {
+        {"dispatch startup", startup},
+        {"dispatch profileFieldInput (bridge)", dispatchField},
+        {"  europassData", europassModel},
+        {"  renderPreviewHtml", previewMarkup},
+        {"  patch JSON", patchJson},
+        {"  channel reply JSON (estimate)", channelReplyJson},
+        {"dispatch navigate, empty patch", dispatchEmpty},
+        {"silent save", silentSave},
+    };
+    for (const auto& c : cases) {
+      benchmark::RegisterBenchmark((label + ": " + c.name).c_str(), c.fn, core)->Unit(benchmark::kMicrosecond);
+    }
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

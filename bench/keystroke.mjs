@@ -1,0 +1,204 @@
+// Typing latency and web channel round trips of the real program, on a small CV (a fresh HOME)
+// and on the large CV of make-large-cv.mjs. All times are taken inside the page with
+// performance.now(), whose resolution there is 0.1 ms.
+//
+// Keystroke: the value of a field is set and an 'input' event dispatched at t0, right after an
+// animation frame; the view sends the operation, the core answers with the preview's markup, the
+// view applies it to #cvPaper. A MutationObserver on #cvPaper forces layout (offsetHeight) when
+// the markup lands: t1, "updated and laid out". The next animation frame after that is t2, "next
+// frame". Both count from t0; a next frame of one frame period (16.7 ms) means the update made
+// the first frame, two periods that it missed one.
+//
+// Round trip: `await core.dispatch(op, payload)` on a web channel handle of the benchmark's own,
+// back to back with an operation that answers an empty patch and with a typical patch (one
+// profile field, which redraws the preview); and the empty one again, each call right after an
+// animation frame that painted a change (as a keystroke's call is: the host's main thread then
+// takes the new frame first). Last, the page's share of that typical patch: JSON.parse,
+// innerHTML, style and layout, with the preview hidden and shown.
+import fs from 'node:fs';
+import { startApp, stopApp, settle, tempHome } from '../tests/e2e/harness.mjs';
+import { describe, seedLargeCv } from './make-large-cv.mjs';
+import { median, percentile, ms } from './stats.mjs';
+
+const KEYSTROKES = 200;
+const UNMEASURED_KEYSTROKES = 10;
+const ROUND_TRIPS = 500;
+const UNMEASURED_ROUND_TRIPS = 20;
+const PATCH_APPLICATIONS = 50;
+const GOAL_KEYSTROKE_P95_MS = 8;
+const GOAL_ROUND_TRIP_MEDIAN_MS = 1;
+
+// Types `count` characters into `selector` after `unmeasured` ones, one value change and
+// 'input' event each. Returns { updated, frame }: ms from t0 per measured keystroke.
+function typeInPage(page, selector, count, unmeasured) {
+  return page.evaluate(async (selector, count, unmeasured) => {
+    const input = document.querySelector(selector);
+    const paper = document.getElementById('cvPaper');
+    const text = 'Popescu Maria-Ioana Ștefănescu, profesor de română. '.repeat(8);
+    const nextFrame = () => new Promise(resolve => requestAnimationFrame(() => resolve(performance.now())));
+    const updated = [], frame = [];
+    await nextFrame();
+    for (let i = 0; i < unmeasured + count; i++) {
+      const laidOut = new Promise(resolve => {
+        const observer = new MutationObserver(() => {
+          observer.disconnect();
+          void paper.offsetHeight;
+          resolve(performance.now());
+        });
+        observer.observe(paper, { childList: true });
+      });
+      const t0 = performance.now();
+      input.value = text.slice(0, (i % text.length) + 1);
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+      const t1 = await laidOut;
+      const t2 = await nextFrame();
+      if (i >= unmeasured) {
+        updated.push(t1 - t0);
+        frame.push(t2 - t0);
+      }
+    }
+    return { updated, frame };
+  }, selector, count, unmeasured);
+}
+
+// Round trips of core.dispatch from the page. The benchmark's channel handle takes the page's
+// transport over (the view's own handle gets no answers afterwards), so this runs after
+// everything that goes through the view. The last typical patch stays in window.__benchPatch.
+function roundTripsInPage(page, count, unmeasured) {
+  return page.evaluate(async (count, unmeasured) => {
+    const core = await new Promise(resolve => new QWebChannel(qt.webChannelTransport, ch => resolve(ch.objects.core)));
+    const visible = document.getElementById('documentTitle');
+    const paintedFrame = i => new Promise(resolve => {
+      visible.value = 'Curriculum vitae ' + i;
+      requestAnimationFrame(resolve);
+    });
+    async function measure(op, payloadOf, before = async () => {}) {
+      const times = [];
+      let patch = '';
+      for (let i = 0; i < unmeasured + count; i++) {
+        await before(i);
+        const payload = payloadOf(i);
+        const t0 = performance.now();
+        patch = await core.dispatch(op, payload);
+        if (i >= unmeasured) times.push(performance.now() - t0);
+      }
+      return { times, patchBytes: new TextEncoder().encode(patch).length, patch };
+    }
+    const empty = JSON.stringify({ fields: {}, args: { panel: 'none' } });
+    const results = {
+      empty: await measure('navigate', () => empty),
+      afterFrame: await measure('navigate', () => empty, paintedFrame),
+      typical: await measure('profileFieldInput', i => JSON.stringify({ fields: { fullName: 'x' + i }, args: {} })),
+    };
+    window.__benchPatch = results.typical.patch;
+    for (const r of Object.values(results)) delete r.patch;
+    return results;
+  }, count, unmeasured);
+}
+
+// The page's share of the typical patch, applied by hand as the view applies it. The panels are
+// switched by their classes (the view's channel no longer answers). Medians in ms.
+function patchApplicationInPage(page, count) {
+  return page.evaluate(async count => {
+    const paper = document.getElementById('cvPaper');
+    const nextFrame = () => new Promise(resolve => requestAnimationFrame(resolve));
+    const show = id => {
+      for (const p of document.querySelectorAll('.panel')) p.classList.toggle('active', p.id === id);
+    };
+    const med = list => list.sort((a, b) => a - b)[list.length >> 1];
+    const out = {};
+    for (const [label, panel] of [['preview hidden', 'panel-profile'], ['preview shown', 'panel-preview']]) {
+      show(panel);
+      const parse = [], inner = [], layout = [];
+      for (let i = 0; i < count; i++) {
+        await nextFrame();
+        const t0 = performance.now();
+        const steps = JSON.parse(window.__benchPatch);
+        const t1 = performance.now();
+        paper.innerHTML = steps.find(s => s[0] === 'html' && s[1] === 'cvPaper')[2];
+        const t2 = performance.now();
+        void paper.offsetHeight;
+        const t3 = performance.now();
+        parse.push(t1 - t0); inner.push(t2 - t1); layout.push(t3 - t2);
+      }
+      out[label] = { parse: med(parse), inner: med(inner), layout: med(layout) };
+    }
+    return out;
+  }, count);
+}
+
+async function measureCv(label, home) {
+  const app = await startApp({ home });
+  try {
+    const { page } = app;
+    const result = { label };
+    result.typing = [['#fullName, profile panel', await typeInPage(page, '#fullName', KEYSTROKES, UNMEASURED_KEYSTROKES)]];
+    await settle(page);
+    await page.click('#nav [data-panel="preview"]');
+    await settle(page);
+    result.typing.push(['#documentTitle, preview shown', await typeInPage(page, '#documentTitle', KEYSTROKES, UNMEASURED_KEYSTROKES)]);
+    await settle(page);
+    result.roundTrips = await roundTripsInPage(page, ROUND_TRIPS, UNMEASURED_ROUND_TRIPS);
+    result.application = await patchApplicationInPage(page, PATCH_APPLICATIONS);
+    return result;
+  } finally {
+    await stopApp(app);
+  }
+}
+
+const num = v => v.toFixed(v < 10 ? 1 : 0).padStart(7);
+const size = bytes => (bytes < 1024 ? `${bytes} B` : `${(bytes / 1024).toFixed(1)} KB`);
+const met = ok => (ok ? 'met' : 'MISSED');
+const LABEL = 52;
+
+function reportTyping(results) {
+  console.log(`Keystroke to preview, ms from the input event (${KEYSTROKES} keystrokes after ${UNMEASURED_KEYSTROKES} unmeasured)`);
+  console.log(`${''.padEnd(LABEL)}  updated and laid out        next frame`);
+  console.log(`${''.padEnd(LABEL)}${['p50', 'p95', 'max', 'p50', 'p95', 'max'].map(h => h.padStart(7)).join('')}`);
+  for (const r of results) {
+    for (const [field, t] of r.typing) {
+      const cells = [t.updated, t.frame].flatMap(v => [50, 95, 100].map(p => num(percentile(v, p))));
+      console.log(`${`${r.label}, ${field}`.padEnd(LABEL)}${cells.join('')}`);
+    }
+  }
+  const large = results.at(-1);
+  const p95 = percentile(large.typing[0][1].updated, 95);
+  console.log(`goal: ${large.label}, ${large.typing[0][0]}, updated and laid out p95 < ${GOAL_KEYSTROKE_P95_MS} ms: ` +
+    `${ms(p95)}, ${met(p95 < GOAL_KEYSTROKE_P95_MS)}`);
+}
+
+function reportRoundTrips(results) {
+  console.log(`\nWeb channel round trip of core.dispatch, ms (${ROUND_TRIPS} calls after ${UNMEASURED_ROUND_TRIPS} unmeasured)`);
+  console.log(`${''.padEnd(LABEL)}${'median'.padStart(7)}${'p95'.padStart(7)}${'patch'.padStart(10)}`);
+  for (const r of results) {
+    for (const [kind, rt, goal] of [['empty patch (navigate)', r.roundTrips.empty, false],
+      ['empty patch, right after a painted frame', r.roundTrips.afterFrame, false],
+      ['typical patch (profileFieldInput)', r.roundTrips.typical, true]]) {
+      const m = median(rt.times);
+      console.log(`${`${r.label}, ${kind}`.padEnd(LABEL)}${num(m)}${num(percentile(rt.times, 95))}${size(rt.patchBytes).padStart(10)}` +
+        (goal ? `   goal median < ${GOAL_ROUND_TRIP_MEDIAN_MS} ms: ${met(m < GOAL_ROUND_TRIP_MEDIAN_MS)}` : ''));
+    }
+  }
+}
+
+function reportApplication(results) {
+  console.log(`\nThe page's share of the typical patch, ms (median of ${PATCH_APPLICATIONS})`);
+  console.log(`${''.padEnd(LABEL)}${'JSON.parse'.padStart(11)}${'innerHTML'.padStart(11)}${'style+layout'.padStart(14)}`);
+  for (const r of results) {
+    for (const [panel, a] of Object.entries(r.application)) {
+      console.log(`${`${r.label}, ${panel}`.padEnd(LABEL)}${num(a.parse).padStart(11)}${num(a.inner).padStart(11)}${num(a.layout).padStart(14)}`);
+    }
+  }
+}
+
+const homes = [tempHome(), tempHome()];
+try {
+  const seeded = seedLargeCv(homes[1]);
+  console.log(describe(seeded) + '\n');
+  const results = [await measureCv('small CV', homes[0]), await measureCv('large CV', homes[1])];
+  reportTyping(results);
+  reportRoundTrips(results);
+  reportApplication(results);
+} finally {
+  for (const h of homes) fs.rmSync(h, { recursive: true, force: true });
+}
