@@ -39,12 +39,23 @@ void startup(benchmark::State& s, cv::AppCore* core) {
   for (auto _ : s) benchmark::DoNotOptimize(bridgeDispatch(*core, QStringLiteral("startup"), QStringLiteral("{}")));
 }
 
-void dispatchField(benchmark::State& s, cv::AppCore* core) {
+// Shows the profile or the preview panel, as the navigation buttons do.
+QString showPanel(cv::AppCore* core, const char* key) {
+  return bridgeDispatch(*core, QStringLiteral("navigate"),
+                 QStringLiteral(R"({"fields":{},"args":{"panel":"%1"}})").arg(QLatin1String(key)));
+}
+
+// One field edit; with the preview shown each edit redraws the whole sheet.
+void dispatchField(benchmark::State& s, cv::AppCore* core, const char* panel) {
+  showPanel(core, panel);
   int i = 0;
   qsizetype bytes = 0;
   for (auto _ : s) bytes = bridgeDispatch(*core, QStringLiteral("profileFieldInput"), fieldPayload(i++)).toUtf8().size();
-  s.counters["patch_KB"] = double(bytes) / 1024;
+  s.counters["patch_bytes"] = double(bytes);
+  showPanel(core, "profile");
 }
+void dispatchFieldPreviewHidden(benchmark::State& s, cv::AppCore* core) { dispatchField(s, core, "profile"); }
+void dispatchFieldPreviewShown(benchmark::State& s, cv::AppCore* core) { dispatchField(s, core, "preview"); }
 
 void dispatchEmpty(benchmark::State& s, cv::AppCore* core) {
   const QString payload = QStringLiteral(R"({"fields":{},"args":{"panel":"none"}})");
@@ -72,7 +83,8 @@ void patchJson(benchmark::State& s, cv::AppCore* core) {
 // An estimate of the web channel's own encoding of the reply: the patch text as a string value
 // of a JSON message (escaped a second time).
 void channelReplyJson(benchmark::State& s, cv::AppCore* core) {
-  const QString patch = bridgeDispatch(*core, QStringLiteral("profileFieldInput"), fieldPayload(0));
+  const QString patch = showPanel(core, "preview");  // opening the preview draws the whole sheet
+  showPanel(core, "profile");
   for (auto _ : s) {
     const QJsonObject message{{QStringLiteral("type"), 10}, {QStringLiteral("id"), 1}, {QStringLiteral("data"), patch}};
     benchmark::DoNotOptimize(QJsonDocument(message).toJson(QJsonDocument::Compact));
@@ -104,7 +116,8 @@ int main(int argc, char* argv[]) {
       void (*fn)(benchmark::State&, cv::AppCore*);
     } cases[] = {
         {"dispatch startup", startup},
-        {"dispatch profileFieldInput (bridge)", dispatchField},
+        {"dispatch profileFieldInput, preview hidden", dispatchFieldPreviewHidden},
+        {"dispatch profileFieldInput, preview shown", dispatchFieldPreviewShown},
         {"  europassData", europassModel},
         {"  renderPreviewHtml", previewMarkup},
         {"  patch JSON", patchJson},

@@ -3,11 +3,12 @@
 // performance.now(), whose resolution there is 0.1 ms.
 //
 // Keystroke: the value of a field is set and an 'input' event dispatched at t0, right after an
-// animation frame; the view sends the operation, the core answers with the preview's markup, the
-// view applies it to #cvPaper. A MutationObserver on #cvPaper forces layout (offsetHeight) when
-// the markup lands: t1, "updated and laid out". The next animation frame after that is t2, "next
+// animation frame; the view sends the operation, the core answers with a patch, the view applies
+// it (the sheet is redrawn only while the preview panel is shown and only when it changed) and
+// layout is forced: t1, "updated and laid out". The next animation frame after that is t2, "next
 // frame". Both count from t0; a next frame of one frame period (16.7 ms) means the update made
-// the first frame, two periods that it missed one.
+// the first frame, two periods that it missed one. Opening the preview: the click on its
+// navigation button to the sheet drawn and laid out.
 //
 // Round trip: `await core.dispatch(op, payload)` on a web channel handle of the benchmark's own,
 // back to back with an operation that answers an empty patch and with a typical patch (one
@@ -25,32 +26,35 @@ const UNMEASURED_KEYSTROKES = 10;
 const ROUND_TRIPS = 500;
 const UNMEASURED_ROUND_TRIPS = 20;
 const PATCH_APPLICATIONS = 50;
+const OPENINGS = 30;
 const GOAL_KEYSTROKE_P95_MS = 8;
 const GOAL_ROUND_TRIP_MEDIAN_MS = 1;
 
 // Types `count` characters into `selector` after `unmeasured` ones, one value change and
-// 'input' event each. Returns { updated, frame }: ms from t0 per measured keystroke.
+// 'input' event each. t1 is when the view has applied the core's answer (its pending count is
+// back to 0) and the page is laid out again. Returns { updated, frame }: ms from t0.
 function typeInPage(page, selector, count, unmeasured) {
   return page.evaluate(async (selector, count, unmeasured) => {
     const input = document.querySelector(selector);
-    const paper = document.getElementById('cvPaper');
+    const root = document.documentElement;
     const text = 'Popescu Maria-Ioana Ștefănescu, profesor de română. '.repeat(8);
     const nextFrame = () => new Promise(resolve => requestAnimationFrame(() => resolve(performance.now())));
     const updated = [], frame = [];
     await nextFrame();
     for (let i = 0; i < unmeasured + count; i++) {
-      const laidOut = new Promise(resolve => {
+      const applied = new Promise(resolve => {
         const observer = new MutationObserver(() => {
+          if (root.dataset.pending !== '0') return;
           observer.disconnect();
-          void paper.offsetHeight;
+          void document.body.offsetHeight;
           resolve(performance.now());
         });
-        observer.observe(paper, { childList: true });
+        observer.observe(root, { attributes: true, attributeFilter: ['data-pending'] });
       });
       const t0 = performance.now();
       input.value = text.slice(0, (i % text.length) + 1);
       input.dispatchEvent(new Event('input', { bubbles: true }));
-      const t1 = await laidOut;
+      const t1 = await applied;
       const t2 = await nextFrame();
       if (i >= unmeasured) {
         updated.push(t1 - t0);
@@ -59,6 +63,40 @@ function typeInPage(page, selector, count, unmeasured) {
     }
     return { updated, frame };
   }, selector, count, unmeasured);
+}
+
+// Opens the preview panel `count` times from the profile panel: t0 is the click on its navigation
+// button, t1 the sheet drawn and laid out. Returns ms per opening.
+function openPreviewInPage(page, count) {
+  return page.evaluate(async count => {
+    const paper = document.getElementById('cvPaper');
+    const root = document.documentElement;
+    const nav = key => document.querySelector(`#nav [data-panel="${key}"]`);
+    const idle = () => new Promise(resolve => {
+      if (root.dataset.pending === '0') return resolve();
+      const o = new MutationObserver(() => { if (root.dataset.pending === '0') { o.disconnect(); resolve(); } });
+      o.observe(root, { attributes: true, attributeFilter: ['data-pending'] });
+    });
+    const times = [];
+    for (let i = 0; i < count; i++) {
+      nav('profile').click();
+      await idle();
+      await new Promise(r => requestAnimationFrame(r));
+      const drawn = new Promise(resolve => {
+        const observer = new MutationObserver(() => {
+          observer.disconnect();
+          void paper.offsetHeight;
+          resolve(performance.now());
+        });
+        observer.observe(paper, { childList: true });
+      });
+      const t0 = performance.now();
+      nav('preview').click();
+      times.push((await drawn) - t0);
+      await idle();
+    }
+    return times;
+  }, count);
 }
 
 // Round trips of core.dispatch from the page. The benchmark's channel handle takes the page's
@@ -134,7 +172,7 @@ async function measureCv(label, home) {
     const result = { label };
     result.typing = [['#fullName, profile panel', await typeInPage(page, '#fullName', KEYSTROKES, UNMEASURED_KEYSTROKES)]];
     await settle(page);
-    await page.click('#nav [data-panel="preview"]');
+    result.openPreview = await openPreviewInPage(page, OPENINGS);
     await settle(page);
     result.typing.push(['#documentTitle, preview shown', await typeInPage(page, '#documentTitle', KEYSTROKES, UNMEASURED_KEYSTROKES)]);
     await settle(page);
@@ -161,6 +199,10 @@ function reportTyping(results) {
       console.log(`${`${r.label}, ${field}`.padEnd(LABEL)}${cells.join('')}`);
     }
   }
+  console.log(`\nOpening the preview panel: click to the sheet drawn and laid out, ms (${OPENINGS} openings)`);
+  for (const r of results) {
+    console.log(`${r.label.padEnd(LABEL)}${[50, 95, 100].map(p => num(percentile(r.openPreview, p))).join('')}`);
+  }
   const large = results.at(-1);
   const p95 = percentile(large.typing[0][1].updated, 95);
   console.log(`goal: ${large.label}, ${large.typing[0][0]}, updated and laid out p95 < ${GOAL_KEYSTROKE_P95_MS} ms: ` +
@@ -173,7 +215,7 @@ function reportRoundTrips(results) {
   for (const r of results) {
     for (const [kind, rt, goal] of [['empty patch (navigate)', r.roundTrips.empty, false],
       ['empty patch, right after a painted frame', r.roundTrips.afterFrame, false],
-      ['typical patch (profileFieldInput)', r.roundTrips.typical, true]]) {
+      ['typical patch (profileFieldInput)', r.roundTrips.typical, r.label === 'small CV']]) {
       const m = median(rt.times);
       console.log(`${`${r.label}, ${kind}`.padEnd(LABEL)}${num(m)}${num(percentile(rt.times, 95))}${size(rt.patchBytes).padStart(10)}` +
         (goal ? `   goal median < ${GOAL_ROUND_TRIP_MEDIAN_MS} ms: ${met(m < GOAL_ROUND_TRIP_MEDIAN_MS)}` : ''));

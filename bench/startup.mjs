@@ -7,7 +7,7 @@ import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { performance } from 'node:perf_hooks';
-import { BIN, tempHome } from '../tests/e2e/harness.mjs';
+import { BIN, programEnv, tempHome } from '../tests/e2e/harness.mjs';
 import { seedLargeCv } from './make-large-cv.mjs';
 import { median, ms } from './stats.mjs';
 
@@ -23,19 +23,7 @@ const subjects = {
 };
 
 // The environment of the end-to-end harness, without remote debugging.
-function envFor(home) {
-  const env = { ...process.env };
-  for (const k of Object.keys(env)) if (k.startsWith('XDG_')) delete env[k];
-  Object.assign(env, {
-    HOME: home,
-    XDG_RUNTIME_DIR: path.join(home, '.runtime'),
-    QT_QPA_PLATFORM: 'offscreen',
-    QT_LOGGING_RULES: 'vernadil.view.debug=true',
-    LANG: 'ro_RO.UTF-8',
-  });
-  fs.mkdirSync(env.XDG_RUNTIME_DIR, { recursive: true, mode: 0o700 });
-  return env;
-}
+const envFor = home => programEnv(home, { QT_LOGGING_RULES: 'vernadil.view.debug=true' });
 
 // Milliseconds from the spawn to `subject.line` on stderr; the process is then ended (SIGTERM,
 // so the program writes its pending save) and waited for.

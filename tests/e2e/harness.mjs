@@ -64,19 +64,24 @@ async function waitForDebugger(port, proc, timeoutMs) {
   throw new Error('remote debugging did not come up');
 }
 
-export async function startApp({ home = tempHome(), env = {}, waitReady = true } = {}) {
-  const port = await freePort();
-  const childEnv = { ...process.env };
-  for (const k of Object.keys(childEnv)) if (k.startsWith('XDG_')) delete childEnv[k];
-  Object.assign(childEnv, {
+// The program's environment: offscreen, its own HOME and runtime folder, no XDG overrides.
+export function programEnv(home, extra = {}) {
+  const env = { ...process.env };
+  for (const k of Object.keys(env)) if (k.startsWith('XDG_')) delete env[k];
+  Object.assign(env, {
     HOME: home,
     XDG_RUNTIME_DIR: path.join(home, '.runtime'),
     QT_QPA_PLATFORM: 'offscreen',
-    QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}`,
     LANG: 'ro_RO.UTF-8',
-    ...env,
+    ...extra,
   });
-  fs.mkdirSync(childEnv.XDG_RUNTIME_DIR, { recursive: true, mode: 0o700 });
+  fs.mkdirSync(env.XDG_RUNTIME_DIR, { recursive: true, mode: 0o700 });
+  return env;
+}
+
+export async function startApp({ home = tempHome(), env = {}, waitReady = true } = {}) {
+  const port = await freePort();
+  const childEnv = programEnv(home, { QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}`, ...env });
   const proc = spawn(BIN, [], { env: childEnv, stdio: ['ignore', 'ignore', 'pipe'] });
   proc.stderrText = '';
   proc.stderr.on('data', d => { proc.stderrText += d; });

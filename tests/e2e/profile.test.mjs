@@ -101,22 +101,30 @@ test('a teaching profile imposes its discipline and the subject teacher clears i
   await stopApp(app);
 });
 
-test('the preview follows each keystroke, shows markup characters literally, and the store follows after the silent save', async () => {
+async function openPanel(page, key) {
+  await page.click(`#nav [data-panel="${key}"]`);
+  await settle(page);
+}
+
+test('the preview shows each value at once, markup characters literally, and the store follows after the silent save', async () => {
   const app = await startApp();
   const { page } = app;
-  await page.click('#nav [data-panel="preview"]');
-  await settle(page);
-  await page.click('#nav [data-panel="profile"]');
-  await settle(page);
   await typeInto(page, '#birthDate', '12.05.1985');
+  await openPanel(page, 'preview');
   assert.equal(await rowValue(page, 'Data naşterii'), '12.05.1985');
   assert.notEqual(storedDocument(app.home)?.profile?.birthDate, '12.05.1985');
   await sleep(700);
   assert.equal(storedDocument(app.home).profile.birthDate, '12.05.1985');
 
+  await openPanel(page, 'profile');
   const tricky = `Ana & <b>Ion</b> 'x' "y"`;
   await typeInto(page, '#fullName', tricky);
   await typeInto(page, '#targetRole', 'Director <script>alert(1)</script>');
+  await typeInto(page, '#phone', '0722 000 111');
+  await typeInto(page, '#email', 'ana@scoala.ro');
+  await typeInto(page, '#location', 'Sinaia, Prahova');
+  await typeInto(page, '#discipline', 'Matematică');
+  await openPanel(page, 'preview');
   const name = await page.$eval('#cvPaper', el => {
     const row = [...el.querySelectorAll('.euro-row')].find(r => r.querySelector('.euro-lab').textContent === 'Nume / Prenume');
     return { text: row.querySelector('.euro-val').textContent, bold: row.querySelectorAll('.euro-val b, .euro-val strong').length };
@@ -124,12 +132,10 @@ test('the preview follows each keystroke, shows markup characters literally, and
   assert.deepEqual(name, { text: tricky, bold: 1 });
   assert.equal(await page.$$eval('#cvPaper script', s => s.length), 0);
   assert.equal(await rowValue(page, 'Locul de muncă vizat / Domeniul ocupaţional'), 'Director <script>alert(1)</script>');
+  assert.equal(await rowValue(page, 'Telefon(oane)'), '0722 000 111');
 
-  await typeInto(page, '#phone', '0722 000 111');
-  await typeInto(page, '#email', 'ana@scoala.ro');
-  await typeInto(page, '#location', 'Sinaia, Prahova');
-  await typeInto(page, '#discipline', 'Matematică');
-  await page.click('#nav [data-panel="preview"]');
+  // On the preview panel the sheet follows the settings at once.
+  await page.click('#includeCriteria');
   await settle(page);
   await sleep(300);  // the toast of an earlier action fades
   await screenshot(page, 'preview-profile.png');

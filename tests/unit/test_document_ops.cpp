@@ -31,9 +31,23 @@ TEST(DocumentOps, StartupOnAnEmptyStoreDrawsTheFormAndAddsTheFirstPost) {
   EXPECT_EQ(c.core->state()["roleBuilder"]["jobId"], c.core->state()["jobs"][0]["id"]);
   EXPECT_EQ(p.find("value", "nationality"), "Română");
   EXPECT_EQ(p.find("value", "teachingProfile"), "subject_teacher");
-  EXPECT_NE(p.find("html", "cvPaper").find("Profesor"), std::string::npos);
+  EXPECT_EQ(p.find("html", "cvPaper"), "");  // the profile panel is shown, the sheet is drawn when opened
   EXPECT_TRUE(c.core->persistence().savePending());
   EXPECT_EQ(p.find("toast", ""), "");
+}
+
+TEST(DocumentOps, TheSheetIsDrawnWhenShownAndRedrawnOnlyWhenItChanges) {
+  Core c;
+  c.run("startup");
+  EXPECT_EQ(c.run("profileFieldInput", {{"fullName", "Ana"}}).find("html", "cvPaper"), "");
+  const std::string opened = c.run("navigate", {}, {{"panel", "preview"}}).find("html", "cvPaper");
+  EXPECT_NE(opened.find("Ana"), std::string::npos);
+  EXPECT_NE(opened.find("Profesor"), std::string::npos);
+  EXPECT_EQ(c.run("navigate", {}, {{"panel", "preview"}}).find("html", "cvPaper"), opened);  // always redrawn
+  EXPECT_TRUE(c.run("profileFieldInput", {{"documentTitle", "Alt titlu"}}).find("html", "cvPaper").empty());
+  EXPECT_NE(c.run("profileFieldInput", {{"fullName", "Ion"}}).find("html", "cvPaper").find("Ion"), std::string::npos);
+  c.run("navigate", {}, {{"panel", "profile"}});
+  EXPECT_EQ(c.run("profileFieldInput", {{"fullName", "Dan"}}).find("html", "cvPaper"), "");
 }
 
 TEST(DocumentOps, ExplicitSaveReportsSuccessAndFailure) {
@@ -117,12 +131,15 @@ TEST(DocumentOps, RecordsOfAnyShapeAreDrawnWithoutFailing) {
       "activities":[null,{"jobId":"j","tags":"merit","text":9,"groupTitle":{}},{"jobId":"j","text":"Predare."}],
       "education":[1,{"start":"x"}],"achievements":"none","attachments":[{"includeInCv":"no","type":5},7],
       "generatedCriteria":[{"text":null},"s"],"settings":{"includeCriteria":"yes"},"roleBuilder":{"jobId":4}})");
-  const cv::Patch p = c.run("startup");
-  const std::string paper = p.find("html", "cvPaper");
-  EXPECT_NE(paper.find("Predare."), std::string::npos);
+  c.run("startup");
+  EXPECT_NE(c.run("navigate", {}, {{"panel", "preview"}}).find("html", "cvPaper").find("Predare."), std::string::npos);
+  // Each operation runs to its end: the sheet shows the name it read back.
+  int n = 0;
   for (const char* op : {"profileFieldInput", "disciplineInput", "teachingProfileChanged", "targetChanged",
-                         "autoTitle", "autoSummary", "saveState"}) {
-    EXPECT_FALSE(c.run(op, {{"discipline", "Istorie"}}).empty()) << op;
+                         "autoTitle", "autoSummary"}) {
+    const std::string name = "Nume " + std::to_string(++n);
+    EXPECT_NE(c.run(op, {{"discipline", "Istorie"}, {"fullName", name}}).find("html", "cvPaper").find(name),
+              std::string::npos) << op;
   }
-  EXPECT_FALSE(c.run("navigate", {}, {{"panel", "preview"}}).find("html", "cvPaper").empty());
+  EXPECT_EQ(c.run("saveState").find("toast", ""), "Datele au fost salvate local.");
 }

@@ -1,16 +1,16 @@
 #include "content/experience.h"
 
-#include "frame/preview_panel.h"
+#include "frame/app_core.h"
 #include "state/cv_state.h"
 
 namespace cv {
 
-void addJob(Json& state, Patch& patch) {
-  Json& jobs = listRef(state, "jobs");
+void addJob(OpContext& c) {
+  Json& jobs = listRef(c.state, "jobs");
   jobs.push_back(newJob());
-  Json& roleBuilder = mapRef(state, "roleBuilder");
+  Json& roleBuilder = mapRef(c.state, "roleBuilder");
   if (text(roleBuilder, "jobId").empty()) roleBuilder["jobId"] = text(jobs.front(), "id");
-  renderPreview(state, patch);
+  c.core.preview().refresh(c.state, c.patch);
 }
 
 }  // namespace cv

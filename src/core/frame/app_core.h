@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/patch.h"
+#include "frame/preview_panel.h"
 #include "state/json.h"
 #include "state/persistence.h"
 #include "state/store.h"
@@ -38,6 +39,7 @@ class AppCore : public QObject {
   Json& state() { return state_; }
   Store& store() { return store_; }
   Persistence& persistence() { return *persistence_; }
+  PreviewSheet& preview() { return preview_; }
   const Store::OpenResult& storeOpenResult() const { return storeOpen_; }
   std::string storePath() const { return storePath_; }
 
@@ -50,6 +52,7 @@ class AppCore : public QObject {
   Store::OpenResult storeOpen_;
   std::string storePath_;
   std::unique_ptr<Persistence> persistence_;
+  PreviewSheet preview_;
 };
 
 }  // namespace cv

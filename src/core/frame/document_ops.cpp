@@ -12,7 +12,7 @@ namespace {
 // A document without posts gets its first post, which schedules the first silent save.
 void ensureFirstPost(OpContext& c) {
   if (!list(c.state, "jobs").empty()) return;
-  addJob(c.state, c.patch);
+  addJob(c);
   c.core.persistence().scheduleSave();
 }
 
@@ -25,10 +25,11 @@ void opStartup(OpContext& c) {
                       ? "Fișierul de date local nu a putut fi deschis; datele introduse acum nu vor fi păstrate după închidere."
                       : "Fișierul de date local era deteriorat și a fost păstrat separat; aplicația a pornit cu un dosar nou.");
   }
-  const LoadResult loaded = c.core.persistence().load();
+  LoadResult loaded = c.core.persistence().load();
   if (loaded.migrated) c.patch.toast("Datele din versiunea anterioară au fost preluate.");
-  if (loaded.state) c.state = *loaded.state;
-  renderAll(c.state, c.patch);
+  if (loaded.state) c.state = std::move(*loaded.state);
+  c.core.preview().hide();  // a new page shows the profile panel
+  renderAll(c);
   ensureFirstPost(c);
 }
 
@@ -41,7 +42,7 @@ void opSaveState(OpContext& c) {
 void opResetAll(OpContext& c) {
   c.state = emptyState();
   c.core.persistence().resetStore();
-  renderAll(c.state, c.patch);
+  renderAll(c);
   ensureFirstPost(c);
   c.patch.toast("A fost creat un dosar nou.");
 }

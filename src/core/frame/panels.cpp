@@ -1,6 +1,6 @@
 #include "frame/panels.h"
 
-#include "frame/preview_panel.h"
+#include "frame/app_core.h"
 
 namespace cv {
 
@@ -17,7 +17,7 @@ constexpr PanelMeta kPanels[] = {
 
 std::span<const PanelMeta> pageMeta() { return kPanels; }
 
-void setActivePanel(const Json& state, const std::string& key, Patch& patch) {
+void setActivePanel(OpContext& c, const std::string& key) {
   const PanelMeta* meta = nullptr;
   for (const PanelMeta& p : kPanels) {
     if (key == p.key) meta = &p;
@@ -25,15 +25,19 @@ void setActivePanel(const Json& state, const std::string& key, Patch& patch) {
   if (!meta) return;
   for (const PanelMeta& p : kPanels) {
     const bool on = &p == meta;
-    patch.cls(std::string("#nav [data-panel=\"") + p.key + "\"]", "active", on);
-    patch.cls(std::string("#panel-") + p.key, "active", on);
+    c.patch.cls(std::string("#nav [data-panel=\"") + p.key + "\"]", "active", on);
+    c.patch.cls(std::string("#panel-") + p.key, "active", on);
   }
-  patch.text("pageTitle", meta->title);
-  patch.text("pageSub", meta->subtitle);
-  if (key == "preview") renderPreview(state, patch);
-  patch.scrollTop();
+  c.patch.text("pageTitle", meta->title);
+  c.patch.text("pageSub", meta->subtitle);
+  if (key == "preview") {
+    c.core.preview().show(c.state, c.patch);
+  } else {
+    c.core.preview().hide();
+  }
+  c.patch.scrollTop();
 }
 
-void opNavigate(OpContext& c) { setActivePanel(c.state, textOf(c.args.value("panel", Json(""))), c.patch); }
+void opNavigate(OpContext& c) { setActivePanel(c, textOf(c.args.value("panel", Json("")))); }
 
 }  // namespace cv

@@ -14,7 +14,7 @@ struct PanelMeta {
 };
 std::span<const PanelMeta> pageMeta();
 
-void setActivePanel(const Json& state, const std::string& key, Patch& patch);
+void setActivePanel(OpContext& c, const std::string& key);
 void opNavigate(OpContext& c);
 
 }  // namespace cv

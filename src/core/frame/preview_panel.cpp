@@ -5,8 +5,25 @@
 
 namespace cv {
 
-void renderPreview(const Json& state, Patch& patch) {
-  patch.html("cvPaper", renderPreviewHtml(europassData(state)));
+void PreviewSheet::draw(const Json& state, Patch& patch, bool always) {
+  std::string markup = renderPreviewHtml(europassData(state));
+  if (!always && markup == markup_) return;
+  markup_ = markup;
+  patch.html("cvPaper", std::move(markup));
+}
+
+void PreviewSheet::show(const Json& state, Patch& patch) {
+  shown_ = true;
+  draw(state, patch, true);
+}
+
+void PreviewSheet::hide() {
+  shown_ = false;
+  markup_.clear();
+}
+
+void PreviewSheet::refresh(const Json& state, Patch& patch) {
+  if (shown_) draw(state, patch, false);
 }
 
 }  // namespace cv

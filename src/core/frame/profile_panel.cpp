@@ -27,7 +27,7 @@ constexpr Destination kDestinations[] = {
 
 // Field read-back is done by the dispatcher; what is left is the preview and the silent save.
 void previewAndSave(OpContext& c) {
-  renderPreview(c.state, c.patch);
+  c.core.preview().refresh(c.state, c.patch);
   c.core.persistence().scheduleSave();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
-#include "frame/patch.h"
-#include "state/json.h"
+#include "frame/operations.h"
 
 namespace cv {
 
 // The full refresh: every view redrawn from the document.
-void renderAll(Json& state, Patch& patch);
+void renderAll(OpContext& c);
 
 }  // namespace cv

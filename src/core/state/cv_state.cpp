@@ -86,47 +86,62 @@ Json emptyState() {
               {"settings", emptySettings()}};
 }
 
-Json normalizeState(const Json& rawIn) {
-  const Json raw = rawIn.is_object() ? rawIn : Json::object();
+Json normalizeState(Json raw) {
+  if (!raw.is_object()) raw = Json::object();
+  // The older texts feed the conversions below whatever the rest of the document holds.
+  const std::string storedLanguages = text(raw, "languages");
+  const std::string storedDigital = text(raw, "digitalSkills");
+  const std::string storedManagerial = text(raw, "managerialSkills");
+
   Json state = emptyState();
   // Every stored top-level key overlays the defaults; unknown keys go to the end, in order.
-  for (auto it = raw.begin(); it != raw.end(); ++it) state[it.key()] = it.value();
+  for (auto it = raw.begin(); it != raw.end(); ++it) state[it.key()] = std::move(it.value());
 
   for (const char* key : {"profile", "settings", "roleBuilder", "libraryBuilder"}) {
     Json merged = emptyState()[key];
-    const Json& stored = map(raw, key);
-    for (auto it = stored.begin(); it != stored.end(); ++it) merged[it.key()] = it.value();
-    state[key] = std::move(merged);
+    Json& stored = state[key];
+    if (stored.is_object()) {
+      for (auto it = stored.begin(); it != stored.end(); ++it) merged[it.key()] = std::move(it.value());
+    }
+    stored = std::move(merged);
   }
   for (const char* key : {"criteria", "roleSelections", "librarySelections", "digitalSkillSelections",
                           "managerialSkillSelections", "pedagogicalSkillSelections"}) {
-    state[key] = map(raw, key);
+    if (!state[key].is_object()) state[key] = Json::object();
   }
   for (const char* key : {"generatedCriteria", "languageEntries", "jobs", "activities", "education",
                           "achievements", "attachments"}) {
-    state[key] = list(raw, key);
+    if (!state[key].is_array()) state[key] = Json::array();
   }
 
-  const std::string storedLanguages = text(raw, "languages");
   if (state["languageEntries"].empty() && !storedLanguages.empty()) {
     state["languageEntries"] = languageEntriesFromText(storedLanguages);
   }
-  for (const auto& [selections, derived, other] :
-       {std::tuple{"digitalSkillSelections", "digitalSkills", "digitalSkillsOther"},
-        std::tuple{"managerialSkillSelections", "managerialSkills", "managerialSkillsOther"}}) {
-    const std::string storedText = text(raw, derived);
-    if (state[selections].empty() && !storedText.empty()) state[other] = storedText;
+  if (state["digitalSkillSelections"].empty() && !storedDigital.empty()) state["digitalSkillsOther"] = storedDigital;
+  if (state["managerialSkillSelections"].empty() && !storedManagerial.empty()) {
+    state["managerialSkillsOther"] = storedManagerial;
   }
   return state;
 }
 
 Json stateSnapshot(const Json& state, bool includeAttachmentData) {
-  Json copy = state;
-  if (!includeAttachmentData) {
-    Json& attachments = copy["attachments"];
-    if (attachments.is_array()) {
-      for (Json& a : attachments) {
-        if (a.is_object()) a.erase("dataUrl");
+  if (includeAttachmentData || !state.is_object()) return state;
+  // Copied key by key so that annex contents, the bulk of a document, are never copied at all.
+  Json copy = Json::object();
+  for (auto it = state.begin(); it != state.end(); ++it) {
+    if (it.key() != "attachments" || !it->is_array()) {
+      copy[it.key()] = it.value();
+      continue;
+    }
+    Json& attachments = copy["attachments"] = Json::array();
+    for (const Json& a : *it) {
+      if (!a.is_object()) {
+        attachments.push_back(a);
+        continue;
+      }
+      Json& record = attachments.emplace_back(Json::object());
+      for (auto field = a.begin(); field != a.end(); ++field) {
+        if (field.key() != "dataUrl") record[field.key()] = field.value();
       }
     }
   }

@@ -6,7 +6,7 @@
 namespace cv {
 
 Json emptyState();
-Json normalizeState(const Json& raw);
+Json normalizeState(Json raw);
 // Deep copy for writing; without attachment data every attachment loses its `dataUrl`.
 Json stateSnapshot(const Json& state, bool includeAttachmentData = false);
 // Up to eight random base-36 characters and the last four base-36 digits of the clock (ms).

@@ -32,7 +32,7 @@ LoadResult Persistence::load() {
     logDiagnostic("Datele salvate nu sunt JSON valid și au fost ignorate; rămân în fișier până la următoarea salvare.");
     return result;
   }
-  result.state = normalizeState(parsed);
+  result.state = normalizeState(std::move(parsed));
   return result;
 }
 
