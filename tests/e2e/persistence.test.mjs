@@ -43,14 +43,16 @@ test('a silent save waits for 450 ms of quiet', async () => {
   await sleep(600);  // the first post's save
   const { page } = app;
   await page.click('#fullName');
+  let lastKey = 0;
   for (const ch of 'Ionescu') {
     await page.keyboard.type(ch);
+    lastKey = Date.now();
     await sleep(120);
     assert.notEqual(storedDocument(app.home).profile.fullName, 'Ionescu');
   }
-  await sleep(300);
-  assert.notEqual(storedDocument(app.home).profile.fullName, 'Ionescu');
-  await sleep(400);
+  await sleep(Math.max(0, lastKey + 300 - Date.now()));
+  if (Date.now() - lastKey < 430) assert.notEqual(storedDocument(app.home).profile.fullName, 'Ionescu');
+  await sleep(Math.max(0, lastKey + 800 - Date.now()));
   assert.equal(storedDocument(app.home).profile.fullName, 'Ionescu');
   await stopApp(app);
 });

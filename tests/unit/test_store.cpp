@@ -116,16 +116,16 @@ TEST(Persistence, SilentSavesWaitForQuietAndWriteOnceExplicitSaveIsImmediate) {
   int snapshots = 0;
   Json doc = cv::emptyState();
   cv::Persistence p(s, [&] { ++snapshots; return doc; });
-  QElapsedTimer clock;
-  clock.start();
+  QElapsedTimer sinceLastEdit;
   for (int i = 0; i < 5; ++i) {  // a burst of edits 100 ms apart
     doc["profile"]["fullName"] = "edit " + std::to_string(i);
     p.scheduleSave();
+    sinceLastEdit.start();
     spinUntil([] { return false; }, 100);
     EXPECT_FALSE(s.get(cv::STORAGE_KEY)) << "written during the burst";
   }
   ASSERT_TRUE(spinUntil([&] { return s.get(cv::STORAGE_KEY).has_value(); }, 2000));
-  EXPECT_GE(clock.elapsed(), 400 + 450 - 20);
+  EXPECT_GE(sinceLastEdit.elapsed(), 450);
   EXPECT_EQ(snapshots, 1);
   EXPECT_EQ(Json::parse(*s.get(cv::STORAGE_KEY))["profile"]["fullName"], "edit 4");
 

@@ -8,6 +8,7 @@ namespace cv {
 Persistence::Persistence(Store& store, std::function<Json()> snapshot, QObject* parent)
     : QObject(parent), store_(store), snapshot_(std::move(snapshot)) {
   timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire up to 5 % early
   timer_.setInterval(SAVE_DELAY_MS);
   connect(&timer_, &QTimer::timeout, this, [this] { persistNow(); });
 }
