@@ -40,6 +40,15 @@ export function storedDocument(home, key = 'vernadil_cv_didactic_final_v3') {
   return rows.length ? JSON.parse(rows[0].value) : null;
 }
 
+// Writes a store holding `doc` under the current key (or `key`), as an earlier run would have.
+export function seedDocument(home, doc, key = 'vernadil_cv_didactic_final_v3') {
+  fs.mkdirSync(dataDir(home), { recursive: true });
+  const value = JSON.stringify(doc).replace(/'/g, "''");
+  execFileSync('sqlite3', [storePath(home),
+    `CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+     INSERT OR REPLACE INTO kv VALUES ('${key}', '${value}');`]);
+}
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const server = net.createServer();

@@ -4,22 +4,14 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { execFileSync } from 'node:child_process';
 import {
   startApp, stopApp, restartApp, settle, typeInto, toastText, sql, storedDocument, storePath, dataDir,
-  stubDialogs, tempHome, sleep,
+  stubDialogs, tempHome, sleep, seedDocument,
 } from './harness.mjs';
 
 const CURRENT = 'vernadil_cv_didactic_final_v3';
 const OLD = 'vernadil_cv_didactic_v2_2';
 const LEGACY = 'vernadil_cv_didactic_v2';
-
-function seedStore(home, rows) {
-  fs.mkdirSync(dataDir(home), { recursive: true });
-  const statements = ['CREATE TABLE kv (key TEXT PRIMARY KEY, value TEXT NOT NULL);'];
-  for (const [key, value] of rows) statements.push(`INSERT INTO kv VALUES ('${key}', '${value.replace(/'/g, "''")}');`);
-  execFileSync('sqlite3', [storePath(home), statements.join('\n')]);
-}
 
 test('explicit save reports success and writes at once; typed data comes back after a restart', async () => {
   let app = await startApp();
@@ -60,7 +52,8 @@ test('a silent save waits for 450 ms of quiet', async () => {
 test('with only the previous generation stored, it is taken over and the next save writes the current key', async () => {
   const home = tempHome();
   const old = { profile: { fullName: 'Din v2.2', targetCv: 'merit' }, jobs: [{ id: 'j1', role: 'Învățător', roles: {} }], legacyOnly: 1 };
-  seedStore(home, [[OLD, JSON.stringify(old)], [LEGACY, JSON.stringify({ profile: { fullName: 'Din v2' } })]]);
+  seedDocument(home, old, OLD);
+  seedDocument(home, { profile: { fullName: 'Din v2' } }, LEGACY);
   const app = await startApp({ home });
   const { page } = app;
   assert.equal(await page.$eval('#toast', el => el.textContent), 'Datele din versiunea anterioară au fost preluate.');
@@ -111,7 +104,8 @@ test('"Dosar nou": refused changes nothing, accepted gives the empty document wi
 
 test('a stored value that is not JSON starts an empty document and stays until the next save', async () => {
   const home = tempHome();
-  seedStore(home, [[CURRENT, '{broken']]);
+  seedDocument(home, {}, CURRENT);
+  sql(home, `UPDATE kv SET value = '{broken' WHERE key = '${CURRENT}'`);
   const app = await startApp({ home });
   assert.equal(await app.page.$eval('#fullName', el => el.value), '');
   assert.equal(sql(home, `SELECT value FROM kv WHERE key='${CURRENT}'`), '{broken');

@@ -2,7 +2,7 @@
 // settings that do not shape the CV.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp, stopApp, restartApp, settle, typeInto, sleep } from './harness.mjs';
+import { startApp, stopApp, restartApp, settle, typeInto, sleep, seedDocument, tempHome } from './harness.mjs';
 
 test('title, style and compact mode are kept but leave the sheet identical', async () => {
   let app = await startApp();
@@ -27,5 +27,39 @@ test('title, style and compact mode are kept but leave the sheet identical', asy
     criteria: document.getElementById('includeCriteria').checked,
   }));
   assert.deepEqual(settings, { title: 'CV pentru gradație', style: 'paragraph', compact: true, criteria: false });
+  await stopApp(app);
+});
+
+test('the portrait and annex images reach the sheet through the program, not as data URLs', async () => {
+  // A 2×3 PNG and a 4×2 PNG.
+  const png23 = 'iVBORw0KGgoAAAANSUhEUgAAAAIAAAADCAIAAAA2iEnWAAAAEElEQVR4nGM4IScHRAwoFABEDQYZFCZhYwAAAABJRU5ErkJggg==';
+  const png42 = 'iVBORw0KGgoAAAANSUhEUgAAAAQAAAACCAIAAADwyuo0AAAAEElEQVR4nGM4IScHRwzIHABvCgghBqXSdgAAAABJRU5ErkJggg==';
+  const home = tempHome();
+  const doc = {
+    profile: { fullName: 'Ana', photo: `data:image/png;base64,${png23}` },
+    attachments: [
+      { id: 'pdf1', name: 'adeverinta.pdf', type: 'application/pdf', size: 10, includeInCv: true, showImage: false },
+      { id: 'img/1 ă', name: 'diploma.png', type: 'image/png', size: 70, description: 'Diplomă <i>', includeInCv: true, showImage: true,
+        dataUrl: `data:image/png;base64,${png42}` },
+    ],
+  };
+  seedDocument(home, doc);
+  const app = await startApp({ home });
+  const { page } = app;
+  await page.click('#nav [data-panel="preview"]');
+  await settle(page);
+  await page.waitForFunction(() => [...document.querySelectorAll('#cvPaper img')].every(i => i.complete), { timeout: 5000 });
+  const images = await page.$$eval('#cvPaper img', imgs => imgs.map(i => ({
+    cls: i.className, src: i.getAttribute('src'), w: i.naturalWidth, h: i.naturalHeight,
+  })));
+  const photo = images.find(i => i.cls === 'euro-photo');
+  assert.match(photo.src, /^\/media\/photo\/[0-9a-f]+$/);
+  assert.deepEqual([photo.w, photo.h], [2, 3]);
+  const annex = images.find(i => i.src.startsWith('/media/annex/'));
+  assert.deepEqual([annex.w, annex.h], [4, 2]);
+  assert.ok(images.every(i => !i.src.startsWith('data:')));
+  assert.ok(images.find(i => i.cls === 'euro-logo').w > 0);
+  const pages = await page.$$eval('#cvPaper .annex-page', ps => ps.map(p => [p.querySelector('h2').textContent, p.querySelector('.annex-caption').textContent]));
+  assert.deepEqual(pages, [['Anexa 2', 'Diplomă <i>']]);
   await stopApp(app);
 });

@@ -2,10 +2,8 @@
 // destination hint, and the preview following every keystroke.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import { execFileSync } from 'node:child_process';
 import {
-  startApp, stopApp, settle, typeInto, toastText, storedDocument, storePath, dataDir, tempHome, screenshot, sleep,
+  startApp, stopApp, settle, typeInto, toastText, storedDocument, seedDocument, tempHome, screenshot, sleep,
 } from './harness.mjs';
 
 const val = (page, sel) => page.$eval(sel, el => el.value);
@@ -42,10 +40,7 @@ test('a fresh document shows the defaults of the profile panel', async () => {
 
 test('a stored degree that is not an option shows "Selectați" and is stored empty after the next read-back', async () => {
   const home = tempHome();
-  fs.mkdirSync(dataDir(home), { recursive: true });
-  const doc = { profile: { teachingDegree: 'Grad didactic III', employmentStatus: 'Pensionar', fullName: 'Ana' } };
-  execFileSync('sqlite3', [storePath(home),
-    `CREATE TABLE kv (key TEXT PRIMARY KEY, value TEXT NOT NULL); INSERT INTO kv VALUES ('vernadil_cv_didactic_final_v3', '${JSON.stringify(doc)}');`]);
+  seedDocument(home, { profile: { teachingDegree: 'Grad didactic III', employmentStatus: 'Pensionar', fullName: 'Ana' } });
   const app = await startApp({ home });
   const { page } = app;
   assert.equal(await selectedText(page, '#teachingDegree'), 'Selectați');
