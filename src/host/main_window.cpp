@@ -5,7 +5,6 @@
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
-#include <QWebEngineView>
 
 #include "frame/app_core.h"
 #include "host/asset_scheme.h"
@@ -60,6 +59,5 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::load() { page_->load(QUrl(QStringLiteral("app://localhost/index.html"))); }
-
 
 }  // namespace host

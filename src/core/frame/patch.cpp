@@ -54,7 +54,7 @@ void Patch::append(const Patch& other) {
   }
 }
 
-std::string Patch::dump() const { return steps_.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Patch::dump() const { return dumpJson(steps_); }
 
 std::string Patch::find(const std::string& kind, const std::string& id) const {
   for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {

@@ -14,7 +14,6 @@ class PreviewSheet {
   void show(const Json& state, Patch& patch);
   void hide();
   void refresh(const Json& state, Patch& patch);
-  bool shown() const { return shown_; }
 
  private:
   void draw(const Json& state, Patch& patch, bool always);

@@ -90,15 +90,18 @@ Json normalizeState(Json raw) {
   if (!raw.is_object()) raw = Json::object();
   // The older texts feed the conversions below whatever the rest of the document holds.
   const std::string storedLanguages = text(raw, "languages");
-  const std::string storedDigital = text(raw, "digitalSkills");
-  const std::string storedManagerial = text(raw, "managerialSkills");
+  const struct { const char* selections; const char* other; std::string stored; } competences[] = {
+      {"digitalSkillSelections", "digitalSkillsOther", text(raw, "digitalSkills")},
+      {"managerialSkillSelections", "managerialSkillsOther", text(raw, "managerialSkills")},
+  };
 
-  Json state = emptyState();
+  const Json defaults = emptyState();
+  Json state = defaults;
   // Every stored top-level key overlays the defaults; unknown keys go to the end, in order.
   for (auto it = raw.begin(); it != raw.end(); ++it) state[it.key()] = std::move(it.value());
 
   for (const char* key : {"profile", "settings", "roleBuilder", "libraryBuilder"}) {
-    Json merged = emptyState()[key];
+    Json merged = defaults[key];
     Json& stored = state[key];
     if (stored.is_object()) {
       for (auto it = stored.begin(); it != stored.end(); ++it) merged[it.key()] = std::move(it.value());
@@ -117,9 +120,8 @@ Json normalizeState(Json raw) {
   if (state["languageEntries"].empty() && !storedLanguages.empty()) {
     state["languageEntries"] = languageEntriesFromText(storedLanguages);
   }
-  if (state["digitalSkillSelections"].empty() && !storedDigital.empty()) state["digitalSkillsOther"] = storedDigital;
-  if (state["managerialSkillSelections"].empty() && !storedManagerial.empty()) {
-    state["managerialSkillsOther"] = storedManagerial;
+  for (const auto& c : competences) {
+    if (state[c.selections].empty() && !c.stored.empty()) state[c.other] = c.stored;
   }
   return state;
 }

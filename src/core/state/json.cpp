@@ -14,6 +14,8 @@ std::string text(const Json& obj, const char* key) {
   return it == obj.end() ? std::string() : textOf(*it);
 }
 
+std::string dumpJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 bool flag(const Json& obj, const char* key, bool fallback) {
   if (!obj.is_object()) return fallback;
   auto it = obj.find(key);

@@ -13,6 +13,8 @@ namespace cv {
 std::string text(const Json& obj, const char* key);
 // A string value as text (same rules as above, for a value already in hand).
 std::string textOf(const Json& value);
+// The JSON text of a value, compact; text that is not valid UTF-8 is replaced, never thrown on.
+std::string dumpJson(const Json& value);
 // obj[key] when it is a boolean, otherwise `fallback`.
 bool flag(const Json& obj, const char* key, bool fallback = false);
 // True unless obj[key] is explicitly false (a missing flag counts as on).

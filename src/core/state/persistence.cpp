@@ -39,9 +39,7 @@ LoadResult Persistence::load() {
 
 bool Persistence::persistNow() {
   std::string error;
-  if (store_.put(STORAGE_KEY, snapshot_().dump(-1, ' ', false, Json::error_handler_t::replace), &error)) {
-    return true;
-  }
+  if (store_.put(STORAGE_KEY, dumpJson(snapshot_()), &error)) return true;
   logDiagnostic("Salvarea locală a eșuat: " + error);
   return false;
 }
