@@ -1,7 +1,5 @@
 #include "frame/static_fields.h"
 
-#include "frame/profile_panel.h"
-
 namespace cv {
 
 namespace {
@@ -65,7 +63,6 @@ void writeStaticFields(const Json& state, Patch& patch) {
   patch.check("compactMode", flag(settings, "compactMode"));
   patch.check("includeCriteria", flagOn(settings, "includeCriteria"));
   patch.value("libraryPeriod", text(map(state, "libraryBuilder"), "period"));
-  updateTargetHint(state, patch);
 }
 
 }  // namespace cv

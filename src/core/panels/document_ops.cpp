@@ -1,8 +1,8 @@
-#include "frame/document_ops.h"
+#include "panels/document_ops.h"
 
-#include "content/experience.h"
 #include "frame/app_core.h"
-#include "frame/render_all.h"
+#include "panels/experience_panel.h"
+#include "panels/render_all.h"
 #include "state/cv_state.h"
 
 namespace cv {
@@ -12,8 +12,7 @@ namespace {
 // A document without posts gets its first post, which schedules the first silent save.
 void ensureFirstPost(OpContext& c) {
   if (!list(c.state, "jobs").empty()) return;
-  addJob(c);
-  c.core.persistence().scheduleSave();
+  addJobAndRedraw(c);
 }
 
 }  // namespace

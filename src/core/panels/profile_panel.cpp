@@ -1,4 +1,4 @@
-#include "frame/profile_panel.h"
+#include "panels/profile_panel.h"
 
 #include "content/auto_text.h"
 #include "content/profile_lookup.h"

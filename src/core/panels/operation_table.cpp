@@ -1,7 +1,8 @@
-#include "frame/document_ops.h"
 #include "frame/operations.h"
 #include "frame/panels.h"
-#include "frame/profile_panel.h"
+#include "panels/document_ops.h"
+#include "panels/experience_panel.h"
+#include "panels/profile_panel.h"
 
 namespace cv {
 
@@ -17,6 +18,16 @@ constexpr OpSpec kOperations[] = {
     {"targetChanged", true, opTargetChanged},
     {"autoTitle", true, opAutoTitle},
     {"autoSummary", true, opAutoSummary},
+    {"addJob", true, opAddJob},
+    {"updateJob", true, opUpdateJob},
+    {"updateJobCurrent", true, opUpdateJobCurrent},
+    {"deleteJob", true, opDeleteJob},
+    {"moveJob", true, opMoveJob},
+    {"toggleJobRole", true, opToggleJobRole},
+    {"setJobDetail", true, opSetJobDetail},
+    {"addCustomActivity", true, opAddCustomActivity},
+    {"updateActivity", true, opUpdateActivity},
+    {"deleteActivity", true, opDeleteActivity},
 };
 }  // namespace
 

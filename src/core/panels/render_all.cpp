@@ -1,14 +1,18 @@
-#include "frame/render_all.h"
+#include "panels/render_all.h"
 
 #include "frame/app_core.h"
-#include "frame/profile_panel.h"
 #include "frame/static_fields.h"
+#include "panels/experience_panel.h"
+#include "panels/profile_panel.h"
 
 namespace cv {
 
 void renderAll(OpContext& c) {
   writeStaticFields(c.state, c.patch);
+  updateTargetHint(c.state, c.patch);
   applyProfileDefaults(c.state, false, c.patch);
+  renderJobs(c.state, c.patch);
+  renderJobSelectors(c);
   c.core.preview().refresh(c.state, c.patch);
 }
 

@@ -1,0 +1,59 @@
+#pragma once
+// The catalog of school roles, councils, committees and recurring responsibilities that a teacher
+// can hold within a post, each with the capacities in which it can be held. Every capacity carries
+// the CV heading of its activities and ready formulations at two levels. The table lives in its
+// own data unit; the lookups and the discipline placeholders are here.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/json.h"
+
+namespace cv {
+
+struct RoleVariant {
+  std::string key{};         // unique within its role; part of the selection key
+  std::string label{};       // the capacity; title of the generated activities
+  std::string groupTitle{};  // CV heading of the generated activities; may hold {{discipline}}
+  std::vector<std::string> summary{};   // the short level
+  std::vector<std::string> detailed{};  // the detailed level
+};
+
+struct Role {
+  std::string id{};      // stored in documents: never changes
+  std::string title{};
+  std::string source{};  // the basis shown beside every generated activity
+  std::vector<RoleVariant> variants{};
+};
+
+struct RoleGroup {
+  std::string group{};
+  std::vector<Role> roles{};
+};
+
+// The base teaching role: its texts and headings come from the teaching profile.
+inline constexpr std::string_view kBaseRole = "teacher";
+
+// The catalog in display order.
+const std::vector<RoleGroup>& roleCatalog();
+
+struct CatalogRole {
+  const std::string& group;  // heading of the role's group
+  const Role& role;
+};
+// Every role in catalog order, with the heading of its group.
+const std::vector<CatalogRole>& allRoles();
+
+const Role* findRole(std::string_view id);
+const RoleVariant* findVariant(const Role& role, std::string_view key);
+
+// The texts of a level: "summary" selects the short list, any other level the detailed one;
+// an empty list falls back to the short one.
+const std::vector<std::string>& variantTexts(const RoleVariant& variant, std::string_view level);
+
+// The discipline placeholders filled for `profile`: {{discipline}} becomes the stored discipline
+// (when it is empty, the teaching profile's default one, else "disciplina predată"), trimmed;
+// {{discipline_lc}} the same lower-cased. A discipline made only of blanks fills the empty text.
+std::string fillText(const Json& profile, std::string_view text);
+
+}  // namespace cv

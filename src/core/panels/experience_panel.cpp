@@ -1,0 +1,363 @@
+#include "panels/experience_panel.h"
+
+#include "compose/europass_model.h"
+#include "content/experience.h"
+#include "content/role_catalog.h"
+#include "frame/app_core.h"
+#include "panels/render_all.h"
+#include "text_rules.h"
+
+namespace cv {
+
+namespace {
+
+constexpr const char* kDeleteQuestion = "Ștergeți această experiență și legăturile activităților asociate?";
+
+std::string arg(const OpContext& c, const char* key) { return text(c.args, key); }
+
+// Element ids inside a post card.
+std::string cardId(std::string_view jobId) { return "job-" + std::string(jobId); }
+std::string partId(std::string_view jobId, const char* part) { return cardId(jobId) + "-" + part; }
+
+std::string headTitle(const Json& job, size_t position) {
+  const std::string role = text(job, "role");
+  return role.empty() ? "Experiența " + std::to_string(position + 1) : role;
+}
+
+std::string headInstitution(const Json& job) {
+  const std::string institution = text(job, "institution");
+  return institution.empty() ? "Instituție necompletată" : institution;
+}
+
+void appendAttr(std::string& out, const char* name, std::string_view value) {
+  out += ' ';
+  out += name;
+  out += "=\"";
+  out += esc(value);
+  out += '"';
+}
+
+// One labelled control of the post's form; `kind` is "text", "month" or "textarea".
+void appendField(std::string& out, const Json& job, const char* field, const char* label,
+                 const char* kind, const char* width, bool disabled = false) {
+  const std::string jobId = text(job, "id");
+  const std::string id = partId(jobId, field);
+  out += "<div class=\"field";
+  if (*width) out += std::string(" ") + width;
+  out += "\"><label";
+  appendAttr(out, "for", id);
+  out += ">";
+  out += label;
+  out += "</label>";
+  const bool area = std::string_view(kind) == "textarea";
+  out += area ? "<textarea" : "<input";
+  if (!area) appendAttr(out, "type", kind);
+  appendAttr(out, "id", id);
+  out += " data-op=\"updateJob\"";
+  appendAttr(out, "data-id", jobId);
+  appendAttr(out, "data-field", field);
+  if (disabled) out += " disabled";
+  if (area) {
+    out += " rows=\"3\">";
+    out += esc(text(job, field));
+    out += "</textarea>";
+  } else {
+    appendAttr(out, "value", text(job, field));
+    out += ">";
+  }
+  out += "</div>";
+}
+
+// The check box label of a capacity on the post cards.
+std::string choiceLabel(const Json& profile, const Role& role, const RoleVariant& variant) {
+  if (role.id == kBaseRole) return "Profesor — activitate didactică pe specialitate";
+  const std::string title = fillText(profile, role.title);
+  return role.variants.size() > 1 ? title + " — " + variant.label : title;
+}
+
+// The level buttons, the hint and the 69 capacity boxes of a post.
+std::string rolesHtml(const Json& state, const Json& job) {
+  const std::string jobId = text(job, "id");
+  const Json& profile = map(state, "profile");
+  const Json& roles = map(job, "roles");
+  const bool summary = text(job, "detail") == "summary";
+  std::string out;
+  out.reserve(16384);
+  out += "<div class=\"job-block-head\"><h4>Roluri și comisii pentru această experiență</h4>"
+         "<div class=\"level-switch\">";
+  for (const auto& [level, label, on] : {std::tuple{"detailed", "Detaliat", !summary},
+                                         std::tuple{"summary", "Sumar", summary}}) {
+    out += on ? "<button type=\"button\" class=\"btn small level active\"" : "<button type=\"button\" class=\"btn small level\"";
+    out += " data-op=\"setJobDetail\"";
+    appendAttr(out, "data-id", jobId);
+    appendAttr(out, "data-level", level);
+    out += ">";
+    out += label;
+    out += "</button>";
+  }
+  out += "</div></div><p class=\"hint\">Bifați ce ați desfășurat efectiv — activitățile se generează automat "
+         "mai jos, în limbaj academic.</p>";
+  for (const RoleGroup& group : roleCatalog()) {
+    out += "<div class=\"role-group\"><h5>";
+    out += esc(group.group);
+    out += "</h5><div class=\"role-choices\">";
+    for (const Role& role : group.roles) {
+      for (const RoleVariant& variant : role.variants) {
+        const std::string key = role.id + ":" + variant.key;
+        const bool ticked = flag(roles, key.c_str());
+        out += ticked ? "<label class=\"role-choice on\">" : "<label class=\"role-choice\">";
+        out += "<input type=\"checkbox\" data-op=\"toggleJobRole\"";
+        appendAttr(out, "data-id", jobId);
+        appendAttr(out, "data-role", role.id);
+        appendAttr(out, "data-variant", variant.key);
+        if (ticked) out += " checked";
+        out += "><span>";
+        out += esc(choiceLabel(profile, role, variant));
+        out += "</span></label>";
+      }
+    }
+    out += "</div></div>";
+  }
+  return out;
+}
+
+// The post's activities in CV order, each with its heading, "×" and its editable text.
+std::string activitiesHtml(const Json& state, std::string_view jobId) {
+  const std::vector<const Json*> activities = orderedActivities(state, jobId);
+  if (activities.empty()) {
+    return "<p class=\"empty\">Bifați roluri mai sus și activitățile apar automat aici. Puteți adăuga și manual.</p>";
+  }
+  std::string out;
+  for (const Json* a : activities) {
+    const std::string id = text(*a, "id");
+    const std::string group = text(*a, "groupTitle");
+    out += "<div class=\"job-activity\"><div class=\"job-activity-head\"><span>";
+    out += esc(group.empty() ? "Activitate" : group);
+    out += "</span><button type=\"button\" class=\"act-delete\" title=\"Șterge activitatea\" data-op=\"deleteActivity\"";
+    appendAttr(out, "data-id", id);
+    out += ">×</button></div><textarea rows=\"2\" data-op=\"updateActivity\" data-field=\"text\"";
+    appendAttr(out, "id", "jobact-" + id);
+    appendAttr(out, "data-id", id);
+    appendAttr(out, "aria-label", group.empty() ? "Activitate" : group);
+    out += ">";
+    out += esc(text(*a, "text"));
+    out += "</textarea></div>";
+  }
+  return out;
+}
+
+std::string cardHtml(const Json& state, const Json& job, size_t position) {
+  const std::string jobId = text(job, "id");
+  const bool current = flag(job, "current");
+  std::string out = "<article class=\"job-card\"";
+  appendAttr(out, "id", cardId(jobId));
+  out += "><header class=\"job-head\"><div><strong";
+  appendAttr(out, "id", partId(jobId, "title"));
+  out += ">";
+  out += esc(headTitle(job, position));
+  out += "</strong><span";
+  appendAttr(out, "id", partId(jobId, "place"));
+  out += ">";
+  out += esc(headInstitution(job));
+  out += "</span></div><div class=\"job-tools\">";
+  for (const auto& [dir, label, tip] : {std::tuple{"-1", "↑", "Mută mai sus"}, std::tuple{"1", "↓", "Mută mai jos"}}) {
+    out += "<button type=\"button\" class=\"btn small secondary\" data-op=\"moveJob\"";
+    appendAttr(out, "data-id", jobId);
+    appendAttr(out, "data-dir", dir);
+    appendAttr(out, "title", tip);
+    out += ">";
+    out += label;
+    out += "</button>";
+  }
+  out += "<button type=\"button\" class=\"btn small danger\" data-op=\"deleteJob\"";
+  appendAttr(out, "data-id", jobId);
+  appendAttr(out, "data-confirm", kDeleteQuestion);
+  out += ">Șterge</button></div></header><div class=\"form-grid\">";
+  appendField(out, job, "role", "Funcție / post", "text", "");
+  appendField(out, job, "institution", "Unitatea / angajatorul", "text", "");
+  appendField(out, job, "location", "Localitate", "text", "third");
+  appendField(out, job, "start", "Data începerii", "month", "third");
+  appendField(out, job, "end", "Data încheierii", "month", "third", current);
+  appendField(out, job, "employmentType", "Tip / normă", "text", "");
+  out += "<div class=\"field current-field\"><label class=\"check\"><input type=\"checkbox\" data-op=\"updateJobCurrent\"";
+  appendAttr(out, "data-id", jobId);
+  appendAttr(out, "id", partId(jobId, "current"));
+  if (current) out += " checked";
+  out += "> În prezent</label></div>";
+  appendField(out, job, "overview", "Prezentare succintă a funcției (opțional)", "textarea", "full");
+  out += "</div><section class=\"job-roles\"";
+  appendAttr(out, "id", partId(jobId, "roles"));
+  out += ">";
+  out += rolesHtml(state, job);
+  out += "</section><section class=\"job-activities\"><div class=\"job-block-head\"><h4>Activitățile acestei experiențe</h4>"
+         "<button type=\"button\" class=\"btn small secondary\" data-op=\"addCustomActivity\"";
+  appendAttr(out, "data-id", jobId);
+  out += ">+ Adaugă activitate proprie</button></div><div";
+  appendAttr(out, "id", partId(jobId, "activities"));
+  out += ">";
+  out += activitiesHtml(state, jobId);
+  out += "</div></section></article>";
+  return out;
+}
+
+std::string optionsHtml(const std::vector<JobOption>& options, std::string_view selected) {
+  std::string out;
+  for (const JobOption& o : options) {
+    out += "<option";
+    appendAttr(out, "value", o.value);
+    if (o.value == selected) out += " selected";
+    out += ">";
+    out += esc(o.text);
+    out += "</option>";
+  }
+  return out;
+}
+
+void fillSelector(const Json& state, const char* id, const std::string& selected, Patch& patch) {
+  patch.html(id, optionsHtml(jobOptions(state), selected));
+  patch.value(id, selected);
+}
+
+// What follows a change of the document: the preview and the silent save.
+void previewAndSave(OpContext& c) {
+  c.core.preview().refresh(c.state, c.patch);
+  c.core.persistence().scheduleSave();
+}
+
+// Redraws the activity list of a post card (nothing for no post).
+void redrawActivities(OpContext& c, std::string_view jobId) {
+  if (findJob(c.state, jobId)) c.patch.html(partId(jobId, "activities"), activitiesHtml(c.state, jobId));
+}
+
+// Redraws the parts of one post card that a change of its roles or activities touches.
+void redrawPostContent(OpContext& c, std::string_view jobId) {
+  const Json* job = findJob(c.state, jobId);
+  if (!job) return;
+  c.patch.html(partId(jobId, "roles"), rolesHtml(c.state, *job));
+  redrawActivities(c, jobId);
+}
+
+}  // namespace
+
+void renderJobs(const Json& state, Patch& patch) {
+  const Json& jobs = list(state, "jobs");
+  if (jobs.empty()) {
+    patch.html("jobsList",
+               "<div class=\"empty-state\"><p>Nu a fost adăugată nicio experiență profesională.</p>"
+               "<p>Apăsați „+ Adaugă experiență\" pentru a începe.</p></div>");
+    return;
+  }
+  std::string out;
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    if (jobs[i].is_object()) out += cardHtml(state, jobs[i], i);
+  }
+  patch.html("jobsList", std::move(out));
+}
+
+void renderJobSelectors(Json& state, std::string_view criteriaChoice, Patch& patch) {
+  const Json& jobs = list(state, "jobs");
+  const std::string first = jobs.empty() ? std::string() : text(jobs.front(), "id");
+  Json& roleBuilder = mapRef(state, "roleBuilder");
+  if (defaultJobId(state).empty() && !first.empty()) roleBuilder["jobId"] = first;
+  const std::string criteria = findJob(state, criteriaChoice) ? std::string(criteriaChoice) : defaultJobId(state);
+  fillSelector(state, "criteriaJobId", criteria, patch);
+
+  Json& libraryBuilder = mapRef(state, "libraryBuilder");
+  if (!findJob(state, text(libraryBuilder, "jobId")) && !first.empty()) libraryBuilder["jobId"] = first;
+  fillSelector(state, "libraryJobId", text(libraryBuilder, "jobId"), patch);
+}
+
+void renderJobSelectors(OpContext& c) { renderJobSelectors(c.state, text(c.fields, "criteriaJobId"), c.patch); }
+
+void addJobAndRedraw(OpContext& c) {
+  addJob(c.state);
+  renderJobs(c.state, c.patch);
+  renderJobSelectors(c);
+  previewAndSave(c);
+}
+
+void opAddJob(OpContext& c) { addJobAndRedraw(c); }
+
+void opUpdateJob(OpContext& c) {
+  const std::string id = arg(c, "id");
+  const std::string field = arg(c, "field");
+  if (!updateJob(c.state, id, field, arg(c, "value"))) return;
+  const Json& jobs = list(c.state, "jobs");
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    if (text(jobs[i], "id") != id) continue;
+    // The header follows the edit; the field being typed in is left alone.
+    if (field == "role") c.patch.text(partId(id, "title"), headTitle(jobs[i], i));
+    if (field == "institution") c.patch.text(partId(id, "place"), headInstitution(jobs[i]));
+  }
+  renderJobSelectors(c);
+  previewAndSave(c);
+}
+
+void opUpdateJobCurrent(OpContext& c) {
+  const std::string id = arg(c, "id");
+  const bool current = flag(c.args, "checked");
+  if (!updateJobCurrent(c.state, id, current)) return;
+  const std::string end = partId(id, "end");
+  if (current) {
+    c.patch.value(end, "");
+    c.patch.attr(end, "disabled", "");
+  } else {
+    c.patch.removeAttr(end, "disabled");
+  }
+  previewAndSave(c);
+}
+
+void opDeleteJob(OpContext& c) {
+  if (!deleteJob(c.state, arg(c, "id"))) return;
+  renderAll(c);
+  c.core.persistence().scheduleSave();
+}
+
+void opMoveJob(OpContext& c) {
+  if (!moveJob(c.state, arg(c, "id"), arg(c, "dir") == "-1" ? -1 : 1)) return;
+  renderJobs(c.state, c.patch);
+  renderJobSelectors(c);
+  previewAndSave(c);
+}
+
+void opToggleJobRole(OpContext& c) {
+  const std::string id = arg(c, "id");
+  if (!toggleJobRole(c.state, id, arg(c, "role"), arg(c, "variant"), flag(c.args, "checked"))) return;
+  redrawPostContent(c, id);
+  previewAndSave(c);
+}
+
+void opSetJobDetail(OpContext& c) {
+  const std::string id = arg(c, "id");
+  const std::string level = arg(c, "level") == "summary" ? "summary" : "detailed";
+  if (!setJobDetail(c.state, id, level)) return;
+  redrawPostContent(c, id);
+  previewAndSave(c);
+}
+
+void opAddCustomActivity(OpContext& c) {
+  const std::string jobId = arg(c, "id");
+  const std::string id = addCustomActivity(c.state, jobId);
+  if (id.empty()) return;
+  redrawActivities(c, jobId);
+  c.patch.focus("jobact-" + id);
+  previewAndSave(c);
+}
+
+void opUpdateActivity(OpContext& c) {
+  if (!updateActivity(c.state, arg(c, "id"), arg(c, "field"), arg(c, "value"))) return;
+  previewAndSave(c);
+}
+
+void opDeleteActivity(OpContext& c) {
+  const std::string id = arg(c, "id");
+  std::string jobId;
+  for (const Json& a : list(c.state, "activities")) {
+    if (text(a, "id") == id) jobId = text(a, "jobId");
+  }
+  if (!deleteActivity(c.state, id)) return;
+  redrawActivities(c, jobId);
+  previewAndSave(c);
+}
+
+}  // namespace cv

@@ -1,0 +1,30 @@
+#pragma once
+// The experience panel: the posts, the roles ticked on each and their activities; the post
+// selectors of the other panels; the shared activity operations.
+#include <string_view>
+
+#include "frame/operations.h"
+
+namespace cv {
+
+// The whole post list.
+void renderJobs(const Json& state, Patch& patch);
+// The post selectors of the criteria and library panels (the default posts are set first).
+// `criteriaChoice` is what the criteria selector shows now.
+void renderJobSelectors(Json& state, std::string_view criteriaChoice, Patch& patch);
+void renderJobSelectors(OpContext& c);
+// A new post, as the button adds it, with the list and the selectors redrawn.
+void addJobAndRedraw(OpContext& c);
+
+void opAddJob(OpContext& c);
+void opUpdateJob(OpContext& c);
+void opUpdateJobCurrent(OpContext& c);
+void opDeleteJob(OpContext& c);
+void opMoveJob(OpContext& c);
+void opToggleJobRole(OpContext& c);
+void opSetJobDetail(OpContext& c);
+void opAddCustomActivity(OpContext& c);
+void opUpdateActivity(OpContext& c);
+void opDeleteActivity(OpContext& c);
+
+}  // namespace cv
