@@ -1,28 +1,8 @@
 // Operations of the frame run through the core as the view dispatches them.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
-#include "frame/app_core.h"
-#include "qt_app.h"
+#include "core_fixture.h"
 #include "state/persistence.h"
-
-namespace {
-
-struct Core {
-  QTemporaryDir dir;
-  std::unique_ptr<cv::AppCore> core;
-  Core() {
-    ensureQtApp();
-    core = std::make_unique<cv::AppCore>(dir.path().toStdString());
-  }
-  cv::Patch run(const std::string& op, const Json& fields = Json::object(), const Json& args = Json::object()) {
-    return core->run(op, fields, args);
-  }
-  const Json& profile() { return core->state()["profile"]; }
-};
-
-}  // namespace
 
 TEST(DocumentOps, StartupOnAnEmptyStoreDrawsTheFormAndAddsTheFirstPost) {
   Core c;

@@ -1,0 +1,21 @@
+#pragma once
+// A core on a store in a temporary folder, running operations as the view dispatches them.
+#include <QTemporaryDir>
+#include <memory>
+
+#include "frame/app_core.h"
+#include "qt_app.h"
+
+struct Core {
+  QTemporaryDir dir;
+  std::unique_ptr<cv::AppCore> core;
+  Core() {
+    ensureQtApp();
+    core = std::make_unique<cv::AppCore>(dir.path().toStdString());
+  }
+  cv::Patch run(const std::string& op, const Json& fields = Json::object(), const Json& args = Json::object()) {
+    return core->run(op, fields, args);
+  }
+  Json& state() { return core->state(); }
+  const Json& profile() { return core->state()["profile"]; }
+};

@@ -1,0 +1,176 @@
+// The role catalog: its sizes, the number of texts of every capacity, where the discipline
+// placeholders stand, the sentence rules every formulation follows, and the filling of the
+// placeholders.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QString>
+#include <map>
+#include <set>
+#include <string>
+
+#include "content/role_catalog.h"
+#include "state/cv_state.h"
+#include "text_rules.h"
+
+namespace cv {
+namespace {
+
+size_t count(std::string_view hay, std::string_view needle) {
+  size_t n = 0;
+  for (size_t at = hay.find(needle); at != std::string_view::npos; at = hay.find(needle, at + 1)) ++n;
+  return n;
+}
+
+// Short / detailed texts per selection key, in catalog order.
+const std::map<std::string, std::pair<size_t, size_t>> kTextCounts = {
+    {"teacher:teacher", {4, 9}},          {"homeroom:homeroom", {4, 10}},
+    {"methodical:member", {1, 4}},        {"methodical:responsible", {1, 6}},
+    {"management:director", {3, 10}},     {"management:deputy", {1, 6}},
+    {"admin_board:member", {1, 4}},       {"teachers_council:member", {1, 4}},
+    {"class_council:member", {1, 4}},     {"educational_coordinator:coordinator", {1, 6}},
+    {"european_coordinator:coordinator", {1, 6}}, {"structure_coordinator:coordinator", {1, 4}},
+    {"curriculum:member", {1, 6}},        {"curriculum:responsible", {1, 13}},
+    {"ceac:member", {1, 5}},              {"ceac:responsible", {1, 6}},
+    {"ssm:member", {1, 4}},               {"ssm:responsible", {1, 5}},
+    {"scim:member", {1, 5}},              {"scim:responsible", {1, 6}},
+    {"violence:member", {1, 5}},          {"violence:responsible", {1, 6}},
+    {"training:member", {1, 5}},          {"training:responsible", {1, 6}},
+    {"scholarships:member", {1, 4}},      {"scholarships:responsible", {1, 4}},
+    {"inventory:member", {1, 3}},         {"inventory:responsible", {1, 4}},
+    {"timetable:member", {1, 4}},         {"timetable:responsible", {1, 4}},
+    {"enrollment:member", {1, 4}},        {"enrollment:responsible", {1, 4}},
+    {"school_programs:member", {1, 4}},   {"school_programs:responsible", {1, 5}},
+    {"textbooks:member", {1, 4}},         {"textbooks:responsible", {1, 4}},
+    {"attendance_dropout:member", {1, 4}}, {"attendance_dropout:responsible", {1, 5}},
+    {"institutional_documents:member", {1, 4}}, {"institutional_documents:responsible", {1, 5}},
+    {"staff_evaluation:member", {1, 4}},  {"staff_evaluation:responsible", {1, 4}},
+    {"disciplinary_inquiry:member", {1, 4}}, {"disciplinary_inquiry:responsible", {1, 4}},
+    {"communication_image:member", {1, 4}}, {"communication_image:responsible", {1, 5}},
+    {"exam:assistant", {1, 4}},           {"exam:evaluator", {1, 4}},
+    {"exam:member", {1, 4}},              {"exam:president", {1, 5}},
+    {"olympiad_org:member", {1, 4}},      {"olympiad_org:coordinator", {1, 5}},
+    {"olympiad_jury:evaluator", {1, 4}},  {"olympiad_jury:president", {1, 4}},
+    {"subjects:author", {1, 4}},          {"subjects:validator", {1, 4}},
+    {"performance:yes", {1, 4}},          {"projects:member", {1, 4}},
+    {"projects:coordinator", {1, 5}},     {"extracurricular:member", {1, 4}},
+    {"extracurricular:coordinator", {1, 4}}, {"mentor:mentor", {1, 4}},
+    {"mentor:trainer", {1, 4}},           {"partnerships:yes", {1, 4}},
+    {"resources_publications:yes", {1, 4}}, {"discipline_exam:yes", {1, 3}},
+    {"discipline_olympiad:yes", {1, 4}},  {"discipline_resources:yes", {1, 4}},
+    {"discipline_projects:yes", {1, 4}},
+};
+
+TEST(RoleCatalog, SizesCountsPlaceholdersAndSentenceRules) {
+  size_t groups = 0, roles = 0, variants = 0, shortTexts = 0, detailedTexts = 0;
+  size_t titlePlaceholders = 0, shortPlaceholders = 0, detailedPlaceholders = 0;
+  std::set<std::string> ids, forms;
+  for (const RoleGroup& g : roleCatalog()) {
+    ++groups;
+    const bool disciplineGroup = g.group == "Sugestii adaptate disciplinei";
+    for (const Role& r : g.roles) {
+      ++roles;
+      EXPECT_TRUE(ids.insert(r.id).second) << r.id;
+      EXPECT_EQ(count(r.title + r.source, "{{"), 0u) << r.id;
+      ASSERT_GE(r.variants.size(), 1u);
+      ASSERT_LE(r.variants.size(), 4u);
+      std::set<std::string> keys;
+      for (const RoleVariant& v : r.variants) {
+        ++variants;
+        const std::string key = r.id + ":" + v.key;
+        EXPECT_TRUE(keys.insert(v.key).second) << key;
+        EXPECT_EQ(count(v.label, "{{"), 0u) << key;
+        titlePlaceholders += count(v.groupTitle, "{{discipline}}");
+        ASSERT_TRUE(kTextCounts.count(key)) << key;
+        EXPECT_EQ(v.summary.size(), kTextCounts.at(key).first) << key;
+        EXPECT_EQ(v.detailed.size(), kTextCounts.at(key).second) << key;
+        shortTexts += v.summary.size();
+        detailedTexts += v.detailed.size();
+        for (const auto* level : {&v.summary, &v.detailed}) {
+          for (const std::string& t : *level) {
+            const size_t placeholders = count(t, "{{discipline_lc}}");
+            (level == &v.summary ? shortPlaceholders : detailedPlaceholders) += placeholders;
+            if (placeholders) EXPECT_TRUE(disciplineGroup) << t;
+            EXPECT_EQ(count(t, "{{"), placeholders) << t;
+            const QString q = QString::fromStdString(t);
+            EXPECT_GE(q.size(), 64) << t;
+            EXPECT_LE(q.size(), 215) << t;
+            EXPECT_TRUE(t.ends_with('.')) << t;
+            EXPECT_FALSE(q.contains(QRegularExpression(QStringLiteral("\\. \\p{Lu}")))) << "one sentence: " << t;
+            EXPECT_FALSE(q.contains(QRegularExpression(QStringLiteral("[şţŞŢ]")))) << "comma below: " << t;
+            // A nominalised verb with its article: "Coordonarea", "Analiza", "Contribuția"...
+            const QString first = q.section(QRegularExpression(QStringLiteral("[ ,]")), 0, 0);
+            EXPECT_TRUE(first.at(0).isUpper() && first.endsWith(QLatin1Char('a'))) << t;
+            EXPECT_TRUE(forms.insert(normalizedText(t)).second) << "repeated: " << t;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(groups, 7u);
+  EXPECT_EQ(roles, 41u);
+  EXPECT_EQ(variants, 69u);
+  EXPECT_EQ(variants, kTextCounts.size());
+  EXPECT_EQ(shortTexts, 77u);
+  EXPECT_EQ(detailedTexts, 330u);
+  EXPECT_EQ(titlePlaceholders, 8u);
+  EXPECT_EQ(shortPlaceholders, 4u);
+  EXPECT_EQ(detailedPlaceholders, 3u);
+}
+
+TEST(RoleCatalog, FlatListKeepsCatalogOrderAndGroupHeadings) {
+  const std::vector<CatalogRole>& all = allRoles();
+  ASSERT_EQ(all.size(), 41u);
+  EXPECT_EQ(all.front().role.id, "teacher");
+  EXPECT_EQ(all.front().group, "Roluri didactice și de management");
+  EXPECT_EQ(all[4].role.id, "admin_board");
+  EXPECT_EQ(all[4].group, "Structuri colective și responsabilități instituționale");
+  EXPECT_EQ(all.back().role.id, "discipline_projects");
+  EXPECT_EQ(all.back().group, "Sugestii adaptate disciplinei");
+  EXPECT_EQ(findRole("nope"), nullptr);
+  ASSERT_NE(findRole("exam"), nullptr);
+  EXPECT_EQ(findVariant(*findRole("exam"), "president")->label, "Președinte / vicepreședinte / responsabil");
+  EXPECT_EQ(findVariant(*findRole("exam"), "teacher"), nullptr);
+}
+
+TEST(RoleCatalog, LevelsFallBackToTheShortTexts) {
+  const RoleVariant& homeroom = findRole("homeroom")->variants.front();
+  EXPECT_EQ(variantTexts(homeroom, "summary").size(), 4u);
+  EXPECT_EQ(variantTexts(homeroom, "detailed").size(), 10u);
+  EXPECT_EQ(variantTexts(homeroom, "anything").size(), 10u);
+  const RoleVariant onlyShort{.key = "k", .label = "l", .groupTitle = "g", .summary = {"Un text."}};
+  EXPECT_EQ(variantTexts(onlyShort, "detailed"), std::vector<std::string>{"Un text."});
+  EXPECT_TRUE(variantTexts(RoleVariant{}, "summary").empty());
+}
+
+TEST(RoleCatalog, FillTextUsesTheDisciplineItsDefaultOrTheGenericWords) {
+  struct Case {
+    const char* teachingProfile;
+    const char* discipline;
+    const char* text;
+    const char* expected;
+  };
+  const std::string exam = findRole("discipline_exam")->variants.front().summary.front();
+  const std::string heading = findRole("methodical")->variants.front().groupTitle;
+  const Case cases[] = {
+      {"subject_teacher", "", heading.c_str(), "Membru – catedra/comisia metodică de disciplina predată"},
+      {"subject_teacher", "", exam.c_str(),
+       "Participarea la evaluări, simulări și examene relevante pentru disciplina disciplina predată, "
+       "cu aplicarea procedurilor și standardelor de evaluare."},
+      {"primary", "", "{{discipline}} / {{discipline_lc}}", "Învățământ primar / învățământ primar"},
+      {"subject_teacher", "  Fizică  ", "de {{discipline}}, {{discipline_lc}}.", "de Fizică, fizică."},
+      {"subject_teacher", "   ", "[{{discipline}}|{{discipline_lc}}]", "[|]"},
+      {"subject_teacher", "Informatică și TIC", "{{discipline_lc}}", "informatică și tic"},
+      {"subject_teacher", "Istorie", "Fără substituții {discipline}.", "Fără substituții {discipline}."},
+      {"subject_teacher", "Istorie", "{{discipline}}{{discipline}}", "IstorieIstorie"},
+  };
+  for (const Case& c : cases) {
+    Json profile = emptyState()["profile"];
+    profile["teachingProfile"] = c.teachingProfile;
+    profile["discipline"] = c.discipline;
+    EXPECT_EQ(fillText(profile, c.text), c.expected) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace cv
