@@ -1,6 +1,9 @@
 #include "panels/document_ops.h"
 
+#include "content/complete_cv.h"
 #include "frame/app_core.h"
+#include "frame/panels.h"
+#include "panels/criteria_panel.h"
 #include "panels/experience_panel.h"
 #include "panels/render_all.h"
 #include "state/cv_state.h"
@@ -44,6 +47,15 @@ void opResetAll(OpContext& c) {
   renderAll(c);
   ensureFirstPost(c);
   c.patch.toast("A fost creat un dosar nou.");
+}
+
+void opGenerateCompleteCv(OpContext& c) {
+  const std::optional<CriteriaGeneration> criteria = generateCompleteCv(c.state, text(c.fields, "criteriaJobId"));
+  renderAll(c);
+  if (criteria) showCriteriaGenerationNote(*criteria, c.patch);
+  setActivePanel(c, "preview");
+  c.core.persistence().scheduleSave();
+  c.patch.toast("CV generat automat după specialitate. Verificați și ajustați rolurile în fiecare experiență.");
 }
 
 }  // namespace cv

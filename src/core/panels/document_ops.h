@@ -1,5 +1,6 @@
 #pragma once
-// Operations on the document as a whole: start-up, the explicit save and "Dosar nou".
+// Operations on the document as a whole: start-up, the explicit save, "Dosar nou" and the
+// complete CV.
 #include "frame/operations.h"
 
 namespace cv {
@@ -7,5 +8,6 @@ namespace cv {
 void opStartup(OpContext& c);
 void opSaveState(OpContext& c);
 void opResetAll(OpContext& c);
+void opGenerateCompleteCv(OpContext& c);
 
 }  // namespace cv

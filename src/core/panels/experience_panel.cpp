@@ -269,6 +269,8 @@ void renderJobSelectors(Json& state, std::string_view criteriaChoice, Patch& pat
 
 void renderJobSelectors(OpContext& c) { renderJobSelectors(c.state, text(c.fields, "criteriaJobId"), c.patch); }
 
+void renderActivityViews(OpContext& c) { renderJobs(c.state, c.patch); }
+
 void addJobAndRedraw(OpContext& c) {
   addJob(c.state);
   renderJobs(c.state, c.patch);

@@ -13,6 +13,8 @@ void renderJobs(const Json& state, Patch& patch);
 // `criteriaChoice` is what the criteria selector shows now.
 void renderJobSelectors(Json& state, std::string_view criteriaChoice, Patch& patch);
 void renderJobSelectors(OpContext& c);
+// Every view that lists activities after activities were added or removed anywhere.
+void renderActivityViews(OpContext& c);
 // A new post, as the button adds it, with the list and the selectors redrawn.
 void addJobAndRedraw(OpContext& c);
 

@@ -1,5 +1,6 @@
 #include "frame/operations.h"
 #include "frame/panels.h"
+#include "panels/criteria_panel.h"
 #include "panels/document_ops.h"
 #include "panels/experience_panel.h"
 #include "panels/profile_panel.h"
@@ -28,6 +29,11 @@ constexpr OpSpec kOperations[] = {
     {"addCustomActivity", true, opAddCustomActivity},
     {"updateActivity", true, opUpdateActivity},
     {"deleteActivity", true, opDeleteActivity},
+    {"toggleCriterion", true, opToggleCriterion},
+    {"selectRelevantCriteria", true, opSelectRelevantCriteria},
+    {"clearCriteria", true, opClearCriteria},
+    {"generateCriteriaContent", true, opGenerateCriteriaContent},
+    {"generateCompleteCv", true, opGenerateCompleteCv},
 };
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "frame/app_core.h"
 #include "frame/preview_panel.h"
 #include "frame/static_fields.h"
+#include "panels/criteria_panel.h"
 
 namespace cv {
 
@@ -97,6 +98,7 @@ void opTeachingProfileChanged(OpContext& c) {
 
 void opTargetChanged(OpContext& c) {
   updateTargetHint(c.state, c.patch);
+  renderCriteria(c.state, c.patch);
   previewAndSave(c);
 }
 

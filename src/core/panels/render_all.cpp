@@ -2,6 +2,7 @@
 
 #include "frame/app_core.h"
 #include "frame/static_fields.h"
+#include "panels/criteria_panel.h"
 #include "panels/experience_panel.h"
 #include "panels/profile_panel.h"
 
@@ -13,6 +14,7 @@ void renderAll(OpContext& c) {
   applyProfileDefaults(c.state, false, c.patch);
   renderJobs(c.state, c.patch);
   renderJobSelectors(c);
+  renderCriteria(c.state, c.patch);
   c.core.preview().refresh(c.state, c.patch);
 }
 

@@ -1,0 +1,42 @@
+#include "content/complete_cv.h"
+
+#include "content/auto_text.h"
+#include "content/criteria.h"
+#include "content/experience.h"
+#include "content/profile_catalog.h"
+
+namespace cv {
+
+void ensureAutoRoles(Json& state) {
+  if (list(state, "jobs").empty()) {
+    const std::string id = addJob(state);
+    (*findJob(state, id))["current"] = true;
+  }
+  std::vector<std::string> ids;
+  for (Json& job : listRef(state, "jobs")) {
+    if (!job.is_object()) continue;
+    Json& roles = mapRef(job, "roles");
+    bool anyTicked = false;
+    for (const Json& v : roles) anyTicked = anyTicked || (v.is_boolean() && v.get<bool>());
+    if (!anyTicked) {
+      for (std::string_view key : kDefaultRoleKeys) roles[std::string(key)] = true;
+    }
+    if (!job.contains("detail")) job["detail"] = "detailed";
+    ids.push_back(text(job, "id"));
+  }
+  for (const std::string& id : ids) regenJob(state, id);
+}
+
+std::optional<CriteriaGeneration> generateCompleteCv(Json& state, std::string_view criteriaChoice) {
+  ensureAutoRoles(state);
+  std::optional<CriteriaGeneration> criteria = generateCriteriaContent(state, criteriaChoice);
+  Json& profile = mapRef(state, "profile");
+  if (text(profile, "professionalTitle").empty() &&
+      (!text(profile, "discipline").empty() || text(profile, "teachingProfile") != kSubjectTeacher)) {
+    profile["professionalTitle"] = autoTitleText(state);
+  }
+  mapRef(state, "profile")["summary"] = autoSummaryText(state);
+  return criteria;
+}
+
+}  // namespace cv

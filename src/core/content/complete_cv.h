@@ -1,0 +1,24 @@
+#pragma once
+// The one-click complete CV: default roles on posts without any, every post regenerated, the
+// criteria content rebuilt, the title filled when missing and the summary rewritten.
+#include <optional>
+#include <string_view>
+
+#include "content/criteria.h"
+#include "state/json.h"
+
+namespace cv {
+
+// The four default capacities, in their order.
+inline constexpr std::string_view kDefaultRoleKeys[] = {"teacher:teacher", "homeroom:homeroom",
+                                                        "methodical:member", "teachers_council:member"};
+
+// A document without posts gets one current post; every post without a ticked capacity gets the
+// four default ones; every post is regenerated.
+void ensureAutoRoles(Json& state);
+
+// The whole generation on the document; `criteriaChoice` is what the criteria selector shows.
+// Answers what the criteria step generated (nothing when no criterion is ticked).
+std::optional<CriteriaGeneration> generateCompleteCv(Json& state, std::string_view criteriaChoice);
+
+}  // namespace cv

@@ -1,0 +1,114 @@
+#include "content/criteria.h"
+
+#include "content/experience.h"
+#include "content/role_catalog.h"
+
+namespace cv {
+
+namespace {
+
+const Criterion* findCriterion(std::string_view key, const CriteriaGroup** groupOut = nullptr) {
+  for (const CriteriaGroup& g : criteriaGroups()) {
+    for (const Criterion& c : g.items) {
+      if (criteriaKey(g, c) == key) {
+        if (groupOut) *groupOut = &g;
+        return &c;
+      }
+    }
+  }
+  return nullptr;
+}
+
+void removeCriteriaActivities(Json& state) {
+  std::erase_if(listRef(state, "activities").get_ref<Json::array_t&>(),
+                [](const Json& a) { return text(a, "origin") == "criteria"; });
+}
+
+}  // namespace
+
+std::string criteriaKey(const CriteriaGroup& group, const Criterion& item) { return group.id + "_" + item.key; }
+
+std::vector<SelectedCriterion> selectedCriteriaItems(const Json& state) {
+  const Json& ticks = map(state, "criteria");
+  std::vector<SelectedCriterion> out;
+  for (const CriteriaGroup& g : criteriaGroups()) {
+    for (const Criterion& c : g.items) {
+      if (flag(ticks, criteriaKey(g, c).c_str())) out.push_back({&g, &c});
+    }
+  }
+  return out;
+}
+
+bool toggleCriterion(Json& state, std::string_view key, bool ticked) {
+  if (!findCriterion(key)) return false;
+  mapRef(state, "criteria")[std::string(key)] = ticked;
+  return true;
+}
+
+bool selectRelevantCriteria(Json& state) {
+  const std::string target = text(map(state, "profile"), "targetCv");
+  for (const CriteriaGroup& g : criteriaGroups()) {
+    if (g.id != target) continue;
+    Json& ticks = mapRef(state, "criteria");
+    for (const Criterion& c : g.items) ticks[criteriaKey(g, c)] = true;
+    return true;
+  }
+  return false;
+}
+
+void clearCriteria(Json& state) {
+  state["criteria"] = Json::object();
+  state["generatedCriteria"] = Json::array();
+  removeCriteriaActivities(state);
+}
+
+std::string criteriaShortTitle(const std::string& groupTitle) {
+  const size_t at = groupTitle.find(" – ");
+  return at == std::string::npos ? groupTitle : groupTitle.substr(0, at);
+}
+
+std::string criteriaJobFor(const Json& state, std::string_view selectorValue) {
+  if (!selectorValue.empty() && findJob(state, selectorValue)) return std::string(selectorValue);
+  if (std::string d = defaultJobId(state); !d.empty()) return d;
+  const Json& jobs = list(state, "jobs");
+  return jobs.empty() ? std::string() : text(jobs.front(), "id");
+}
+
+std::optional<CriteriaGeneration> generateCriteriaContent(Json& state, std::string_view selectorValue) {
+  const std::vector<SelectedCriterion> selected = selectedCriteriaItems(state);
+  if (selected.empty()) return std::nullopt;
+  const Json& profile = map(state, "profile");
+  Json generated = Json::array();
+  for (const SelectedCriterion& s : selected) {
+    generated.push_back(Json{{"id", criteriaKey(*s.group, *s.item)},
+                             {"groupTitle", s.group->title},
+                             {"label", s.item->label},
+                             {"text", fillText(profile, s.item->cvText)}});
+  }
+  state["generatedCriteria"] = std::move(generated);
+  removeCriteriaActivities(state);
+  const std::string jobId = criteriaJobFor(state, selectorValue);
+  CriteriaGeneration result{selected.size(), 0};
+  for (const SelectedCriterion& s : selected) {
+    const std::vector<std::string>& sentences = s.item->activityTexts;
+    for (size_t i = 0; i < sentences.size(); ++i) {
+      const GeneratedActivity a{sentences[i],
+                                s.item->label,
+                                "Conținut relevant – " + criteriaShortTitle(s.group->title),
+                                jobId,
+                                "",
+                                "Criteriu bifat; verificare prin documente",
+                                "criteria",
+                                "criteria:" + s.group->id + ":" + s.item->key + ":" + std::to_string(i)};
+      if (addGeneratedActivity(state, a)) ++result.activitiesAdded;
+    }
+  }
+  return result;
+}
+
+std::string criteriaGenerationNote(const CriteriaGeneration& g) {
+  return "Au fost generate " + std::to_string(g.formulations) + " formulări pentru secțiunea de criterii și " +
+         std::to_string(g.activitiesAdded) + " activități profesionale asociate experienței selectate.";
+}
+
+}  // namespace cv

@@ -1,0 +1,47 @@
+#pragma once
+// The criteria ticked in the document and the content generated from them: one sentence per
+// criterion for the CV's criteria section and an activity on a post for criteria that carry one.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/criteria_catalog.h"
+#include "state/json.h"
+
+namespace cv {
+
+// A criterion's key in the document: group id, "_", criterion key.
+std::string criteriaKey(const CriteriaGroup& group, const Criterion& item);
+
+struct SelectedCriterion {
+  const CriteriaGroup* group;
+  const Criterion* item;
+};
+// The ticked criteria in catalog order (keys the catalog does not know are ignored).
+std::vector<SelectedCriterion> selectedCriteriaItems(const Json& state);
+
+// Stores the tick of a catalog criterion; an unknown key changes nothing.
+bool toggleCriterion(Json& state, std::string_view key, bool ticked);
+// Ticks every criterion of the group of the current destination; false when it has none.
+bool selectRelevantCriteria(Json& state);
+// Empties the ticks and the generated sentences and removes every criteria activity.
+void clearCriteria(Json& state);
+
+// The group title before its first " – " (the whole title when it has none).
+std::string criteriaShortTitle(const std::string& groupTitle);
+// The post that receives criteria activities: the selector's post, else the default post, else
+// the first post, else none.
+std::string criteriaJobFor(const Json& state, std::string_view selectorValue);
+
+struct CriteriaGeneration {
+  size_t formulations = 0;
+  size_t activitiesAdded = 0;
+};
+// Rebuilds the generated sentences and the criteria activities from the ticked criteria; with
+// nothing ticked the document is left as it is and the answer is empty.
+std::optional<CriteriaGeneration> generateCriteriaContent(Json& state, std::string_view selectorValue);
+// The note under the criteria grid after a generation.
+std::string criteriaGenerationNote(const CriteriaGeneration& g);
+
+}  // namespace cv

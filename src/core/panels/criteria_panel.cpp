@@ -1,0 +1,82 @@
+#include "panels/criteria_panel.h"
+
+#include "frame/app_core.h"
+#include "panels/experience_panel.h"
+#include "text_rules.h"
+
+namespace cv {
+
+namespace {
+
+void previewAndSave(OpContext& c) {
+  c.core.preview().refresh(c.state, c.patch);
+  c.core.persistence().scheduleSave();
+}
+
+std::string groupCardHtml(const CriteriaGroup& g, const Json& ticks, bool focus) {
+  std::string out = focus ? "<article class=\"criteria-card focus\">" : "<article class=\"criteria-card\">";
+  out += "<h4>" + esc(g.title) + "</h4><p class=\"hint\">" + esc(g.desc) + "</p>";
+  for (const Criterion& item : g.items) {
+    const std::string key = criteriaKey(g, item);
+    const bool on = flag(ticks, key.c_str());
+    out += on ? "<label class=\"criterion on\">" : "<label class=\"criterion\">";
+    out += "<input type=\"checkbox\" data-op=\"toggleCriterion\" data-key=\"" + esc(key) + "\"";
+    if (on) out += " checked";
+    out += "><span><strong>" + esc(item.label) + "</strong><small>" + esc(item.detail) + "</small></span></label>";
+  }
+  return out + "</article>";
+}
+
+}  // namespace
+
+void renderCriteria(const Json& state, Patch& patch) {
+  const Json& ticks = map(state, "criteria");
+  const std::string target = text(map(state, "profile"), "targetCv");
+  std::string grid;
+  for (const CriteriaGroup& g : criteriaGroups()) grid += groupCardHtml(g, ticks, g.id == target);
+  patch.text("criteriaCount", std::to_string(selectedCriteriaItems(state).size()));
+  patch.html("criteriaGrid", std::move(grid));
+}
+
+void showCriteriaGenerationNote(const CriteriaGeneration& g, Patch& patch) {
+  patch.text("criteriaGenerationNote", criteriaGenerationNote(g));
+}
+
+void opToggleCriterion(OpContext& c) {
+  if (!toggleCriterion(c.state, text(c.args, "key"), flag(c.args, "checked"))) return;
+  renderCriteria(c.state, c.patch);
+  c.core.persistence().scheduleSave();
+}
+
+void opSelectRelevantCriteria(OpContext& c) {
+  if (!selectRelevantCriteria(c.state)) {
+    c.patch.toast("Pentru CV-ul general selectați manual criteriile relevante.");
+    return;
+  }
+  renderCriteria(c.state, c.patch);
+  c.core.persistence().scheduleSave();
+  c.patch.toast("Grupa relevantă a fost bifată.");
+}
+
+void opClearCriteria(OpContext& c) {
+  clearCriteria(c.state);
+  renderActivityViews(c);
+  renderCriteria(c.state, c.patch);
+  previewAndSave(c);
+  c.patch.toast("Criteriile și conținutul generat au fost eliminate.");
+}
+
+void opGenerateCriteriaContent(OpContext& c) {
+  const std::optional<CriteriaGeneration> g = generateCriteriaContent(c.state, text(c.fields, "criteriaJobId"));
+  if (!g) {
+    c.patch.toast("Bifați cel puțin un criteriu.");
+    return;
+  }
+  renderActivityViews(c);
+  renderCriteria(c.state, c.patch);
+  previewAndSave(c);
+  showCriteriaGenerationNote(*g, c.patch);
+  c.patch.toast("Conținutul criteriilor a fost generat.");
+}
+
+}  // namespace cv

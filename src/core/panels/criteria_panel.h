@@ -1,0 +1,18 @@
+#pragma once
+// The criteria panel: the inventory of criteria per destination, its actions, the note of the
+// last generation and the evidence notes.
+#include "content/criteria.h"
+#include "frame/operations.h"
+
+namespace cv {
+
+// The counter and the grid of group cards (the current destination's card highlighted).
+void renderCriteria(const Json& state, Patch& patch);
+void showCriteriaGenerationNote(const CriteriaGeneration& g, Patch& patch);
+
+void opToggleCriterion(OpContext& c);
+void opSelectRelevantCriteria(OpContext& c);
+void opClearCriteria(OpContext& c);
+void opGenerateCriteriaContent(OpContext& c);
+
+}  // namespace cv

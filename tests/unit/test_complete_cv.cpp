@@ -1,0 +1,140 @@
+// The one-click complete CV: the worked example end to end through the core, its repeatability,
+// the default roles and when the title is filled.
+#include <gtest/gtest.h>
+
+#include "content/complete_cv.h"
+#include "content/experience.h"
+#include "core_fixture.h"
+#include "state/cv_state.h"
+
+namespace cv {
+namespace {
+
+const std::string kWorkedSummary =
+    "Cadru didactic specializat în matematică. Parcursul profesional include responsabilități de activitate "
+    "didactică – matematică, profesor diriginte, membru – catedra/comisia metodică de matematică, membru – "
+    "consiliul profesoral. Activitatea este centrată pe formarea competențelor specifice disciplinei, progresul "
+    "elevilor și adaptarea demersului didactic la nevoile reale de învățare. Activitatea profesională este "
+    "susținută prin colaborare instituțională și dezvoltare profesională continuă.";
+
+std::vector<std::pair<std::string, size_t>> groupsOf(const Json& state) {
+  std::vector<std::pair<std::string, size_t>> groups;
+  for (const Json& a : state["activities"]) {
+    if (groups.empty() || groups.back().first != a["groupTitle"]) groups.push_back({a["groupTitle"], 0});
+    ++groups.back().second;
+  }
+  return groups;
+}
+
+TEST(CompleteCv, TheWorkedExampleThroughTheCore) {
+  Core c;
+  c.run("startup");
+  c.run("disciplineInput", {{"discipline", "Matematică"}});
+  EXPECT_EQ(c.profile()["professionalTitle"], "Profesor de matematică");
+  const Patch p = c.run("generateCompleteCv", {{"discipline", "Matematică"}, {"professionalTitle", "Profesor de matematică"}});
+  const std::vector<std::pair<std::string, size_t>> groups = {
+      {"Activitate didactică – Matematică", 13}, {"Profesor diriginte", 10},
+      {"Membru – catedra/comisia metodică de Matematică", 4}, {"Membru – Consiliul profesoral", 4}};
+  EXPECT_EQ(groupsOf(c.state()), groups);
+  EXPECT_EQ(c.profile()["professionalTitle"], "Profesor de matematică");
+  EXPECT_EQ(c.profile()["summary"], kWorkedSummary);
+  EXPECT_EQ(p.find("value", "summary"), kWorkedSummary);
+  EXPECT_NE(p.find("html", "cvPaper").find("Membru – Consiliul profesoral"), std::string::npos);
+  EXPECT_EQ(p.find("text", "pageTitle"), "Previzualizare CV");
+  EXPECT_EQ(p.find("toast", ""), "CV generat automat după specialitate. Verificați și ajustați rolurile în fiecare experiență.");
+  EXPECT_TRUE(c.core->persistence().savePending());
+}
+
+TEST(CompleteCv, WithADegreeAndSeniorityTheTitleAndSummaryCarryThem) {
+  Json state = emptyState();
+  Json& profile = state["profile"];
+  profile["discipline"] = "Matematică";
+  profile["teachingDegree"] = "Grad didactic I";
+  profile["seniority"] = "18 ani";
+  addJob(state);
+  generateCompleteCv(state, "");
+  EXPECT_EQ(state["profile"]["professionalTitle"], "Profesor de matematică, grad didactic I");
+  EXPECT_EQ(std::string(state["profile"]["summary"]).rfind(
+                "Cadru didactic specializat în matematică, cu 18 ani de experiență în învățământ. Deține grad didactic I "
+                "și experiență în proiectarea, desfășurarea și evaluarea activităților educaționale. Parcursul",
+                0),
+            0u);
+}
+
+TEST(CompleteCv, RunningTwiceGivesTheSameContent) {
+  Json state = emptyState();
+  state["profile"]["discipline"] = "Istorie";
+  const std::string job = addJob(state);
+  addCustomActivity(state, job);
+  toggleCriterion(state, "merit_projects", true);
+  generateCompleteCv(state, "");
+  const auto withoutIds = [](Json s) {
+    for (Json& a : s["activities"]) {
+      a.erase("id");
+    }
+    return s;
+  };
+  const Json once = withoutIds(state);
+  generateCompleteCv(state, "");
+  EXPECT_EQ(withoutIds(state), once);
+  EXPECT_EQ(state["generatedCriteria"].size(), 1u);
+}
+
+TEST(CompleteCv, DefaultRolesOnlyWhereNothingIsTicked) {
+  Json state = emptyState();
+  ensureAutoRoles(state);  // no post: one current post with the four defaults
+  ASSERT_EQ(state["jobs"].size(), 1u);
+  EXPECT_EQ(state["jobs"][0]["current"], true);
+  std::vector<std::string> keys;
+  for (auto it = state["jobs"][0]["roles"].begin(); it != state["jobs"][0]["roles"].end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"teacher:teacher", "homeroom:homeroom", "methodical:member", "teachers_council:member"}));
+  EXPECT_EQ(state["activities"].size(), 9u + 10u + 4u + 4u);
+
+  const std::string homeroomOnly = addJob(state);
+  toggleJobRole(state, homeroomOnly, "homeroom", "homeroom", true);
+  const std::string unticked = addJob(state);
+  findJob(state, unticked)->at("roles") = Json{{"homeroom:homeroom", false}};
+  findJob(state, unticked)->erase("detail");
+  ensureAutoRoles(state);
+  EXPECT_EQ(findJob(state, homeroomOnly)->at("roles"), (Json{{"homeroom:homeroom", true}}));
+  EXPECT_EQ(findJob(state, unticked)->at("roles").size(), 4u);  // the unticked key is ticked again in its place
+  EXPECT_EQ(findJob(state, unticked)->at("detail"), "detailed");
+}
+
+TEST(CompleteCv, TheTitleIsFilledOnlyWhenEmptyAndSomethingNamesTheTeacher) {
+  struct Case {
+    const char* teachingProfile;
+    const char* discipline;
+    const char* degree;
+    const char* title;
+    const char* expectedTitle;
+    const char* summaryStart;
+  };
+  const Case cases[] = {
+      {"subject_teacher", "", "", "", "", "Cadru didactic specializat în disciplina predată. Parcursul profesional include "
+                                          "responsabilități de activitate didactică – disciplina predată,"},
+      {"primary", "", "", "", "Profesor pentru învățământ primar", ""},
+      {"primary", "", "Definitivat", "", "Profesor pentru învățământ primar, definitivat", ""},
+      {"subject_teacher", "Fizică", "", "Profesor metodist", "Profesor metodist", ""},
+  };
+  for (const Case& c : cases) {
+    Json state = emptyState();
+    state["profile"]["teachingProfile"] = c.teachingProfile;
+    state["profile"]["discipline"] = c.discipline;
+    state["profile"]["teachingDegree"] = c.degree;
+    state["profile"]["professionalTitle"] = c.title;
+    generateCompleteCv(state, "");
+    EXPECT_EQ(state["profile"]["professionalTitle"], c.expectedTitle) << c.teachingProfile << c.degree;
+    EXPECT_EQ(std::string(state["profile"]["summary"]).rfind(c.summaryStart, 0), 0u) << c.teachingProfile;
+  }
+  Json state = emptyState();
+  state["profile"]["teachingProfile"] = "primary";
+  state["profile"]["teachingDegree"] = "Definitivat";
+  generateCompleteCv(state, "");
+  EXPECT_NE(std::string(state["profile"]["summary"]).find(
+                " Deține definitivat și experiență în proiectarea, desfășurarea și evaluarea activităților educaționale. "),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace cv

@@ -1,0 +1,47 @@
+// The criteria panel as the view drives it: the counter, the highlighted group, the notifications
+// and the note of the last generation.
+#include <gtest/gtest.h>
+
+#include "core_fixture.h"
+
+namespace {
+
+bool has(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
+
+TEST(CriteriaPanel, TheDestinationHighlightsItsGroupAndTheRelevantButtonTicksIt) {
+  Core c;
+  const cv::Patch start = c.run("startup");
+  EXPECT_EQ(start.find("text", "criteriaCount"), "0");
+  EXPECT_FALSE(has(start.find("html", "criteriaGrid"), "criteria-card focus"));
+  EXPECT_EQ(c.run("selectRelevantCriteria").find("toast", ""), "Pentru CV-ul general selectați manual criteriile relevante.");
+  const std::string grid = c.run("targetChanged", {{"targetCv", "director"}}).find("html", "criteriaGrid");
+  EXPECT_TRUE(has(grid, "<article class=\"criteria-card focus\"><h4>Director / director adjunct – condiții și competențe</h4>"));
+  c.run("toggleCriterion", {}, {{"key", "merit_progress"}, {"checked", true}});
+  const cv::Patch p = c.run("selectRelevantCriteria");
+  EXPECT_EQ(p.find("toast", ""), "Grupa relevantă a fost bifată.");
+  EXPECT_EQ(p.find("text", "criteriaCount"), "12");
+  EXPECT_TRUE(has(p.find("html", "criteriaGrid"), "<label class=\"criterion on\"><input type=\"checkbox\" data-op=\"toggleCriterion\" data-key=\"merit_progress\" checked>"));
+}
+
+TEST(CriteriaPanel, GeneratingAndClearingTellTheUser) {
+  Core c;
+  c.run("startup");
+  EXPECT_EQ(c.run("generateCriteriaContent").find("toast", ""), "Bifați cel puțin un criteriu.");
+  c.run("toggleCriterion", {}, {{"key", "inspector_law"}, {"checked", true}});
+  c.run("toggleCriterion", {}, {{"key", "inspector_integrity"}, {"checked", true}});
+  const std::string job = c.state()["jobs"][0]["id"];
+  const cv::Patch g = c.run("generateCriteriaContent", {{"criteriaJobId", ""}});
+  EXPECT_EQ(g.find("toast", ""), "Conținutul criteriilor a fost generat.");
+  EXPECT_EQ(g.find("text", "criteriaGenerationNote"),
+            "Au fost generate 2 formulări pentru secțiunea de criterii și 1 activități profesionale asociate experienței selectate.");
+  EXPECT_TRUE(has(g.find("html", "jobsList"), "Conținut relevant – Inspector școlar"));
+  EXPECT_EQ(c.state()["activities"][0]["jobId"], job);
+  const cv::Patch cleared = c.run("clearCriteria");
+  EXPECT_EQ(cleared.find("toast", ""), "Criteriile și conținutul generat au fost eliminate.");
+  EXPECT_EQ(cleared.find("text", "criteriaCount"), "0");
+  EXPECT_EQ(cleared.find("text", "criteriaGenerationNote"), "");  // the note keeps the last result
+  EXPECT_FALSE(has(cleared.find("html", "jobsList"), "Conținut relevant"));
+  EXPECT_TRUE(c.state()["generatedCriteria"].empty());
+}
+
+}  // namespace
