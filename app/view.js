@@ -10,9 +10,14 @@
   const root = document.documentElement;
 
   // ---- field read-back: the current values of the static controls ----
+  // The bound controls are looked up again only after a step that replaces an element's content
+  // (`html`, `text`: the only way one can come or go): a query of the whole document on every
+  // dispatch grows with the markup of hidden panels (0.15 ms per keystroke with ten post cards).
+  let boundControls = null;
   function readFields() {
+    if (!boundControls) boundControls = document.querySelectorAll('[data-bind]');
     const fields = {};
-    for (const el of document.querySelectorAll('[data-bind]')) {
+    for (const el of boundControls) {
       fields[el.id] = el.type === 'checkbox' ? el.checked : el.value;
     }
     return fields;
@@ -34,8 +39,18 @@
   const steps = {
     value(id, value) { const el = byId(id); if (el) setValue(el, value); },
     check(id, on) { const el = byId(id); if (el) el.checked = on; },
-    html(id, markup) { const el = byId(id); if (el) el.innerHTML = markup; },
-    text(id, text) { const el = byId(id); if (el) el.textContent = text; },
+    html(id, markup) {
+      const el = byId(id);
+      if (!el) return;
+      el.innerHTML = markup;
+      boundControls = null;
+    },
+    text(id, text) {
+      const el = byId(id);
+      if (!el) return;
+      el.textContent = text;
+      boundControls = null;
+    },
     attr(id, name, value) {
       const el = byId(id);
       if (!el) return;

@@ -1,6 +1,9 @@
 // Typing latency and web channel round trips of the real program, on a small CV (a fresh HOME)
 // and on the large CV of make-large-cv.mjs. All times are taken inside the page with
-// performance.now(), whose resolution there is 0.1 ms.
+// performance.now(), whose resolution there is 0.1 ms (page-timing.mjs). Both programs run at
+// once: the profile keystrokes are typed in them by turns (20 in one, then 20 in the other), so
+// that the small and the large CV meet the same machine and their figures compare; everything
+// else runs in one program while the other waits.
 //
 // Keystroke: the value of a field is set and an 'input' event dispatched at t0, right after an
 // animation frame; the view sends the operation, the core answers with a patch, the view applies
@@ -13,12 +16,13 @@
 // Round trip: `await core.dispatch(op, payload)` on a web channel handle of the benchmark's own,
 // back to back with an operation that answers an empty patch and with a typical patch (one
 // profile field, which redraws the preview); and the empty one again, each call right after an
-// animation frame that painted a change (as a keystroke's call is: the host's main thread then
-// takes the new frame first). Last, the page's share of that typical patch: JSON.parse,
-// innerHTML, style and layout, with the preview hidden and shown.
+// animation frame that painted a change (as a keystroke's call is: the page then renders that
+// frame, style to paint, before it can take the answer). Last, the page's share of that typical
+// patch: JSON.parse, innerHTML, style and layout, with the preview hidden and shown.
 import fs from 'node:fs';
-import { startApp, stopApp, settle, tempHome } from '../tests/e2e/harness.mjs';
+import { sleep, stopApp, settle, tempHome } from '../tests/e2e/harness.mjs';
 import { describe, seedLargeCv } from './make-large-cv.mjs';
+import { met, num, spread, startTimedApp, typeInPage } from './page-timing.mjs';
 import { median, percentile, ms } from './stats.mjs';
 
 const KEYSTROKES = 200;
@@ -27,61 +31,23 @@ const ROUND_TRIPS = 500;
 const UNMEASURED_ROUND_TRIPS = 20;
 const PATCH_APPLICATIONS = 50;
 const OPENINGS = 30;
+const TURN = 20;  // profile keystrokes per turn, the small and the large CV taking turns
 const GOAL_KEYSTROKE_P95_MS = 8;
+const GOAL_LARGE_TO_SMALL = 1.5;
 const GOAL_ROUND_TRIP_MEDIAN_MS = 1;
-
-// Types `count` characters into `selector` after `unmeasured` ones, one value change and
-// 'input' event each. t1 is when the view has applied the core's answer (its pending count is
-// back to 0) and the page is laid out again. Returns { updated, frame }: ms from t0.
-function typeInPage(page, selector, count, unmeasured) {
-  return page.evaluate(async (selector, count, unmeasured) => {
-    const input = document.querySelector(selector);
-    const root = document.documentElement;
-    const text = 'Popescu Maria-Ioana Ștefănescu, profesor de română. '.repeat(8);
-    const nextFrame = () => new Promise(resolve => requestAnimationFrame(() => resolve(performance.now())));
-    const updated = [], frame = [];
-    await nextFrame();
-    for (let i = 0; i < unmeasured + count; i++) {
-      const applied = new Promise(resolve => {
-        const observer = new MutationObserver(() => {
-          if (root.dataset.pending !== '0') return;
-          observer.disconnect();
-          void document.body.offsetHeight;
-          resolve(performance.now());
-        });
-        observer.observe(root, { attributes: true, attributeFilter: ['data-pending'] });
-      });
-      const t0 = performance.now();
-      input.value = text.slice(0, (i % text.length) + 1);
-      input.dispatchEvent(new Event('input', { bubbles: true }));
-      const t1 = await applied;
-      const t2 = await nextFrame();
-      if (i >= unmeasured) {
-        updated.push(t1 - t0);
-        frame.push(t2 - t0);
-      }
-    }
-    return { updated, frame };
-  }, selector, count, unmeasured);
-}
 
 // Opens the preview panel `count` times from the profile panel: t0 is the click on its navigation
 // button, t1 the sheet drawn and laid out. Returns ms per opening.
 function openPreviewInPage(page, count) {
   return page.evaluate(async count => {
     const paper = document.getElementById('cvPaper');
-    const root = document.documentElement;
     const nav = key => document.querySelector(`#nav [data-panel="${key}"]`);
-    const idle = () => new Promise(resolve => {
-      if (root.dataset.pending === '0') return resolve();
-      const o = new MutationObserver(() => { if (root.dataset.pending === '0') { o.disconnect(); resolve(); } });
-      o.observe(root, { attributes: true, attributeFilter: ['data-pending'] });
-    });
+    const { idle, nextFrame } = window.__benchTiming;
     const times = [];
     for (let i = 0; i < count; i++) {
       nav('profile').click();
       await idle();
-      await new Promise(r => requestAnimationFrame(r));
+      await nextFrame();
       const drawn = new Promise(resolve => {
         const observer = new MutationObserver(() => {
           observer.disconnect();
@@ -165,28 +131,37 @@ function patchApplicationInPage(page, count) {
   }, count);
 }
 
-async function measureCv(label, home) {
-  const app = await startApp({ home });
-  try {
-    const { page } = app;
-    const result = { label };
-    result.typing = [['#fullName, profile panel', await typeInPage(page, '#fullName', KEYSTROKES, UNMEASURED_KEYSTROKES)]];
-    await settle(page);
-    result.openPreview = await openPreviewInPage(page, OPENINGS);
-    await settle(page);
-    result.typing.push(['#documentTitle, preview shown', await typeInPage(page, '#documentTitle', KEYSTROKES, UNMEASURED_KEYSTROKES)]);
-    await settle(page);
-    result.roundTrips = await roundTripsInPage(page, ROUND_TRIPS, UNMEASURED_ROUND_TRIPS);
-    result.application = await patchApplicationInPage(page, PATCH_APPLICATIONS);
-    return result;
-  } finally {
-    await stopApp(app);
+// Types in `selector` of every page by turns of TURN keystrokes (after `unmeasured` in each), so
+// that whatever else the machine does meanwhile falls on all of them alike: the figures of the
+// small and the large CV compare. Returns one { updated, frame } per page.
+async function typeByTurns(pages, selector, count, unmeasured) {
+  const out = pages.map(() => ({ updated: [], frame: [] }));
+  for (const page of pages) await typeInPage(page, selector, 0, unmeasured);
+  for (let done = 0; done < count; done += TURN) {
+    for (const [k, page] of pages.entries()) {
+      const t = await typeInPage(page, selector, Math.min(TURN, count - done), 0, unmeasured + done);
+      out[k].updated.push(...t.updated);
+      out[k].frame.push(...t.frame);
+    }
   }
+  return out;
 }
 
-const num = v => v.toFixed(v < 10 ? 1 : 0).padStart(7);
+// Everything after the profile keystrokes, in one program while the other waits.
+async function measureCv(label, app, fullName) {
+  const { page } = app;
+  const result = { label, typing: [['#fullName, profile panel', fullName]] };
+  await settle(page);
+  result.openPreview = await openPreviewInPage(page, OPENINGS);
+  await settle(page);
+  result.typing.push(['#documentTitle, preview shown', await typeInPage(page, '#documentTitle', KEYSTROKES, UNMEASURED_KEYSTROKES)]);
+  await settle(page);
+  result.roundTrips = await roundTripsInPage(page, ROUND_TRIPS, UNMEASURED_ROUND_TRIPS);
+  result.application = await patchApplicationInPage(page, PATCH_APPLICATIONS);
+  return result;
+}
+
 const size = bytes => (bytes < 1024 ? `${bytes} B` : `${(bytes / 1024).toFixed(1)} KB`);
-const met = ok => (ok ? 'met' : 'MISSED');
 const LABEL = 52;
 
 function reportTyping(results) {
@@ -195,18 +170,20 @@ function reportTyping(results) {
   console.log(`${''.padEnd(LABEL)}${['p50', 'p95', 'max', 'p50', 'p95', 'max'].map(h => h.padStart(7)).join('')}`);
   for (const r of results) {
     for (const [field, t] of r.typing) {
-      const cells = [t.updated, t.frame].flatMap(v => [50, 95, 100].map(p => num(percentile(v, p))));
-      console.log(`${`${r.label}, ${field}`.padEnd(LABEL)}${cells.join('')}`);
+      console.log(`${`${r.label}, ${field}`.padEnd(LABEL)}${spread(t.updated)}${spread(t.frame)}`);
     }
   }
   console.log(`\nOpening the preview panel: click to the sheet drawn and laid out, ms (${OPENINGS} openings)`);
   for (const r of results) {
-    console.log(`${r.label.padEnd(LABEL)}${[50, 95, 100].map(p => num(percentile(r.openPreview, p))).join('')}`);
+    console.log(`${r.label.padEnd(LABEL)}${spread(r.openPreview)}`);
   }
-  const large = results.at(-1);
+  const [small, large] = results;
   const p95 = percentile(large.typing[0][1].updated, 95);
+  const ratio = p95 / percentile(small.typing[0][1].updated, 95);
   console.log(`goal: ${large.label}, ${large.typing[0][0]}, updated and laid out p95 < ${GOAL_KEYSTROKE_P95_MS} ms: ` +
     `${ms(p95)}, ${met(p95 < GOAL_KEYSTROKE_P95_MS)}`);
+  console.log(`goal: the same p95 at most ${GOAL_LARGE_TO_SMALL}× the small CV's (typed by turns): ` +
+    `${ratio.toFixed(2)}×, ${met(ratio <= GOAL_LARGE_TO_SMALL)}`);
 }
 
 function reportRoundTrips(results) {
@@ -234,13 +211,18 @@ function reportApplication(results) {
 }
 
 const homes = [tempHome(), tempHome()];
+const apps = [];
 try {
   const seeded = seedLargeCv(homes[1]);
   console.log(describe(seeded) + '\n');
-  const results = [await measureCv('small CV', homes[0]), await measureCv('large CV', homes[1])];
+  for (const home of homes) apps.push(await startTimedApp({ home }));
+  await sleep(1000);  // the start-up's own work (the large CV's pictures, its first collections) done
+  const fullName = await typeByTurns(apps.map(a => a.page), '#fullName', KEYSTROKES, UNMEASURED_KEYSTROKES);
+  const results = [await measureCv('small CV', apps[0], fullName[0]), await measureCv('large CV', apps[1], fullName[1])];
   reportTyping(results);
   reportRoundTrips(results);
   reportApplication(results);
 } finally {
+  for (const app of apps) await stopApp(app);
   for (const h of homes) fs.rmSync(h, { recursive: true, force: true });
 }

@@ -5,7 +5,8 @@
 //   node bench/make-large-cv.mjs [HOME]    seeds HOME (a new temporary one when omitted)
 //
 // The texts come from a fixed pseudo-random sequence, so every call gives the same document.
-// The pictures are made once with ImageMagick and kept in build/bench-cache.
+// The pictures are drawn once by build/bench/bench_fixture_image (bench/fixture_image.cpp, Qt only)
+// and kept in build/bench-cache.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -13,7 +14,7 @@ import { dataDir, storePath, tempHome } from '../tests/e2e/harness.mjs';
 
 const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
 const CACHE = path.join(ROOT, 'build/bench-cache');
-const CONVERT = '/usr/bin/convert';  // ImageMagick itself (a stand-in may come first on the PATH)
+const FIXTURE_IMAGE = path.join(ROOT, 'build/bench/bench_fixture_image');  // left by `make build`
 const STORAGE_KEY = 'vernadil_cv_didactic_final_v3';
 
 export const SIZES = { posts: 10, activities: 400, studies: 12, annexes: 10 };
@@ -168,14 +169,14 @@ function makeEducation(rng) {
 }
 
 // ---- pictures ----
-// A JPEG made once with ImageMagick (plasma with Gaussian noise, so it compresses like a photo or
-// a scan) and kept in the cache.
-function picture(name, width, height, seed, noise, quality) {
-  const file = path.join(CACHE, `${name}-${width}x${height}-${seed}.jpg`);
+// A JPEG drawn once with Qt (soft light, a fractal texture and Gaussian grain, so that it
+// compresses like a photo or a scan) and kept in the cache. The file name holds every argument.
+function picture(name, width, height, seed, grain, quality) {
+  const file = path.join(CACHE, `${name}-${width}x${height}-s${seed}-g${grain}-q${quality}.jpg`);
   if (!fs.existsSync(file)) {
+    if (!fs.existsSync(FIXTURE_IMAGE)) throw new Error(`${FIXTURE_IMAGE} is missing: run make build first`);
     fs.mkdirSync(CACHE, { recursive: true });
-    execFileSync(CONVERT, ['-size', `${width}x${height}`, '-seed', String(seed), 'plasma:fractal',
-      '-attenuate', String(noise), '+noise', 'Gaussian', '-quality', String(quality), `jpg:${file}.part`]);
+    execFileSync(FIXTURE_IMAGE, [width, height, seed, grain, quality, `${file}.part`].map(String));
     fs.renameSync(`${file}.part`, file);
   }
   return file;
@@ -190,7 +191,7 @@ export function largeCv() {
   const jobs = makeJobs(rng);
   const languageEntries = LANGUAGES.map(([language, level]) => ({ id: rng.id(), language, level }));
   const annexFiles = ANNEXES.map((description, i) => {
-    const file = picture('annex', 1900, 2600, 101 + i, 0.6, 85);
+    const file = picture('annex', 1900, 2600, 101 + i, 0.4, 85);
     return { id: rng.id(), file, name: `anexa-${String(i + 1).padStart(2, '0')}.jpg`, description, size: fs.statSync(file).size };
   });
   const state = {
@@ -202,7 +203,7 @@ export function largeCv() {
       summary: 'Profesor de limba și literatura română cu peste douăzeci de ani de activitate la catedră, ' +
         'preocupat de dezvoltarea competențelor de lectură și de incluziunea tuturor elevilor.',
       targetCv: 'merit', targetRole: '', targetInstitution: '',
-      photo: jpegDataUrl(picture('portrait', 600, 800, 7, 0.3, 90)),
+      photo: jpegDataUrl(picture('portrait', 600, 800, 7, 0.6, 90)),
       nationality: 'Română', birthDate: '12.03.1978', sex: 'Feminin', nativeLanguage: 'Română',
       drivingLicense: 'Categoria B', showLegalFootnote: false,
     },
