@@ -1,5 +1,6 @@
 #include "frame/operations.h"
 #include "frame/panels.h"
+#include "export/word_export.h"
 #include "panels/criteria_panel.h"
 #include "panels/document_ops.h"
 #include "panels/experience_panel.h"
@@ -34,6 +35,7 @@ constexpr OpSpec kOperations[] = {
     {"clearCriteria", true, opClearCriteria},
     {"generateCriteriaContent", true, opGenerateCriteriaContent},
     {"generateCompleteCv", true, opGenerateCompleteCv},
+    {"exportWord", true, opExportWord},
 };
 }  // namespace
 
