@@ -256,7 +256,8 @@ TEST(EuroDocx, LanguageTableWidthsTextsAndNote) {
   const auto lang = tables.begin() + 1;
   const std::string line = R"(w:val="single" w:sz="3" w:space="0" w:color="B9C4D4"/>)";
   EXPECT_EQ(count(*lang, line), 6u + 4u * (4 + 6 + 6 + 6));  // the table's six, four per cell
-  EXPECT_NE(lang->find(R"(<w:tblGrid><w:gridCol w:w="100"/><w:gridCol w:w="100"/><w:gridCol w:w="100"/><w:gridCol w:w="100"/><w:gridCol w:w="100"/><w:gridCol w:w="100"/></w:tblGrid>)"),
+  // The grid divides the value cell's 6656 twips of text width as the cells do.
+  EXPECT_NE(lang->find(R"(<w:tblGrid><w:gridCol w:w="1864"/><w:gridCol w:w="799"/><w:gridCol w:w="799"/><w:gridCol w:w="998"/><w:gridCol w:w="998"/><w:gridCol w:w="1198"/></w:tblGrid>)"),
             std::string::npos);
   struct Row { std::vector<int> widths; std::vector<std::string> texts; };
   const std::vector<Row> expected = {
@@ -271,7 +272,10 @@ TEST(EuroDocx, LanguageTableWidthsTextsAndNote) {
     const std::vector<std::string> cells = elements(rows[r], "w:tc");
     ASSERT_EQ(cells.size(), expected[r].widths.size()) << r;
     for (size_t c = 0; c < cells.size(); ++c) {
-      EXPECT_NE(cells[c].find("<w:tcW w:w=\"" + std::to_string(expected[r].widths[c]) + "\" w:type=\"pct\"/>"),
+      // The group headings of the first row span two grid columns each.
+      const bool spans = r == 0 && (c == 1 || c == 2);
+      EXPECT_NE(cells[c].find("<w:tcW w:w=\"" + std::to_string(expected[r].widths[c]) + "\" w:type=\"pct\"/>" +
+                              (spans ? "<w:gridSpan w:val=\"2\"/>" : "") + "<w:tcBorders>"),
                 std::string::npos) << r << "," << c;
       EXPECT_NE(cells[c].find(R"(<w:tcMar><w:top w:w="20" w:type="dxa"/><w:left w:w="30" w:type="dxa"/><w:bottom w:w="20" w:type="dxa"/><w:right w:w="30" w:type="dxa"/></w:tcMar>)"),
                 std::string::npos);
@@ -282,7 +286,6 @@ TEST(EuroDocx, LanguageTableWidthsTextsAndNote) {
                               R"(<w:color w:val="1A1A1A"/><w:sz w:val="15"/><w:szCs w:val="15"/></w:rPr>)" +
                               (text.empty() ? "</w:r>" : "<w:t xml:space=\"preserve\">" + text + "</w:t></w:r>")),
                 std::string::npos) << r << "," << c << ": " << cells[c];
-      EXPECT_EQ(cells[c].find("w:gridSpan"), std::string::npos);
     }
   }
   EXPECT_NE(xml.find(R"(</w:tbl><w:p><w:r><w:rPr><w:i/><w:iCs/><w:color w:val="555555"/><w:sz w:val="15"/><w:szCs w:val="15"/></w:rPr><w:t xml:space="preserve">(*) Cadrul European Comun de Referinţă pentru Limbi</w:t></w:r></w:p>)"),

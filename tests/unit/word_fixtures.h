@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <string>
 
+#include "content/complete_cv.h"
 #include "state/cv_state.h"
 #include "state/json.h"
 
@@ -39,7 +40,7 @@ inline Json annex(const std::string& id, const std::string& name, const std::str
               {"showImage", true},  {"dataUrl", dataUrl(type, bytes)}};
 }
 
-// A full CV: portrait, two posts with generated-looking activities, studies with multi-line
+// A full CV: portrait, two posts with the activities of their default roles and one of their own, studies with multi-line
 // details, languages, an achievement, criteria and three image annexes plus a PDF.
 inline Json fullCv() {
   Json s = cv::emptyState();
@@ -50,6 +51,7 @@ inline Json fullCv() {
   p["phone"] = "0722 000 111";
   p["location"] = "Sinaia, Prahova";
   p["birthDate"] = "12.05.1985";
+  p["discipline"] = "Limba și literatura română";
   p["photo"] = dataUrl("image/jpeg", encodeImage(600, 800, "JPEG"));
   s["jobs"] = Json::array({
       Json{{"id", "j1"}, {"role", "Profesor titular"}, {"institution", "Colegiul Național „Mihai Eminescu”"},
@@ -60,12 +62,8 @@ inline Json fullCv() {
            {"overview", "Predarea disciplinei la gimnaziu."}, {"roles", Json::object()}},
   });
   s["activities"] = Json::array({
-      Json{{"id", "a1"}, {"jobId", "j1"}, {"groupTitle", "Profesor diriginte"}, {"origin", "role"},
-           {"text", "Coordonarea activităților educative ale clasei a VII-a și consilierea elevilor."}},
-      Json{{"id", "a2"}, {"jobId", "j1"}, {"groupTitle", "Profesor diriginte"}, {"origin", "role"},
-           {"text", "Monitorizarea frecvenței și colaborarea cu familiile elevilor."}},
-      Json{{"id", "a3"}, {"jobId", "j1"}, {"groupTitle", "Comisia pentru curriculum"}, {"origin", "role"},
-           {"text", "Elaborarea planificărilor calendaristice la nivelul catedrei."}},
+      Json{{"id", "a1"}, {"jobId", "j1"}, {"groupTitle", "Proiecte educaționale"}, {"origin", "custom"},
+           {"text", "Coordonarea proiectului „Lectura ca abilitate de viață” & a cercului de lectură."}},
   });
   s["education"] = Json::array({Json{{"id", "e1"}, {"type", "Studii universitare"},
                                      {"title", "Licență în Filologie"}, {"institution", "Universitatea „Al. I. Cuza”"},
@@ -83,6 +81,23 @@ inline Json fullCv() {
       annex("x3", "pdf.pdf", "application/pdf", "%PDF-1.4\n%%EOF\n", "Raport de inspecție"),
       annex("x4", "certificat.png", "image/png", encodeImage(640, 480, "PNG", QColor(200, 60, 40)), "Certificat"),
   });
+  cv::ensureAutoRoles(s);  // the four default capacities on each post, and their activities
+  return s;
+}
+
+// The first-start document: the defaults and the first post that start-up adds.
+inline Json newDocument() {
+  Json s = cv::emptyState();
+  s["jobs"].push_back(cv::newJob());
+  return s;
+}
+
+// A CV whose annexes are all PDFs: listed in the inventory, no annex pages.
+inline Json pdfAnnexesOnly() {
+  Json s = newDocument();
+  s["profile"]["fullName"] = "Ionescu Maria";
+  s["attachments"] = Json::array({annex("p1", "decizie.pdf", "application/pdf", "%PDF-1.4\n%%EOF\n", "Decizie de numire"),
+                                  annex("p2", "adeverinta.pdf", "application/pdf", "%PDF-1.4\n%%EOF\n")});
   return s;
 }
 

@@ -65,16 +65,24 @@ void bullet(DocumentWriter& d, std::string_view text) {
 
 constexpr const char* kLangNote = "(*) Cadrul European Comun de Referin\u0163\u0103 pentru Limbi";
 
-// The language self-assessment table: six grid columns of 100 twips, the layout following
-// the cells' percentages; no merged cells.
+// The main table's grid, and the width left inside a value cell (its margins 120 and 60).
+constexpr int kLabelColumn = 3370, kValueColumn = 6836;
+constexpr int kValueText = kValueColumn - 120 - 60;
+
+// The language self-assessment table. Its six grid columns follow the cells' percentages of the
+// value cell (28, 12, 12, 15, 15, 18), and the two group headings of the first row span two
+// columns each, so that "Înţelegere" stands above "Ascultare" and "Citire" and "Vorbire" above
+// the two speaking columns in every reader.
 void euroLangDocx(DocumentWriter& d, const std::vector<EuropassLang>& langs) {
+  static constexpr int kColumnPct[] = {28, 12, 12, 15, 15, 18};
   const Border line = euroBorder(kRuleGrey, 3);
   docx::TableProps t;
   t.top = t.left = t.bottom = t.right = t.insideH = t.insideV = line;
-  t.grid.assign(6, 100);
-  const auto cell = [&](std::string_view text, int widthPct, bool bold) {
+  for (int pct : kColumnPct) t.grid.push_back((kValueText * pct + 50) / 100);
+  const auto cell = [&](std::string_view text, int widthPct, bool bold, int span = 1) {
     CellProps c;
     c.widthPct = widthPct;
+    c.gridSpan = span;
     c.top = c.left = c.bottom = c.right = line;
     c.margins = {20, 30, 20, 30};
     d.beginCell(c);
@@ -84,8 +92,8 @@ void euroLangDocx(DocumentWriter& d, const std::vector<EuropassLang>& langs) {
   d.beginTable(t);
   d.beginRow();
   cell("Autoevaluare", 28, true);
-  cell("\u00CEn\u0163elegere", 24, true);
-  cell("Vorbire", 30, true);
+  cell("\u00CEn\u0163elegere", 24, true, 2);
+  cell("Vorbire", 30, true, 2);
   cell("Scriere", 18, true);
   d.endRow();
   d.beginRow();
@@ -232,7 +240,7 @@ void writeEuroDocx(docx::DocxPackage& doc, const std::vector<EuropassItem>& item
   DocumentWriter& d = doc.body();
   rule(d);
   docx::TableProps main;
-  main.grid = {3370, 6836};
+  main.grid = {kLabelColumn, kValueColumn};
   d.beginTable(main);
   for (const EuropassItem& item : items) {
     if (item.t != "header" && item.t != "annexpages") mainRow(d, item);

@@ -172,6 +172,7 @@ void DocumentWriter::beginCell(const CellProps& c) {
   x_.start("w:tc");
   x_.start("w:tcPr");
   x_.leaf("w:tcW", {{"w:w", num(pct50(c.widthPct))}, {"w:type", "pct"}});
+  if (c.gridSpan > 1) x_.leaf("w:gridSpan", {{"w:val", num(c.gridSpan)}});
   x_.start("w:tcBorders");
   border("w:top", c.top);
   border("w:left", c.left);

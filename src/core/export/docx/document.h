@@ -51,6 +51,7 @@ struct CellMargins {
 
 struct CellProps {
   int widthPct = 0;  // percent of the table's width
+  int gridSpan = 1;  // grid columns the cell covers
   Border top = kNoBorder, left = kNoBorder, bottom = kNoBorder, right = kNoBorder;
   CellMargins margins{};
 };
