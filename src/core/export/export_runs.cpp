@@ -1,5 +1,7 @@
 #include "export/export_runs.h"
 
+#include "export/worker_priority.h"
+
 namespace cv {
 
 ExportRuns::ExportRuns() { pool_.setMaxThreadCount(2); }
@@ -17,6 +19,11 @@ void ExportRuns::end(const std::string& kind, Patch& patch) {
   if (running_.erase(kind) && running_.empty()) patch.cls("body", "exporting", false);
 }
 
-void ExportRuns::start(std::function<void()> task) { pool_.start(std::move(task)); }
+void ExportRuns::start(std::function<void()> task) {
+  pool_.start([task = std::move(task)] {
+    yieldToInterface();
+    task();
+  });
+}
 
 }  // namespace cv

@@ -1,5 +1,7 @@
 #include "export/picture.h"
 
+#include "export/worker_priority.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -73,6 +75,7 @@ MediaSet prepareMedia(const std::vector<MediaSource>& sources, std::vector<std::
 
   std::atomic<size_t> next{0};
   const auto work = [&] {
+    yieldToInterface();
     for (size_t i = next++; i < pending.size(); i = next++) {
       if (!pending[i].bytes) continue;
       try {
