@@ -58,6 +58,10 @@ TEST(WordPictures, ImageMetaReadsSizeAndKind) {
   ASSERT_TRUE(ico);
   EXPECT_EQ(ico->type, "png");
   EXPECT_EQ(ico->bytes.substr(0, 4), "\x89PNG");
+  // A scan larger than Qt's default decoding limit of 128 MB (6100 × 6100 × 4 bytes) is kept.
+  const auto scan = imageMeta(encodeImage(6100, 6100, "BMP"));
+  ASSERT_TRUE(scan);
+  EXPECT_EQ(scan->w, 6100);
   std::string error;
   EXPECT_FALSE(imageMeta("not a picture", &error));
   EXPECT_FALSE(error.empty());

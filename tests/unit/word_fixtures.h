@@ -14,7 +14,8 @@
 
 namespace word_test {
 
-inline std::string encodeImage(int w, int h, const char* format, QColor color = QColor(40, 90, 160)) {
+inline std::string encodeImage(int w, int h, const char* format, QColor color = QColor(40, 90, 160),
+                               int quality = -1) {
   QImage image(w, h, QImage::Format_RGB32);
   image.fill(color);
   QPainter painter(&image);
@@ -24,7 +25,7 @@ inline std::string encodeImage(int w, int h, const char* format, QColor color = 
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
+  image.save(&buffer, format, quality);
   return bytes.toStdString();
 }
 

@@ -26,18 +26,25 @@ std::optional<PreparedImage> imageMeta(std::string bytes, std::string* error) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
+  reader.setAllocationLimit(1024);  // MB: a large scan is still a picture (Qt's default is 128)
   const QByteArray format = reader.format().toLower();
+  const QSize natural = reader.size();
+  const bool jpeg = format == "jpeg" || format == "jpg";
+  // A JPEG is decoded at an eighth of its size: the whole stream is still read and checked, at
+  // a fraction of the time and memory.
+  if (jpeg && natural.isValid()) reader.setScaledSize(QSize(std::max(1, natural.width() / 8), std::max(1, natural.height() / 8)));
   QImage image = reader.read();
   if (image.isNull()) {
     if (error) *error = reader.errorString().toStdString();
     return std::nullopt;
   }
   PreparedImage out;
-  out.w = image.width() > 0 ? image.width() : 300;
-  out.h = image.height() > 0 ? image.height() : 300;
+  const QSize size = natural.isValid() ? natural : image.size();
+  out.w = size.width() > 0 ? size.width() : 300;
+  out.h = size.height() > 0 ? size.height() : 300;
   if (format == "png" || format == "gif" || format == "bmp") {
     out.type = format.toStdString();
-  } else if (format == "jpeg" || format == "jpg") {
+  } else if (jpeg) {
     out.type = "jpg";
   } else {
     QByteArray png;

@@ -133,14 +133,20 @@ void opExportWord(OpContext& c) {
     c.patch.attr(id, "disabled", "disabled");
     c.patch.text(id, kBusyLabel);
   }
-  auto snapshot = std::make_shared<const Json>(c.state);
-  AppCore* core = &c.core;
-  runs.start([job = wordExportJob(snapshot, core->annexBytes(snapshot)), core] {
-    WordExportResult result = runWordExport(job);
-    // Back on the interface thread; dropped when the core is gone.
-    QMetaObject::invokeMethod(core, [core, result = std::move(result)] { finishWordExport(*core, result); },
-                              Qt::QueuedConnection);
-  });
+  try {
+    auto snapshot = std::make_shared<const Json>(c.state);
+    AppCore* core = &c.core;
+    runs.start([job = wordExportJob(snapshot, core->annexBytes(snapshot)), core] {
+      WordExportResult result = runWordExport(job);
+      // Back on the interface thread; dropped when the core is gone.
+      QMetaObject::invokeMethod(core, [core, result = std::move(result)] { finishWordExport(*core, result); },
+                                Qt::QueuedConnection);
+    });
+  } catch (...) {
+    Patch discarded;
+    runs.end("word", discarded);  // the buttons must work again
+    throw;
+  }
 }
 
 }  // namespace cv
