@@ -117,32 +117,36 @@ test('both Word buttons save the .docx into Downloads, the second time as " (1)"
   assert.equal(fs.existsSync(downloadsDir(home)), false);  // created by the export
   const app = await startApp({ home });
   const { page } = app;
-  await watchButtons(page);
+  let first, second;
+  try {
+    await watchButtons(page);
 
-  await page.click('#wordBtn');
-  const first = await waitForFile(home, NAME);
-  await waitForButtons(page);
-  assert.equal(await page.$eval('#toast', el => el.textContent), 'CV-ul Word (.docx Europass, A4, editabil) a fost descărcat.');
-  const states = await page.evaluate(() => window.__word);
-  assert.ok(states.some(s => s.label === 'Se generează...' && s.label2 === 'Se generează...' && s.disabled && s.disabled2 && s.exporting),
-    JSON.stringify(states));
+    await page.click('#wordBtn');
+    first = await waitForFile(home, NAME);
+    await waitForButtons(page);
+    assert.equal(await page.$eval('#toast', el => el.textContent), 'CV-ul Word (.docx Europass, A4, editabil) a fost descărcat.');
+    const states = await page.evaluate(() => window.__word);
+    assert.ok(states.some(s => s.label === 'Se generează...' && s.label2 === 'Se generează...' && s.disabled && s.disabled2 && s.exporting),
+      JSON.stringify(states));
 
-  // The button of the preview's card: the same file again, numbered.
-  await page.click('#nav [data-panel="preview"]');
-  await settle(page);
-  await page.click('#wordBtn2');
-  const second = await waitForFile(home, 'Popescu_Dud_Dovev_merit (1).docx');
-  await waitForButtons(page);
-  assert.equal(await page.$eval('#toast', el => el.textContent), 'CV-ul Word (.docx Europass, A4, editabil) a fost descărcat.');
-  assert.deepEqual(readDownloads(home), ['Popescu_Dud_Dovev_merit (1).docx', NAME]);
-  await page.waitForFunction(() => [...document.querySelectorAll('#cvPaper img')].every(i => i.complete && i.naturalWidth > 0));
-  await screenshot(page, 'word-export-preview.png');
-  await page.$eval('#cvPaper', el => el.scrollIntoView());
-  await page.screenshot({ path: path.resolve('build/screenshots/word-export-sheet.png'), clip: await page.$eval('#cvPaper', el => {
-    const r = el.getBoundingClientRect();
-    return { x: r.x, y: r.y, width: r.width, height: Math.min(r.height, 1100) };
-  }) });
-  await stopApp(app);
+    // The button of the preview's card: the same file again, numbered.
+    await page.click('#nav [data-panel="preview"]');
+    await settle(page);
+    await page.click('#wordBtn2');
+    second = await waitForFile(home, 'Popescu_Dud_Dovev_merit (1).docx');
+    await waitForButtons(page);
+    assert.equal(await page.$eval('#toast', el => el.textContent), 'CV-ul Word (.docx Europass, A4, editabil) a fost descărcat.');
+    assert.deepEqual(readDownloads(home), ['Popescu_Dud_Dovev_merit (1).docx', NAME]);
+    await page.waitForFunction(() => [...document.querySelectorAll('#cvPaper img')].every(i => i.complete && i.naturalWidth > 0));
+    await screenshot(page, 'word-export-preview.png');
+    await page.$eval('#cvPaper', el => el.scrollIntoView());
+    await page.screenshot({ path: path.resolve('build/screenshots/word-export-sheet.png'), clip: await page.$eval('#cvPaper', el => {
+      const r = el.getBoundingClientRect();
+      return { x: r.x, y: r.y, width: r.width, height: Math.min(r.height, 1100) };
+    }) });
+  } finally {
+    await stopApp(app);
+  }
 
   const read = readWithClients([first, second], { page1Png: path.resolve('build/screenshots/word-export-page1.png') });
   for (const file of [first, second]) {
@@ -166,27 +170,31 @@ test('the window answers while a large export runs', async () => {
   seedDocument(home, cvDocument(annexes));
   const app = await startApp({ home });
   const { page } = app;
-  await watchButtons(page);
+  let file;
+  try {
+    await watchButtons(page);
 
-  await page.click('#wordBtn');
-  await page.waitForFunction(() => document.getElementById('wordBtn').disabled);
-  // A click on another panel is answered while the export still runs.
-  const clicked = await page.evaluate(() => performance.now());
-  await page.click('#nav [data-panel="experience"]');
-  await page.waitForFunction(() => document.getElementById('panel-experience').classList.contains('active'));
-  const answered = await page.evaluate(() => ({
-    t: performance.now(), busy: document.getElementById('wordBtn').disabled,
-    label: document.getElementById('wordBtn').textContent,
-  }));
-  assert.ok(answered.busy, 'the export had already ended; it is too small to show anything');
-  assert.equal(answered.label, 'Se generează...');
-  assert.ok(answered.t - clicked < 1000, `the panel switch took ${answered.t - clicked} ms`);
+    await page.click('#wordBtn');
+    await page.waitForFunction(() => document.getElementById('wordBtn').disabled);
+    // A click on another panel is answered while the export still runs.
+    const clicked = await page.evaluate(() => performance.now());
+    await page.click('#nav [data-panel="experience"]');
+    await page.waitForFunction(() => document.getElementById('panel-experience').classList.contains('active'));
+    const answered = await page.evaluate(() => ({
+      t: performance.now(), busy: document.getElementById('wordBtn').disabled,
+      label: document.getElementById('wordBtn').textContent,
+    }));
+    assert.ok(answered.busy, 'the export had already ended; it is too small to show anything');
+    assert.equal(answered.label, 'Se generează...');
+    assert.ok(answered.t - clicked < 1000, `the panel switch took ${answered.t - clicked} ms`);
 
-  const file = await waitForFile(home, NAME, 120000);
-  await waitForButtons(page);
-  const ended = await page.evaluate(() => window.__word.at(-1).t);
-  console.log(`large export: panel switched ${Math.round(answered.t - clicked)} ms after the click; export took ${Math.round(ended - clicked)} ms`);
-  await stopApp(app);
+    file = await waitForFile(home, NAME, 120000);
+    await waitForButtons(page);
+    const ended = await page.evaluate(() => window.__word.at(-1).t);
+    console.log(`large export: panel switched ${Math.round(answered.t - clicked)} ms after the click; export took ${Math.round(ended - clicked)} ms`);
+  } finally {
+    await stopApp(app);
+  }
 
   const t0 = Date.now();
   const { text, probe } = readWithClients([file])[file];
