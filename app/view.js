@@ -36,6 +36,7 @@
     check(id, on) { const el = byId(id); if (el) el.checked = on; },
     html(id, markup) { const el = byId(id); if (el) el.innerHTML = markup; },
     text(id, text) { const el = byId(id); if (el) el.textContent = text; },
+    textAll(selector, text) { for (const el of document.querySelectorAll(selector)) el.textContent = text; },
     attr(id, name, value) {
       const el = byId(id);
       if (!el) return;
@@ -45,6 +46,7 @@
     toast(text) { showToast(text); },
     alert(text) { window.alert(text); },
     focus(id) { const el = byId(id); if (el) el.focus(); },
+    select(id) { const el = byId(id); if (el) { el.focus(); el.select(); } },
     scrollTop() { window.scrollTo({ top: 0, behavior: 'smooth' }); },
   };
 

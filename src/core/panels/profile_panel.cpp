@@ -5,6 +5,7 @@
 #include "frame/app_core.h"
 #include "frame/preview_panel.h"
 #include "frame/static_fields.h"
+#include "panels/library_panel.h"
 
 namespace cv {
 
@@ -84,11 +85,13 @@ void opDisciplineInput(OpContext& c) {
   if (disciplineEditRefillsTitle(text(map(c.state, "profile"), "professionalTitle"), before)) {
     writeTitle(c, false);
   }
+  renderLibraryForProfile(c);
   previewAndSave(c);
 }
 
 void opTeachingProfileChanged(OpContext& c) {
   applyProfileDefaults(c.state, true, c.patch);
+  renderLibraryForProfile(c);
   writeTitle(c, false);
   writeSummary(c, false);
   previewAndSave(c);
@@ -97,6 +100,7 @@ void opTeachingProfileChanged(OpContext& c) {
 
 void opTargetChanged(OpContext& c) {
   updateTargetHint(c.state, c.patch);
+  renderLibrary(c);
   previewAndSave(c);
 }
 
