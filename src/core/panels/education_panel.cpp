@@ -271,11 +271,15 @@ void opToggleSkill(OpContext& c) {
 void opSetSkillSet(OpContext& c) {
   const SkillCatalog& catalog = skillCatalogOf(arg(c, "type"));
   const std::string preset = arg(c, "preset");
-  std::vector<std::string> ids;
-  if (preset == "teacher") {
-    ids = catalog.type == "digital" ? teacherDigitalSet() : teacherPedagogicalSet();
-  } else if (preset == "roles") {
+  std::vector<std::string> ids;  // "none": the map emptied
+  if (preset == "teacher" && catalog.type == "digital") {
+    ids = teacherDigitalSet();
+  } else if (preset == "teacher" && catalog.type == "pedagogical") {
+    ids = teacherPedagogicalSet();
+  } else if (preset == "roles" && catalog.type == "managerial") {
     ids = recommendedManagementFromRoles(c.state);
+  } else if (preset != "none") {
+    return;  // no such button
   }
   setSkillSet(c.state, catalog.type, ids);
   syncSkillsText(c.state);
