@@ -10,9 +10,13 @@
   const root = document.documentElement;
 
   // ---- field read-back: the current values of the static controls ----
+  // They are all in the page from the start (generated markup never carries data-bind), so they
+  // are looked up once: on a large CV the page holds tens of thousands of elements.
+  let bound = null;
   function readFields() {
     const fields = {};
-    for (const el of document.querySelectorAll('[data-bind]')) {
+    if (!bound) bound = Array.from(document.querySelectorAll('[data-bind]'));
+    for (const el of bound) {
       fields[el.id] = el.type === 'checkbox' ? el.checked : el.value;
     }
     return fields;

@@ -4,9 +4,14 @@
 //
 // Right after an animation frame the search field's value becomes the next prefix of a search
 // term and an 'input' event is dispatched (t0); the view sends the search, the core filters the
-// current library list and answers the result cards and the selection status, the view applies
-// them and layout is forced: t1, "list drawn". The next animation frame after that is t2. The
-// terms give from 0 to 17 cards, so the list is redrawn with every keystroke.
+// current library list and answers which cards to show, the view applies it and layout is
+// forced: t1, "list drawn". The next animation frame after that is t2. The terms give from 0 to
+// 17 cards.
+//
+// Baseline: every search keystroke is followed by the same keystroke in the panel's period field
+// (#libraryPeriod), whose operation draws nothing. Interleaved, both see the same load of the
+// machine (a shared one varies from second to second); the baseline is what any keystroke costs
+// at that moment, the difference the cost of searching and drawing the list.
 //
 //   node bench/library-search.mjs
 import fs from 'node:fs';
@@ -21,16 +26,15 @@ const GOAL_P95_MS = 16;
 const TERMS = ['evaluare', 'formare continuă', 'management și calitate', 'proiect', 'merit', 'MENTORAT',
   'olimpiade și concursuri', 'învățare', 'digital', 'curriculum'];
 
-function searchInPage(page, count, unmeasured, terms) {
+// `count` keystroke pairs (search, then period) after `unmeasured` ones. Returns per field the ms
+// from t0 to the list drawn and to the next frame, and the cards shown after each search.
+function typeInPage(page, count, unmeasured, terms) {
   return page.evaluate(async (count, unmeasured, terms) => {
-    const input = document.getElementById('libSearch');
     const list = document.getElementById('libraryList');
     const root = document.documentElement;
     const prefixes = terms.flatMap(t => [...t].map((_, i) => t.slice(0, i + 1)));
     const nextFrame = () => new Promise(resolve => requestAnimationFrame(() => resolve(performance.now())));
-    const drawn = [], frame = [], cards = [];
-    await nextFrame();
-    for (let i = 0; i < unmeasured + count; i++) {
+    async function keystroke(input, value) {
       const applied = new Promise(resolve => {
         const observer = new MutationObserver(() => {
           if (root.dataset.pending !== '0') return;
@@ -41,17 +45,25 @@ function searchInPage(page, count, unmeasured, terms) {
         observer.observe(root, { attributes: true, attributeFilter: ['data-pending'] });
       });
       const t0 = performance.now();
-      input.value = prefixes[i % prefixes.length];
+      input.value = value;
       input.dispatchEvent(new Event('input', { bubbles: true }));
       const t1 = await applied;
       const t2 = await nextFrame();
-      if (i >= unmeasured) {
-        drawn.push(t1 - t0);
-        frame.push(t2 - t0);
-        cards.push(list.querySelectorAll('.lib-card').length);
-      }
+      return [t1 - t0, t2 - t0];
     }
-    return { drawn, frame, cards };
+    const search = { drawn: [], frame: [] }, baseline = { drawn: [], frame: [] }, cards = [];
+    const fields = [[document.getElementById('libSearch'), search], [document.getElementById('libraryPeriod'), baseline]];
+    await nextFrame();
+    for (let i = 0; i < unmeasured + count; i++) {
+      for (const [input, out] of fields) {
+        const [drawn, frame] = await keystroke(input, prefixes[i % prefixes.length]);
+        if (i < unmeasured) continue;
+        out.drawn.push(drawn);
+        out.frame.push(frame);
+      }
+      if (i >= unmeasured) cards.push(list.querySelectorAll('.lib-card:not(.off)').length);
+    }
+    return { search, baseline, cards };
   }, count, unmeasured, terms);
 }
 
@@ -63,7 +75,7 @@ async function measureCv(label, home) {
     await settle(page);
     const rounds = [];
     for (let r = 0; r < ROUNDS; r++) {
-      rounds.push(await searchInPage(page, KEYSTROKES, UNMEASURED_KEYSTROKES, TERMS));
+      rounds.push(await typeInPage(page, KEYSTROKES, UNMEASURED_KEYSTROKES, TERMS));
       await settle(page);
     }
     const editorEntries = await page.$$eval('#selectedActivities .sel-act', l => l.length);
@@ -74,29 +86,35 @@ async function measureCv(label, home) {
 }
 
 const num = v => v.toFixed(v < 10 ? 1 : 0).padStart(7);
-const LABEL = 30;
+const LABEL = 34;
 
 function report(results) {
   console.log(`Keystroke in #libSearch to the result list drawn, ms from the input event ` +
     `(${ROUNDS} rounds of ${KEYSTROKES} keystrokes after ${UNMEASURED_KEYSTROKES} unmeasured)`);
+  console.log('(baseline: each followed by the same keystroke in #libraryPeriod, whose operation draws nothing)');
   console.log(`${''.padEnd(LABEL)}       list drawn              next frame`);
   console.log(`${''.padEnd(LABEL)}${['p50', 'p95', 'max', 'p50', 'p95', 'max'].map(h => h.padStart(7)).join('')}`);
+  const row = (name, t) => console.log(`${name.padEnd(LABEL)}${[t.drawn, t.frame]
+    .flatMap(v => [50, 95, 100].map(p => num(percentile(v, p)))).join('')}`);
+  const all = (r, key) => ({ drawn: r.rounds.flatMap(t => t[key].drawn), frame: r.rounds.flatMap(t => t[key].frame) });
   for (const r of results) {
-    const row = (name, t) => console.log(`${name.padEnd(LABEL)}${[t.drawn, t.frame]
-      .flatMap(v => [50, 95, 100].map(p => num(percentile(v, p)))).join('')}`);
-    r.rounds.forEach((t, i) => row(`${r.label}, round ${i + 1}`, t));
-    row(`${r.label}, all rounds`, {
-      drawn: r.rounds.flatMap(t => t.drawn), frame: r.rounds.flatMap(t => t.frame),
+    r.rounds.forEach((t, i) => {
+      row(`${r.label}, round ${i + 1}, search`, t.search);
+      row(`${r.label}, round ${i + 1}, baseline`, t.baseline);
     });
+    row(`${r.label}, all rounds, search`, all(r, 'search'));
+    row(`${r.label}, all rounds, baseline`, all(r, 'baseline'));
     const cards = r.rounds.flatMap(t => t.cards);
-    console.log(`${''.padEnd(LABEL)}cards per result list: ${Math.min(...cards)}–${Math.max(...cards)}, ` +
+    console.log(`${''.padEnd(LABEL)}cards shown: ${Math.min(...cards)}–${Math.max(...cards)}, ` +
       `median ${median(cards)}; activities in the editor: ${r.editorEntries}`);
   }
   const large = results.at(-1);
-  const p95s = large.rounds.map(t => percentile(t.drawn, 95));
+  const p95s = large.rounds.map(t => percentile(t.search.drawn, 95));
+  const base = large.rounds.map(t => percentile(t.baseline.drawn, 95));
   const worst = Math.max(...p95s);
   console.log(`goal: ${large.label}, list drawn p95 < ${GOAL_P95_MS} ms in every round: ` +
-    `${p95s.map(v => v.toFixed(1)).join(' / ')} ms, ${worst < GOAL_P95_MS ? 'met' : 'MISSED'}`);
+    `${p95s.map(v => v.toFixed(1)).join(' / ')} ms (baseline ${base.map(v => v.toFixed(1)).join(' / ')}), ` +
+    `${worst < GOAL_P95_MS ? 'met' : 'MISSED'}`);
 }
 
 const homes = [tempHome(), tempHome()];

@@ -24,7 +24,9 @@ async function setMonth(page, selector, value) {
   await page.$eval(selector, (el, v) => { el.value = v; el.dispatchEvent(new Event('input', { bubbles: true })); }, value);
   await settle(page);
 }
-const cardIds = page => page.$$eval('#libraryList .lib-card', els => els.map(e => e.dataset.card));
+// The cards displayed (a search hides the others), and the list's empty text when displayed.
+const cardIds = page => page.$$eval('#libraryList .lib-card', els => els.filter(e => e.offsetParent).map(e => e.dataset.card));
+const emptyText = page => page.$eval('#libraryEmpty', e => (e.offsetParent ? e.textContent : ''));
 const tickBox = id => `#libraryList input[data-op="toggleLibrarySelection"][data-id="${id}"]`;
 const editorEntries = page => page.$$eval('#selectedActivities .sel-act', els => els.map(e => ({
   id: e.id.slice('selact-'.length),
@@ -70,7 +72,7 @@ test('library search, ticks and addition, the editor, studies, languages, compet
   }), ['libSearch', 'evaluare', 0, 8]);
 
   // Ticks in the first search; the ticked card is highlighted without the list being redrawn.
-  const firstCard = await page.$('#libraryList .lib-card');
+  const firstCard = await page.$('#libraryList .lib-card[data-card="lib_digital"]');
   await click(page, tickBox('lib_digital'));
   await click(page, tickBox('lib_mentor'));
   assert.equal(await firstCard.evaluate(e => e.isConnected && e.classList.contains('on')), true);
@@ -86,10 +88,11 @@ test('library search, ticks and addition, the editor, studies, languages, compet
   // Filters that leave nothing; then "Șterge căutarea" (the filters keep their choice).
   await select(page, '#libCategory', 'Management și calitate');
   await select(page, '#libRelevance', 'mobility');
-  assert.equal(await page.$eval('#libraryList', e => e.textContent), 'Nu există rezultate pentru filtrele selectate.');
+  assert.deepEqual(await cardIds(page), []);
+  assert.equal(await emptyText(page), 'Nu există rezultate pentru filtrele selectate.');
   await click(page, '#clearLibSearchBtn');
   assert.equal(await page.$eval('#libSearch', e => [e.value, document.activeElement === e].join()), ',true');
-  assert.equal(await page.$eval('#libraryList', e => e.textContent), 'Nu există rezultate pentru filtrele selectate.');
+  assert.equal(await emptyText(page), 'Nu există rezultate pentru filtrele selectate.');
   await select(page, '#libCategory', 'all');
   await select(page, '#libRelevance', 'all');
   assert.equal((await cardIds(page)).length, 17);

@@ -17,6 +17,41 @@ size_t count(const std::string& hay, const std::string& needle) {
   return n;
 }
 
+// The ids of the cards a patch leaves displayed: from the list's markup when it is drawn, else
+// from the class steps that show and hide its cards.
+std::vector<std::string> shownCards(const cv::Patch& p) {
+  std::vector<std::string> ids;
+  const auto idsIn = [&](const std::string& text, size_t from, size_t to) {
+    for (size_t at = text.find("data-card=", from); at < to; at = text.find("data-card=", at + 1)) {
+      const size_t open = at + 11, close = text.find(text[at + 10], open);
+      ids.push_back(text.substr(open, close - open));
+    }
+  };
+  const std::string html = p.find("html", "libraryList");
+  if (!html.empty()) {
+    for (size_t at = html.find("<article"); at != std::string::npos; at = html.find("<article", at + 1)) {
+      const size_t end = html.find('>', at);
+      if (html.substr(at, end - at).find(" off\"") == std::string::npos) idsIn(html, at, end);
+    }
+    return ids;
+  }
+  for (const Json& step : p.steps()) {
+    const std::string selector = step.size() == 4 ? cv::textOf(step[1]) : "";
+    if (step[0] == "class" && step[3] == false && selector.starts_with("#libraryList > .lib-card:is(")) {
+      idsIn(selector, 0, selector.size());
+    }
+  }
+  return ids;
+}
+
+// Whether the patch shows the list's empty text.
+bool showsEmptyText(const cv::Patch& p) {
+  for (const Json& step : p.steps()) {
+    if (step[0] == "class" && step[1] == "#libraryEmpty") return step[3] == false;
+  }
+  return has(p.find("html", "libraryList"), "<p class=\"empty\" id=\"libraryEmpty\">");
+}
+
 Json form(const std::string& search = "", const std::string& category = "all", const std::string& destination = "all") {
   return {{"libSearch", search}, {"libCategory", category}, {"libRelevance", destination}};
 }
@@ -29,6 +64,8 @@ TEST(LibraryPanel, StartupDrawsTheFiltersChipsListStatusAndEditor) {
   Core c;
   const cv::Patch p = c.run("startup");
   EXPECT_EQ(count(p.find("html", "libraryList"), "<article class=\"lib-card"), 17u);
+  EXPECT_EQ(shownCards(p).size(), 17u);
+  EXPECT_FALSE(showsEmptyText(p));
   EXPECT_EQ(count(p.find("html", "libCategory"), "<option"), 8u);  // "Toate categoriile" and seven
   EXPECT_EQ(p.find("value", "libCategory"), "all");
   const std::string chips = p.find("html", "librarySuggestions");
@@ -134,14 +171,25 @@ TEST(LibraryPanel, TicksSurviveSearchesAndSelectVisibleAddsToThem) {
   c.run("startup");
   tick(c, "lib_volunteer");
   const cv::Patch searched = c.run("librarySearch", form("examene"));
-  EXPECT_EQ(count(searched.find("html", "libraryList"), "<article"), 2u);
-  EXPECT_TRUE(has(searched.find("html", "librarySelectionStatus"), ">Voluntariat și implicare comunitară<"));
+  // A search draws no card: it hides them all, then shows those that pass.
+  EXPECT_EQ(searched.find("html", "libraryList"), "");
+  EXPECT_EQ(searched.steps()[0].dump(), R"(["class","#libraryList > .lib-card","off",true])");
+  EXPECT_EQ(shownCards(searched), (std::vector<std::string>{"lib_exam_prep", "lib_contest_results"}));
+  EXPECT_FALSE(showsEmptyText(searched));
+  EXPECT_EQ(searched.find("html", "librarySelectionStatus"), "");  // the ticks did not change
   const cv::Patch p = c.run("selectVisibleLibrary", form("examene"));
   EXPECT_EQ(p.find("toast", ""), "Rezultatele afișate au fost bifate. Puteți schimba căutarea și continua selecția.");
   EXPECT_EQ(c.state()["librarySelections"].dump(), R"({"lib_volunteer":true,"lib_exam_prep":true,"lib_contest_results":true})");
-  EXPECT_EQ(count(p.find("html", "libraryList"), " checked"), 2u);
-  EXPECT_EQ(c.run("librarySearch", form("", "Management și calitate", "mobility")).find("html", "libraryList"),
-            "<p class=\"empty\">Nu există rezultate pentru filtrele selectate.</p>");
+  EXPECT_EQ(count(p.find("html", "libraryList"), " checked"), 3u);
+  EXPECT_EQ(shownCards(p), (std::vector<std::string>{"lib_exam_prep", "lib_contest_results"}));
+  EXPECT_TRUE(has(p.find("html", "librarySelectionStatus"), ">Voluntariat și implicare comunitară<"));
+  const cv::Patch none = c.run("librarySearch", form("", "Management și calitate", "mobility"));
+  EXPECT_TRUE(shownCards(none).empty());
+  EXPECT_TRUE(showsEmptyText(none));
+  const cv::Patch redrawn = c.run("removeLibrarySelection", form("", "Management și calitate", "mobility"), {{"id", "lib_volunteer"}});
+  EXPECT_TRUE(shownCards(redrawn).empty());
+  EXPECT_EQ(count(redrawn.find("html", "libraryList"), "<article"), 17u);  // every card, hidden
+  EXPECT_TRUE(showsEmptyText(redrawn));
   const cv::Patch cleared = c.run("clearLibrarySelection", form());
   EXPECT_EQ(cleared.find("toast", ""), "Selecțiile din bibliotecă au fost șterse.");
   EXPECT_TRUE(c.state()["librarySelections"].empty());
@@ -152,11 +200,11 @@ TEST(LibraryPanel, AChipSearchesSelectsTheFieldAndClearingEmptiesIt) {
   c.run("startup");
   const cv::Patch chip = c.run("applyLibrarySuggestion", form("formare"), {{"term", "mentorat"}});
   EXPECT_EQ(chip.find("value", "libSearch"), "mentorat");
-  EXPECT_EQ(count(chip.find("html", "libraryList"), "<article"), 3u);
+  EXPECT_EQ(shownCards(chip), (std::vector<std::string>{"lib_training", "lib_methodical", "lib_mentor"}));
   EXPECT_EQ(chip.steps().back().dump(), R"(["select","libSearch"])");
   const cv::Patch cleared = c.run("clearLibrarySearch", form("mentorat", "Curriculum"));
   EXPECT_EQ(cleared.find("value", "libSearch"), "");
-  EXPECT_EQ(count(cleared.find("html", "libraryList"), "<article"), 2u);  // the category stays
+  EXPECT_EQ(shownCards(cleared), (std::vector<std::string>{"lib_optional", "lib_school_offer"}));  // the category stays
   EXPECT_EQ(cleared.steps().back().dump(), R"(["focus","libSearch"])");
 }
 

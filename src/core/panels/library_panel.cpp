@@ -18,6 +18,7 @@ namespace {
 constexpr size_t kMaxChips = 20;
 constexpr size_t kMaxTokens = 8;
 constexpr size_t kDestinationTags = 3;
+constexpr size_t kEditorGroup = 10;
 
 std::string arg(const OpContext& c, const char* key) { return text(c.args, key); }
 
@@ -56,10 +57,11 @@ void appendTag(std::string& out, const char* cls, std::string_view label) {
   out += "</span>";
 }
 
-void appendCard(std::string& out, const LibraryItem& item, bool ticked) {
+void appendCard(std::string& out, const LibraryItem& item, bool ticked, bool shown) {
   out += "<article class=\"lib-card";
   if (item.profileSpecific) out += " profile";
   if (ticked) out += " on";
+  if (!shown) out += " off";
   out += '"';
   appendAttr(out, "data-card", item.id);
   out += "><h4>";
@@ -104,18 +106,41 @@ void updateLibrarySelectionStatus(const Json& state, const std::vector<LibraryIt
   patch.html("librarySelectionStatus", std::move(out));
 }
 
+// The list holds a card for every item of the current list; those that do not pass the search
+// and filters carry the class "off" (not displayed). A keystroke in the search therefore only
+// moves that class (filterList): no card is built, parsed or shaped again.
 void drawList(const Json& state, const LibraryView& v, Patch& patch) {
   const std::vector<const LibraryItem*> shown = filteredLibraryItems(v.items, v.filter);
   const Json& ticks = map(state, "librarySelections");
   std::string out;
-  if (shown.empty()) {
-    out = "<p class=\"empty\">Nu există rezultate pentru filtrele selectate.</p>";
-  } else {
-    out.reserve(900 * shown.size());
-    for (const LibraryItem* item : shown) appendCard(out, *item, flag(ticks, item->id.c_str()));
+  out.reserve(900 * v.items.size() + 128);
+  size_t next = 0;  // `shown` is in list order
+  for (const LibraryItem& item : v.items) {
+    const bool passes = next < shown.size() && shown[next] == &item;
+    if (passes) ++next;
+    appendCard(out, item, flag(ticks, item.id.c_str()), passes);
   }
+  out += shown.empty() ? "<p class=\"empty\" id=\"libraryEmpty\">"
+                       : "<p class=\"empty off\" id=\"libraryEmpty\">";
+  out += "Nu există rezultate pentru filtrele selectate.</p>";
   patch.html("libraryList", std::move(out));
   updateLibrarySelectionStatus(state, v.items, patch);
+}
+
+// After a change of the search or of a filter: the cards that pass are shown, the others hidden.
+void filterList(const LibraryView& v, Patch& patch) {
+  const std::vector<const LibraryItem*> shown = filteredLibraryItems(v.items, v.filter);
+  patch.cls("#libraryList > .lib-card", "off", true);
+  if (!shown.empty()) {
+    std::string selector = "#libraryList > .lib-card:is(";
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (i) selector += ',';
+      selector += "[data-card=" + cssString(shown[i]->id) + "]";
+    }
+    selector += ')';
+    patch.cls(selector, "off", false);
+  }
+  patch.cls("#libraryEmpty", "off", !shown.empty());
 }
 
 void drawFilters(const LibraryView& v, Patch& patch) {
@@ -224,9 +249,16 @@ void renderSelectedActivities(const Json& state, Patch& patch) {
   const std::vector<JobOption> posts = jobOptions(state);
   std::string out;
   out.reserve(1500 * activities.size());
+  // Entries go in groups of ten: the page renders only the groups in sight, and keeps track of
+  // a few dozen groups rather than of hundreds of entries.
+  size_t entries = 0;
   for (const Json& a : activities) {
-    if (a.is_object()) appendEditorEntry(out, a, posts);
+    if (!a.is_object()) continue;
+    if (entries % kEditorGroup == 0) out += entries ? "</div><div class=\"sel-group\">" : "<div class=\"sel-group\">";
+    appendEditorEntry(out, a, posts);
+    ++entries;
   }
+  if (entries) out += "</div>";
   if (out.empty()) out = "<p class=\"empty\">Nu ați inclus încă activități.</p>";
   patch.html("selectedActivities", std::move(out));
 }
@@ -237,14 +269,16 @@ void relabelPostInEditor(const Json& state, std::string_view jobId, Patch& patch
   patch.textAll("#selectedActivities option[value=" + cssString(jobId) + "]", jobOptionText(*job));
 }
 
-void opLibrarySearch(OpContext& c) { renderLibrary(c); }
+// The list on the page holds every item of the current list (it is drawn again whenever that list
+// or the ticks change), so a search or a filter only shows and hides cards.
+void opLibrarySearch(OpContext& c) { filterList(libraryView(c), c.patch); }
 
 void opApplyLibrarySuggestion(OpContext& c) {
   const std::string term = arg(c, "term");
   LibraryView v = libraryView(c);
   v.filter.query = term;
   c.patch.value("libSearch", term);
-  drawList(c.state, v, c.patch);
+  filterList(v, c.patch);
   c.patch.select("libSearch");
 }
 
@@ -252,7 +286,7 @@ void opClearLibrarySearch(OpContext& c) {
   LibraryView v = libraryView(c);
   v.filter.query.clear();
   c.patch.value("libSearch", "");
-  drawList(c.state, v, c.patch);
+  filterList(v, c.patch);
   c.patch.focus("libSearch");
 }
 
