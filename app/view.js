@@ -10,9 +10,13 @@
   const root = document.documentElement;
 
   // ---- field read-back: the current values of the static controls ----
+  // They are all in the page from the start (generated markup never carries data-bind), so they
+  // are looked up once: on a large CV the page holds tens of thousands of elements.
+  let bound = null;
   function readFields() {
     const fields = {};
-    for (const el of document.querySelectorAll('[data-bind]')) {
+    if (!bound) bound = Array.from(document.querySelectorAll('[data-bind]'));
+    for (const el of bound) {
       fields[el.id] = el.type === 'checkbox' ? el.checked : el.value;
     }
     return fields;
@@ -36,6 +40,7 @@
     check(id, on) { const el = byId(id); if (el) el.checked = on; },
     html(id, markup) { const el = byId(id); if (el) el.innerHTML = markup; },
     text(id, text) { const el = byId(id); if (el) el.textContent = text; },
+    textAll(selector, text) { for (const el of document.querySelectorAll(selector)) el.textContent = text; },
     attr(id, name, value) {
       const el = byId(id);
       if (!el) return;
@@ -45,6 +50,7 @@
     toast(text) { showToast(text); },
     alert(text) { window.alert(text); },
     focus(id) { const el = byId(id); if (el) el.focus(); },
+    select(id) { const el = byId(id); if (el) { el.focus(); el.select(); } },
     scrollTop() { window.scrollTo({ top: 0, behavior: 'smooth' }); },
   };
 
