@@ -51,6 +51,10 @@
       el.textContent = text;
       boundControls = null;
     },
+    textAll(selector, text) {
+      for (const el of document.querySelectorAll(selector)) el.textContent = text;
+      boundControls = null;
+    },
     attr(id, name, value) {
       const el = byId(id);
       if (!el) return;
@@ -60,6 +64,7 @@
     toast(text) { showToast(text); },
     alert(text) { window.alert(text); },
     focus(id) { const el = byId(id); if (el) el.focus(); },
+    select(id) { const el = byId(id); if (el) { el.focus(); el.select(); } },
     scrollTop() { window.scrollTo({ top: 0, behavior: 'smooth' }); },
   };
 

@@ -79,10 +79,17 @@ TEST(ExperiencePanel, ActivityEditsKeepTheListAndCustomActivitiesGetTheFocus) {
   EXPECT_TRUE(has(added.find("html", "job-" + id + "-activities"), "Alte activități"));
   EXPECT_EQ(added.find("focus", ""), "jobact-" + activity);
   const cv::Patch typed = c.run("updateActivity", {}, {{"id", activity}, {"field", "text"}, {"value", "Organizarea <b>cercului</b>."}});
-  EXPECT_TRUE(typed.empty());  // the preview is hidden: nothing to redraw
+  // No list is redrawn (the preview is hidden); only the library editor's copy takes the text.
+  ASSERT_EQ(typed.steps().size(), 1u);
+  EXPECT_EQ(typed.find("value", "selact-" + activity + "-text"), "Organizarea <b>cercului</b>.");
   EXPECT_EQ(c.state()["activities"][0]["text"], "Organizarea <b>cercului</b>.");
+  // Typed in the editor, the post card's field takes it.
+  const cv::Patch fromEditor = c.run("updateActivity", {}, {{"id", activity}, {"field", "text"}, {"value", "Alt text."}, {"view", "library"}});
+  ASSERT_EQ(fromEditor.steps().size(), 1u);
+  EXPECT_EQ(fromEditor.find("value", "jobact-" + activity), "Alt text.");
   const cv::Patch deleted = c.run("deleteActivity", {}, {{"id", activity}});
   EXPECT_TRUE(has(deleted.find("html", "job-" + id + "-activities"), "Bifați roluri mai sus"));
+  EXPECT_EQ(deleted.find("html", "selectedActivities"), "<p class=\"empty\">Nu ați inclus încă activități.</p>");
   EXPECT_TRUE(c.state()["activities"].empty());
 }
 

@@ -28,6 +28,9 @@ TEST(TextRules, ExportFileNames) {
       {"Ștefănescu Țurcanu Înălțat", "general", ".json", "Ștefănescu_Țurcanu_Înălțat_general.json"},
       {"Ş cedilla / ../etc", "general", ".pdf", "_cedilla_etc_general.pdf"},  // cedilla letters are replaced
       {"Ana   <b>", "director", ".docx", "Ana_b__director.docx"},
+      {"Popescu Dud Dovev", "merit", ".docx", "Popescu_Dud_Dovev_merit.docx"},
+      {"Popeşcu Ana", "merit", ".docx", "Pope_cu_Ana_merit.docx"},  // ş with cedilla
+      {"   ", "general", ".docx", "_general.docx"},                 // blank is not empty
   };
   for (const Case& c : cases) EXPECT_EQ(cv::exportFileName(c.name, c.target, c.ext), c.out) << c.name;
 }

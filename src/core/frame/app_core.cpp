@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "compose/media_paths.h"
+#include "export/export_runs.h"
 #include "frame/operations.h"
 #include "frame/static_fields.h"
 #include "state/cv_state.h"
@@ -22,6 +23,7 @@ AppCore::AppCore(const std::string& dataDir, QObject* parent) : QObject(parent),
                                                  : "; a fost mutat în " + storeOpen_.movedAside));
   }
   persistence_ = std::make_unique<Persistence>(store_, [this] { return stateSnapshot(state_, false); }, this);
+  exports_ = std::make_unique<ExportRuns>();
 }
 
 AppCore::~AppCore() = default;
@@ -66,6 +68,19 @@ std::optional<MediaReply> AppCore::media(const std::string& path) const {
     }
   }
   return std::nullopt;
+}
+
+AnnexBytes AppCore::annexBytes(std::shared_ptr<const Json> snapshot) const {
+  // Annex bytes travel in the document for now, as the attachment records' data URLs.
+  return [snapshot = std::move(snapshot)](const std::string& id) -> std::optional<std::string> {
+    for (const Json& a : list(*snapshot, "attachments")) {
+      if (text(a, "id") != id) continue;
+      const auto url = a.find("dataUrl");
+      if (url == a.end() || !url->is_string() || url->get_ref<const std::string&>().empty()) return std::nullopt;
+      return decodeDataUrl(url->get_ref<const std::string&>()).bytes;
+    }
+    return std::nullopt;
+  };
 }
 
 void AppCore::flush() { persistence_->flush(); }

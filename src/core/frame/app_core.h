@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "export/annex_bytes.h"
 #include "frame/patch.h"
 #include "frame/preview_panel.h"
 #include "state/json.h"
@@ -14,6 +15,8 @@
 #include "state/store.h"
 
 namespace cv {
+
+class ExportRuns;
 
 struct MediaReply {
   std::string mimeType;
@@ -40,6 +43,9 @@ class AppCore : public QObject {
   Store& store() { return store_; }
   Persistence& persistence() { return *persistence_; }
   PreviewSheet& preview() { return preview_; }
+  ExportRuns& exports() { return *exports_; }
+  // How an export working on `snapshot` reads annex bytes (called from worker threads).
+  AnnexBytes annexBytes(std::shared_ptr<const Json> snapshot) const;
   const Store::OpenResult& storeOpenResult() const { return storeOpen_; }
   std::string storePath() const { return storePath_; }
 
@@ -53,6 +59,7 @@ class AppCore : public QObject {
   std::string storePath_;
   std::unique_ptr<Persistence> persistence_;
   PreviewSheet preview_;
+  std::unique_ptr<ExportRuns> exports_;  // last: destroyed first, after its exports finished
 };
 
 }  // namespace cv

@@ -23,6 +23,9 @@ void Patch::html(const std::string& id, std::string markup) {
 void Patch::text(const std::string& id, const std::string& text) {
   put("text", id, Json::array({"text", id, text}));
 }
+void Patch::textAll(const std::string& selector, const std::string& text) {
+  put("textAll", selector, Json::array({"textAll", selector, text}));
+}
 void Patch::attr(const std::string& id, const std::string& name, const std::string& value) {
   put("attr:" + name, id, Json::array({"attr", id, name, value}));
 }
@@ -35,6 +38,7 @@ void Patch::cls(const std::string& selector, const std::string& cls, bool on) {
 void Patch::toast(const std::string& message) { steps_.push_back(Json::array({"toast", message})); }
 void Patch::alert(const std::string& message) { steps_.push_back(Json::array({"alert", message})); }
 void Patch::focus(const std::string& id) { put("focus", "", Json::array({"focus", id})); }
+void Patch::select(const std::string& id) { put("focus", "", Json::array({"select", id})); }
 void Patch::scrollTop() { put("scrollTop", "", Json::array({"scrollTop"})); }
 
 void Patch::append(const Patch& other) {
@@ -46,7 +50,9 @@ void Patch::append(const Patch& other) {
       put("attr:" + step[2].get<std::string>(), step[1].get<std::string>(), step);
     } else if (kind == "class") {
       put("class:" + step[2].get<std::string>(), step[1].get<std::string>(), step);
-    } else if (kind == "focus" || kind == "scrollTop") {
+    } else if (kind == "focus" || kind == "select") {
+      put("focus", "", step);
+    } else if (kind == "scrollTop") {
       put(kind, "", step);
     } else {
       put(kind, step[1].get<std::string>(), step);

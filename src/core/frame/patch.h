@@ -3,9 +3,11 @@
 // page, knowing nothing of the domain. Steps:
 //   ["value", id, text]         set a control's value          ["check", id, bool]  tick a box
 //   ["html", id, markup]        replace an element's content   ["text", id, text]   plain text
+//   ["textAll", selector, text] plain text of every element matching a CSS selector
 //   ["attr", id, name, value]   set an attribute (null removes it)
 //   ["class", selector, cls, on] toggle a class on every element matching a CSS selector
-//   ["toast", text]  ["alert", text]  ["focus", id]  ["scrollTop"]
+//   ["toast", text]  ["alert", text]  ["focus", id]  ["select", id] (focus, whole text selected)
+//   ["scrollTop"]
 // A later "html" or "value" step for the same element replaces the earlier one, so an operation
 // may redraw a view twice without the view doing the work twice.
 #include <map>
@@ -21,12 +23,14 @@ class Patch {
   void check(const std::string& id, bool on);
   void html(const std::string& id, std::string markup);
   void text(const std::string& id, const std::string& text);
+  void textAll(const std::string& selector, const std::string& text);
   void attr(const std::string& id, const std::string& name, const std::string& value);
   void removeAttr(const std::string& id, const std::string& name);
   void cls(const std::string& selector, const std::string& cls, bool on);
   void toast(const std::string& message);
   void alert(const std::string& message);
   void focus(const std::string& id);
+  void select(const std::string& id);  // takes the place of a focus step
   void scrollTop();
   // Appends the steps of another patch, in order.
   void append(const Patch& other);

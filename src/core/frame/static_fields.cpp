@@ -1,5 +1,7 @@
 #include "frame/static_fields.h"
 
+#include "library/competences.h"
+
 namespace cv {
 
 namespace {
@@ -31,6 +33,7 @@ void readStaticFields(Json& state, const Json& fields) {
   for (const char* key : kProfileTextFields) readText(profile, key, fields, key);
   readFlag(profile, "showLegalFootnote", fields, "showLegalFootnote");
   for (const char* key : kFreeLines) readText(state, key, fields, key);
+  syncSkillsText(state);
   Json& settings = mapRef(state, "settings");
   readText(settings, "documentTitle", fields, "documentTitle");
   readText(settings, "descriptionStyle", fields, "descriptionStyle");

@@ -8,7 +8,8 @@
 namespace cv {
 
 // `fields` maps control ids to their values (text) or, for check boxes, their ticks (bool).
-// A control that is absent from `fields` is skipped.
+// A control that is absent from `fields` is skipped. The derived texts (languages and the three
+// composed competences) are recomputed from their records and selections on the way.
 void readStaticFields(Json& state, const Json& fields);
 void writeStaticFields(const Json& state, Patch& patch);
 

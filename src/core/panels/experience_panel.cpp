@@ -4,6 +4,7 @@
 #include "content/experience.h"
 #include "content/role_catalog.h"
 #include "frame/app_core.h"
+#include "panels/library_panel.h"
 #include "panels/render_all.h"
 #include "text_rules.h"
 
@@ -254,6 +255,13 @@ void renderJobs(const Json& state, Patch& patch) {
   patch.html("jobsList", std::move(out));
 }
 
+void renderJobActivities(const Json& state, Patch& patch) {
+  for (const Json& job : list(state, "jobs")) {
+    const std::string id = text(job, "id");
+    if (!id.empty()) patch.html(partId(id, "activities"), activitiesHtml(state, id));
+  }
+}
+
 void renderJobSelectors(Json& state, std::string_view criteriaChoice, Patch& patch) {
   const Json& jobs = list(state, "jobs");
   const std::string first = jobs.empty() ? std::string() : text(jobs.front(), "id");
@@ -269,12 +277,17 @@ void renderJobSelectors(Json& state, std::string_view criteriaChoice, Patch& pat
 
 void renderJobSelectors(OpContext& c) { renderJobSelectors(c.state, text(c.fields, "criteriaJobId"), c.patch); }
 
-void renderActivityViews(OpContext& c) { renderJobs(c.state, c.patch); }
+void renderActivityViews(OpContext& c) {
+  renderJobs(c.state, c.patch);
+  renderSelectedActivities(c.state, c.patch);
+}
 
 void addJobAndRedraw(OpContext& c) {
   addJob(c.state);
   renderJobs(c.state, c.patch);
   renderJobSelectors(c);
+  renderLibrary(c);
+  renderSelectedActivities(c.state, c.patch);
   previewAndSave(c);
 }
 
@@ -292,6 +305,8 @@ void opUpdateJob(OpContext& c) {
     if (field == "institution") c.patch.text(partId(id, "place"), headInstitution(jobs[i]));
   }
   renderJobSelectors(c);
+  renderLibrary(c);
+  if (field == "role" || field == "institution") relabelPostInEditor(c.state, id, c.patch);
   previewAndSave(c);
 }
 
@@ -319,6 +334,7 @@ void opMoveJob(OpContext& c) {
   if (!moveJob(c.state, arg(c, "id"), arg(c, "dir") == "-1" ? -1 : 1)) return;
   renderJobs(c.state, c.patch);
   renderJobSelectors(c);
+  renderSelectedActivities(c.state, c.patch);  // its post selectors follow the order of the posts
   previewAndSave(c);
 }
 
@@ -326,6 +342,7 @@ void opToggleJobRole(OpContext& c) {
   const std::string id = arg(c, "id");
   if (!toggleJobRole(c.state, id, arg(c, "role"), arg(c, "variant"), flag(c.args, "checked"))) return;
   redrawPostContent(c, id);
+  renderSelectedActivities(c.state, c.patch);
   previewAndSave(c);
 }
 
@@ -334,6 +351,7 @@ void opSetJobDetail(OpContext& c) {
   const std::string level = arg(c, "level") == "summary" ? "summary" : "detailed";
   if (!setJobDetail(c.state, id, level)) return;
   redrawPostContent(c, id);
+  renderSelectedActivities(c.state, c.patch);
   previewAndSave(c);
 }
 
@@ -342,12 +360,28 @@ void opAddCustomActivity(OpContext& c) {
   const std::string id = addCustomActivity(c.state, jobId);
   if (id.empty()) return;
   redrawActivities(c, jobId);
+  renderSelectedActivities(c.state, c.patch);
   c.patch.focus("jobact-" + id);
   previewAndSave(c);
 }
 
 void opUpdateActivity(OpContext& c) {
-  if (!updateActivity(c.state, arg(c, "id"), arg(c, "field"), arg(c, "value"))) return;
+  const std::string id = arg(c, "id");
+  const std::string field = arg(c, "field");
+  const std::string value = arg(c, "value");
+  std::string before;  // the post it belonged to
+  for (const Json& a : list(c.state, "activities")) {
+    if (text(a, "id") == id) before = text(a, "jobId");
+  }
+  if (!updateActivity(c.state, id, field, value)) return;
+  // The same activity is shown by its post card and by the library panel's editor: the view not
+  // being typed in takes the new text, so a later edit there cannot bring the old one back.
+  const bool fromEditor = arg(c, "view") == "library";
+  if (field == "text") c.patch.value(fromEditor ? "jobact-" + id : editorFieldId(id, "text"), value);
+  if (field == "jobId") {
+    redrawActivities(c, before);
+    redrawActivities(c, value);
+  }
   previewAndSave(c);
 }
 
@@ -359,6 +393,7 @@ void opDeleteActivity(OpContext& c) {
   }
   if (!deleteActivity(c.state, id)) return;
   redrawActivities(c, jobId);
+  renderSelectedActivities(c.state, c.patch);
   previewAndSave(c);
 }
 

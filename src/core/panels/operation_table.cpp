@@ -1,8 +1,11 @@
 #include "frame/operations.h"
 #include "frame/panels.h"
+#include "export/word_export.h"
 #include "panels/criteria_panel.h"
 #include "panels/document_ops.h"
+#include "panels/education_panel.h"
 #include "panels/experience_panel.h"
+#include "panels/library_panel.h"
 #include "panels/profile_panel.h"
 
 namespace cv {
@@ -34,6 +37,28 @@ constexpr OpSpec kOperations[] = {
     {"clearCriteria", true, opClearCriteria},
     {"generateCriteriaContent", true, opGenerateCriteriaContent},
     {"generateCompleteCv", true, opGenerateCompleteCv},
+    {"exportWord", true, opExportWord},
+    {"librarySearch", false, opLibrarySearch},
+    {"applyLibrarySuggestion", false, opApplyLibrarySuggestion},
+    {"clearLibrarySearch", false, opClearLibrarySearch},
+    {"toggleLibrarySelection", true, opToggleLibrarySelection},
+    {"removeLibrarySelection", true, opRemoveLibrarySelection},
+    {"selectVisibleLibrary", true, opSelectVisibleLibrary},
+    {"clearLibrarySelection", true, opClearLibrarySelection},
+    {"addSelectedLibraryActivities", true, opAddSelectedLibraryActivities},
+    {"libraryBuilderChanged", true, opLibraryBuilderChanged},
+    {"addEducation", true, opAddEducation},
+    {"updateEducation", true, opUpdateEducation},
+    {"deleteEducation", true, opDeleteEducation},
+    {"addAchievement", true, opAddAchievement},
+    {"updateAchievement", true, opUpdateAchievement},
+    {"deleteAchievement", true, opDeleteAchievement},
+    {"addLanguage", true, opAddLanguage},
+    {"updateLanguage", true, opUpdateLanguage},
+    {"deleteLanguage", true, opDeleteLanguage},
+    {"toggleSkill", true, opToggleSkill},
+    {"setSkillSet", true, opSetSkillSet},
+    {"skillOtherInput", true, opSkillOtherInput},
 };
 }  // namespace
 

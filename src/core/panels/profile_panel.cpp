@@ -6,6 +6,7 @@
 #include "frame/preview_panel.h"
 #include "frame/static_fields.h"
 #include "panels/criteria_panel.h"
+#include "panels/library_panel.h"
 
 namespace cv {
 
@@ -85,11 +86,13 @@ void opDisciplineInput(OpContext& c) {
   if (disciplineEditRefillsTitle(text(map(c.state, "profile"), "professionalTitle"), before)) {
     writeTitle(c, false);
   }
+  renderLibraryForProfile(c);
   previewAndSave(c);
 }
 
 void opTeachingProfileChanged(OpContext& c) {
   applyProfileDefaults(c.state, true, c.patch);
+  renderLibraryForProfile(c);
   writeTitle(c, false);
   writeSummary(c, false);
   previewAndSave(c);
@@ -99,6 +102,7 @@ void opTeachingProfileChanged(OpContext& c) {
 void opTargetChanged(OpContext& c) {
   updateTargetHint(c.state, c.patch);
   renderCriteria(c.state, c.patch);
+  renderLibrary(c);
   previewAndSave(c);
 }
 

@@ -3,7 +3,9 @@
 #include "frame/app_core.h"
 #include "frame/static_fields.h"
 #include "panels/criteria_panel.h"
+#include "panels/education_panel.h"
 #include "panels/experience_panel.h"
+#include "panels/library_panel.h"
 #include "panels/profile_panel.h"
 
 namespace cv {
@@ -14,6 +16,10 @@ void renderAll(OpContext& c) {
   applyProfileDefaults(c.state, false, c.patch);
   renderJobs(c.state, c.patch);
   renderJobSelectors(c);
+  renderLibraryPanel(c);
+  renderEducation(c.state, c.patch);
+  renderAchievements(c.state, c.patch);
+  renderSkills(c.state, c.patch);
   renderCriteria(c.state, c.patch);
   c.core.preview().refresh(c.state, c.patch);
 }

@@ -1,0 +1,261 @@
+#include "export/euro_docx.h"
+
+#include <string_view>
+
+namespace cv {
+
+namespace {
+
+using docx::Border;
+using docx::CellProps;
+using docx::DocumentWriter;
+using docx::ParaProps;
+using docx::RunProps;
+
+constexpr std::string_view kNavy = "1F3864";
+constexpr std::string_view kInk = "1A1A1A";
+constexpr std::string_view kRuleGrey = "B9C4D4";
+constexpr std::string_view kGroupInk = "333333";
+constexpr std::string_view kNoteGrey = "555555";
+constexpr std::string_view kApplication = "Vernadil ZE Vuveveze";
+
+Border euroBorder(std::string_view color = kRuleGrey, int size = 4) { return Border{"single", size, 0, color}; }
+
+// A table cell of the Europass tables: width in percent, margins 40 above and below and 60 at
+// the sides unless the row names others, the row's top border and no other border or shading.
+void beginEuroCell(DocumentWriter& d, int widthPct, const Border& top, int left = 60, int right = 60) {
+  CellProps c;
+  c.widthPct = widthPct;
+  c.top = top;
+  c.margins = {40, left, 40, right};
+  d.beginCell(c);
+}
+
+// A paragraph holding only an empty run of `size`; its mark has the same size, so the gap it
+// leaves is as small as that size.
+void gapParagraph(DocumentWriter& d, int size, ParaProps p = {}) {
+  p.markSize = size;
+  d.paragraph("", p, RunProps{.size = size});
+}
+
+void pictureParagraph(docx::DocxPackage& doc, const PreparedImage& image, PixelSize size,
+                      std::string_view description, ParaProps p) {
+  const std::string rel = doc.addPicture(image.bytes, image.type);
+  DocumentWriter& d = doc.body();
+  d.beginParagraph(p);
+  d.picture(rel, size.w, size.h, description);
+  d.endParagraph();
+}
+
+const PreparedImage* find(const MediaSet& media, const std::string& key) {
+  const auto it = media.find(key);
+  return it == media.end() ? nullptr : &it->second;
+}
+
+// ---- value paragraphs ----
+
+void bullet(DocumentWriter& d, std::string_view text) {
+  ParaProps p;
+  p.style = docx::kListParagraphStyle;
+  p.numId = docx::kBulletNumId;
+  p.ilvl = 0;
+  p.spacingAfter = 10;
+  d.paragraph(text, p, RunProps{.color = kInk, .size = 20});
+}
+
+constexpr const char* kLangNote = "(*) Cadrul European Comun de Referin\u0163\u0103 pentru Limbi";
+
+// The main table's grid, and the width left inside a value cell (its margins 120 and 60).
+constexpr int kLabelColumn = 3370, kValueColumn = 6836;
+constexpr int kValueText = kValueColumn - 120 - 60;
+
+// The language self-assessment table. Its six grid columns follow the cells' percentages of the
+// value cell (28, 12, 12, 15, 15, 18), and the two group headings of the first row span two
+// columns each, so that "Înţelegere" stands above "Ascultare" and "Citire" and "Vorbire" above
+// the two speaking columns in every reader.
+void euroLangDocx(DocumentWriter& d, const std::vector<EuropassLang>& langs) {
+  static constexpr int kColumnPct[] = {28, 12, 12, 15, 15, 18};
+  const Border line = euroBorder(kRuleGrey, 3);
+  docx::TableProps t;
+  t.top = t.left = t.bottom = t.right = t.insideH = t.insideV = line;
+  for (int pct : kColumnPct) t.grid.push_back((kValueText * pct + 50) / 100);
+  const auto cell = [&](std::string_view text, int widthPct, bool bold, int span = 1) {
+    CellProps c;
+    c.widthPct = widthPct;
+    c.gridSpan = span;
+    c.top = c.left = c.bottom = c.right = line;
+    c.margins = {20, 30, 20, 30};
+    d.beginCell(c);
+    d.paragraph(text, ParaProps{.jc = "center"}, RunProps{.bold = bold, .color = kInk, .size = 15});
+    d.endCell();
+  };
+  d.beginTable(t);
+  d.beginRow();
+  cell("Autoevaluare", 28, true);
+  cell("\u00CEn\u0163elegere", 24, true, 2);
+  cell("Vorbire", 30, true, 2);
+  cell("Scriere", 18, true);
+  d.endRow();
+  d.beginRow();
+  cell("", 28, true);
+  cell("Ascultare", 12, true);
+  cell("Citire", 12, true);
+  cell("Part. conversa\u0163ie", 15, true);
+  cell("Discurs oral", 15, true);
+  cell("Exprimare scris\u0103", 18, true);
+  d.endRow();
+  static constexpr int kLevelWidths[] = {12, 12, 15, 15, 18};
+  for (const EuropassLang& lang : langs) {
+    d.beginRow();
+    cell(lang.name, 28, true);
+    for (int w : kLevelWidths) cell(lang.level, w, false);
+    d.endRow();
+  }
+  d.endTable();
+}
+
+void langGrid(DocumentWriter& d, const std::vector<EuropassLang>& langs) {
+  euroLangDocx(d, langs);
+  d.paragraph(kLangNote, ParaProps{}, RunProps{.italic = true, .color = kNoteGrey, .size = 15});
+}
+
+// The paragraphs of a value cell. Answers whether any was written.
+bool euroValParas(DocumentWriter& d, const EuropassItem& item) {
+  if (item.t == "field") {
+    // Every line is a paragraph of its own, empty lines included, multiline or not.
+    size_t from = 0;
+    for (;;) {
+      const size_t lf = item.val.find('\n', from);
+      std::string_view line = std::string_view(item.val).substr(from, lf == std::string::npos ? std::string::npos : lf - from);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      d.paragraph(line, ParaProps{.spacingAfter = 10}, RunProps{.bold = item.strong, .color = kInk, .size = 20});
+      if (lf == std::string::npos) break;
+      from = lf + 1;
+    }
+    return true;
+  }
+  bool wrote = false;
+  if (item.t == "activities") {
+    for (const EuropassGroup& group : item.groups) {
+      d.paragraph(group.name, ParaProps{.spacingBefore = 20, .spacingAfter = 10},
+                  RunProps{.bold = true, .color = kGroupInk, .size = 19});
+      for (const std::string& text : group.items) bullet(d, text);
+      wrote = true;
+    }
+  } else if (item.t == "list") {
+    for (const std::string& text : item.items) bullet(d, text);
+    wrote = !item.items.empty();
+  } else if (item.t == "langgrid") {
+    langGrid(d, item.langs);
+    wrote = true;
+  }
+  return wrote;
+}
+
+// ---- the parts of the body ----
+
+void headerTable(docx::DocxPackage& doc, const EuropassItem* header, const MediaSet& media) {
+  DocumentWriter& d = doc.body();
+  docx::TableProps t;
+  t.grid = {7700, 2500};
+  d.beginTable(t);
+  d.beginRow();
+  beginEuroCell(d, 76, docx::kNoBorder, 60, 100);
+  if (const PreparedImage* logo = find(media, "logo")) {
+    pictureParagraph(doc, *logo, sizeFit(logo->w, logo->h, 120, 66), "Europass", ParaProps{.spacingAfter = 20});
+  }
+  d.paragraph("Curriculum vitae Europass", ParaProps{.spacingAfter = 30},
+              RunProps{.bold = true, .color = kNavy, .size = 30});
+  d.endCell();
+  beginEuroCell(d, 24, docx::kNoBorder, 100, 60);
+  const PreparedImage* photo = header && !header->photo.empty() ? find(media, "photo") : nullptr;
+  if (photo) {
+    // 27 × 36 mm, not fitted: the framed portrait already has these proportions.
+    pictureParagraph(doc, *photo, {102, 136}, "Fotografie de profil", ParaProps{.jc = "right"});
+  } else {
+    gapParagraph(d, 8);
+  }
+  d.endCell();
+  d.endRow();
+  d.endTable();
+}
+
+void rule(DocumentWriter& d) {
+  gapParagraph(d, 4, ParaProps{.bottomBorder = Border{"single", 8, 2, kNavy}, .spacingAfter = 40});
+}
+
+void mainRow(DocumentWriter& d, const EuropassItem& item) {
+  d.beginRow();
+  if (item.t == "sep") {
+    beginEuroCell(d, 33, docx::kNoBorder);
+    gapParagraph(d, 6);
+    d.endCell();
+    beginEuroCell(d, 67, docx::kNoBorder);
+    gapParagraph(d, 6);
+    d.endCell();
+  } else if (item.t == "section") {
+    const Border top = euroBorder(kNavy, 10);
+    beginEuroCell(d, 33, top, 60, 80);
+    d.paragraph(item.s, ParaProps{.jc = "left"}, RunProps{.bold = true, .color = kNavy, .size = 22});
+    d.endCell();
+    beginEuroCell(d, 67, top);
+    gapParagraph(d, 22);
+    d.endCell();
+  } else {
+    const Border top = euroBorder();
+    beginEuroCell(d, 33, top, 60, 120);
+    d.paragraph(item.lab, ParaProps{.jc = "right"}, RunProps{.color = kNavy, .size = 18});
+    d.endCell();
+    beginEuroCell(d, 67, top, 120, 60);
+    if (!euroValParas(d, item)) d.paragraph("", ParaProps{}, RunProps{.size = 20});
+    d.endCell();
+  }
+  d.endRow();
+}
+
+void annexPages(docx::DocxPackage& doc, const EuropassItem& item, const MediaSet& media) {
+  DocumentWriter& d = doc.body();
+  for (size_t i = 0; i < item.pages.size(); ++i) {
+    const EuropassPage& page = item.pages[i];
+    d.paragraph("Anexa " + std::to_string(page.no), ParaProps{.pageBreakBefore = true, .spacingAfter = 80},
+                RunProps{.bold = true, .color = kNavy, .size = 22});
+    if (const PreparedImage* image = find(media, "annex" + std::to_string(i))) {
+      pictureParagraph(doc, *image, sizeFit(image->w, image->h, 620, 900), page.caption, ParaProps{.jc = "center"});
+    }
+    d.paragraph(page.caption, ParaProps{.spacingBefore = 60, .jc = "center"},
+                RunProps{.color = kNoteGrey, .size = 18});
+  }
+}
+
+}  // namespace
+
+docx::DocDefaults euroDocDefaults() { return docx::DocDefaults{"Arial", 20, std::string(kInk), "ro-RO"}; }
+
+void writeEuroDocx(docx::DocxPackage& doc, const std::vector<EuropassItem>& items, const MediaSet& media) {
+  const EuropassItem* header = nullptr;
+  for (const EuropassItem& item : items) {
+    if (item.t == "header") header = &item;
+  }
+  headerTable(doc, header, media);
+  DocumentWriter& d = doc.body();
+  rule(d);
+  docx::TableProps main;
+  main.grid = {kLabelColumn, kValueColumn};
+  d.beginTable(main);
+  for (const EuropassItem& item : items) {
+    if (item.t != "header" && item.t != "annexpages") mainRow(d, item);
+  }
+  d.endTable();
+  for (const EuropassItem& item : items) {
+    if (item.t == "annexpages") annexPages(doc, item, media);
+  }
+}
+
+std::string buildEuroDocx(const std::vector<EuropassItem>& items, const MediaSet& media,
+                          const docx::CoreProps& props) {
+  docx::DocxPackage doc;
+  writeEuroDocx(doc, items, media);
+  return doc.pack(kEuroPage, euroDocDefaults(), props, kApplication);
+}
+
+}  // namespace cv

@@ -1,0 +1,28 @@
+#pragma once
+// The Europass CV as a Word document: a header table (logo, title, portrait), a rule, one
+// two-column table with a row per model item, and one page per image annex. The sizes, colours,
+// widths and texts here are those of the Word file; they differ from the preview sheet's where
+// Word needs its own (the language table's texts, for one).
+#include <string>
+#include <vector>
+
+#include "compose/europass_model.h"
+#include "export/docx/package.h"
+#include "export/picture.h"
+
+namespace cv {
+
+// A4 portrait with margins of 12 mm (top, bottom) and 15 mm (sides): 10206 twips of text width.
+inline constexpr docx::PageSetup kEuroPage{.width = 11906, .height = 16838,
+                                           .top = 680, .right = 850, .bottom = 680, .left = 850};
+docx::DocDefaults euroDocDefaults();  // Arial, 10 pt, colour 1A1A1A, Romanian
+
+// Writes the body and its pictures into `doc`. `media` holds the prepared pictures by key
+// ("logo", "photo", "annex<i>" for the i-th page of the annex pages, from 0).
+void writeEuroDocx(docx::DocxPackage& doc, const std::vector<EuropassItem>& items, const MediaSet& media);
+
+// The whole .docx file.
+std::string buildEuroDocx(const std::vector<EuropassItem>& items, const MediaSet& media,
+                          const docx::CoreProps& props);
+
+}  // namespace cv

@@ -1,0 +1,152 @@
+#include "export/word_export.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QMetaObject>
+
+#include "export/compatible_doc.h"
+#include "export/downloads.h"
+#include "export/euro_docx.h"
+#include "export/export_runs.h"
+#include "frame/app_core.h"
+#include "state/data_url.h"
+#include "state/diagnostic_log.h"
+#include "text_rules.h"
+
+namespace cv {
+
+namespace {
+
+constexpr const char* kWordButtons[] = {"wordBtn", "wordBtn2"};
+constexpr const char* kWordLabel = "Descarcă CV Word";
+constexpr const char* kBusyLabel = "Se generează...";
+
+std::vector<MediaSource> mediaSources(const WordExportJob& job, const std::vector<EuropassItem>& items) {
+  std::vector<MediaSource> sources;
+  sources.push_back({"logo", [&job]() -> std::optional<std::string> {
+                       if (job.logoPng.empty()) return std::nullopt;
+                       return job.logoPng;
+                     }});
+  for (const EuropassItem& item : items) {
+    if (item.t == "header" && !item.photo.empty()) {
+      const std::string_view photo = item.photo;
+      sources.push_back({"photo", [photo]() -> std::optional<std::string> { return decodeDataUrl(photo).bytes; }});
+    }
+    if (item.t != "annexpages") continue;
+    for (size_t i = 0; i < item.pages.size(); ++i) {
+      const std::string id = item.pages[i].id;
+      sources.push_back({"annex" + std::to_string(i), [&job, id]() -> std::optional<std::string> {
+                           return job.annexBytes ? job.annexBytes(id) : std::nullopt;
+                         }});
+    }
+  }
+  return sources;
+}
+
+docx::CoreProps coreProps(const Json& state, const std::string& created) {
+  const std::string name = trim(text(map(state, "profile"), "fullName"));
+  return docx::CoreProps{name.empty() ? "Curriculum vitae Europass" : "Curriculum vitae Europass – " + name,
+                         name, created};
+}
+
+void finishWordExport(AppCore& core, const WordExportResult& result) {
+  for (const std::string& line : result.log) logDiagnostic(line);
+  Patch patch;
+  core.exports().end("word", patch);
+  for (const char* id : kWordButtons) {
+    patch.removeAttr(id, "disabled");
+    patch.text(id, kWordLabel);
+  }
+  patch.toast(result.toast);
+  emit core.patchPushed(QString::fromStdString(patch.dump()));
+}
+
+}  // namespace
+
+const std::string& europassLogoPng() {
+  static const std::string logo = [] {
+    QFile file(QStringLiteral(":/core/europass-logo.png"));
+    if (!file.open(QIODevice::ReadOnly)) return std::string();
+    return file.readAll().toStdString();
+  }();
+  return logo;
+}
+
+WordExportJob wordExportJob(std::shared_ptr<const Json> state, AnnexBytes annexBytes) {
+  WordExportJob job;
+  job.state = std::move(state);
+  job.annexBytes = std::move(annexBytes);
+  job.logoPng = europassLogoPng();
+  job.downloadsDir = downloadsFolder();
+  job.created = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+  job.buildDocx = buildEuroDocx;
+  return job;
+}
+
+WordExportResult runWordExport(const WordExportJob& job) {
+  WordExportResult result;
+  const Json& state = *job.state;
+  const Json& profile = map(state, "profile");
+  const std::string fullName = text(profile, "fullName"), target = text(profile, "targetCv");
+  std::vector<EuropassItem> items;
+  try {
+    items = europassData(state);
+    std::vector<std::string> failures;
+    const MediaSet media = prepareMedia(mediaSources(job, items), &failures);
+    for (const std::string& f : failures) result.log.push_back("Imagine omisă din .docx (" + f + ").");
+    if (!job.buildDocx) throw std::runtime_error("generatorul .docx lipsește");
+    const std::string file = job.buildDocx(items, media, coreProps(state, job.created));
+    const SavedFile saved = saveToDownloads(job.downloadsDir, exportFileName(fullName, target, ".docx"), file);
+    if (!saved.ok) throw std::runtime_error("salvarea fișierului .docx a eșuat: " + saved.error);
+    result.kind = WordExportResult::Kind::Docx;
+    result.path = saved.path;
+    result.toast = "CV-ul Word (.docx Europass, A4, editabil) a fost descărcat.";
+    return result;
+  } catch (const std::exception& e) {
+    result.log.push_back(std::string("Generarea .docx a eșuat; export compatibil. ") + e.what());
+  } catch (...) {
+    result.log.push_back("Generarea .docx a eșuat; export compatibil.");
+  }
+
+  try {
+    const std::string html = wordEditableHtml(sheetWithInlineImages(items, job.logoPng, job.annexBytes));
+    const SavedFile saved = saveToDownloads(job.downloadsDir, exportFileName(fullName, target, ".doc"), html);
+    if (saved.ok) {
+      result.kind = WordExportResult::Kind::CompatibleDoc;
+      result.path = saved.path;
+      result.toast = "CV-ul Word a fost descărcat (mod compatibil).";
+      return result;
+    }
+    result.log.push_back("Salvarea documentului compatibil a eșuat: " + saved.error);
+  } catch (const std::exception& e) {
+    result.log.push_back(std::string("Documentul compatibil nu a putut fi generat: ") + e.what());
+  }
+  result.kind = WordExportResult::Kind::Failed;
+  result.toast = "CV-ul Word nu a putut fi salvat în dosarul de descărcări.";
+  return result;
+}
+
+void opExportWord(OpContext& c) {
+  ExportRuns& runs = c.core.exports();
+  if (!runs.begin("word", c.patch)) return;  // one Word export at a time
+  for (const char* id : kWordButtons) {
+    c.patch.attr(id, "disabled", "disabled");
+    c.patch.text(id, kBusyLabel);
+  }
+  try {
+    auto snapshot = std::make_shared<const Json>(c.state);
+    AppCore* core = &c.core;
+    runs.start([job = wordExportJob(snapshot, core->annexBytes(snapshot)), core] {
+      WordExportResult result = runWordExport(job);
+      // Back on the interface thread; dropped when the core is gone.
+      QMetaObject::invokeMethod(core, [core, result = std::move(result)] { finishWordExport(*core, result); },
+                                Qt::QueuedConnection);
+    });
+  } catch (...) {
+    Patch discarded;
+    runs.end("word", discarded);  // the buttons must work again
+    throw;
+  }
+}
+
+}  // namespace cv

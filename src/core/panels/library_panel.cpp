@@ -1,0 +1,342 @@
+#include "panels/library_panel.h"
+
+#include <algorithm>
+
+#include "content/experience.h"
+#include "frame/app_core.h"
+#include "library/library_catalog.h"
+#include "library/library_search.h"
+#include "library/library_selection.h"
+#include "panels/experience_panel.h"
+#include "panels/markup.h"
+#include "panels/profile_panel.h"
+
+namespace cv {
+
+namespace {
+
+constexpr size_t kMaxChips = 20;
+constexpr size_t kMaxTokens = 8;
+constexpr size_t kDestinationTags = 3;
+constexpr size_t kEditorGroup = 10;
+
+std::string arg(const OpContext& c, const char* key) { return text(c.args, key); }
+
+void previewAndSave(OpContext& c) {
+  c.core.preview().refresh(c.state, c.patch);
+  c.core.persistence().scheduleSave();
+}
+
+// The current list and the filters the form shows; a category the list no longer holds counts
+// as "all" (the filter falls back to it when it is rebuilt).
+struct LibraryView {
+  std::vector<LibraryItem> items;
+  std::vector<std::string> categories;
+  LibraryFilter filter;
+};
+
+LibraryView libraryView(const OpContext& c) {
+  LibraryView v;
+  v.items = currentLibraryData(map(c.state, "profile"));
+  v.categories = libraryCategories(v.items);
+  v.filter.query = text(c.fields, "libSearch");
+  const std::string category = text(c.fields, "libCategory");
+  if (std::find(v.categories.begin(), v.categories.end(), category) != v.categories.end()) {
+    v.filter.category = category;
+  }
+  const std::string destination = text(c.fields, "libRelevance");
+  if (!destination.empty()) v.filter.destination = destination;
+  return v;
+}
+
+void appendTag(std::string& out, const char* cls, std::string_view label) {
+  out += "<span class=\"";
+  out += cls;
+  out += "\">";
+  out += esc(label);
+  out += "</span>";
+}
+
+void appendCard(std::string& out, const LibraryItem& item, bool ticked, bool shown) {
+  out += "<article class=\"lib-card";
+  if (item.profileSpecific) out += " profile";
+  if (ticked) out += " on";
+  if (!shown) out += " off";
+  out += '"';
+  appendAttr(out, "data-card", item.id);
+  out += "><h4>";
+  out += esc(item.title);
+  out += "</h4><p>";
+  out += esc(item.text);
+  out += "</p><div class=\"lib-tags\">";
+  appendTag(out, "tag", item.cat);
+  if (item.profileSpecific) appendTag(out, "tag profile", "Recomandat profilului activ");
+  for (size_t i = 0; i < item.tags.size() && i < kDestinationTags; ++i) {
+    appendTag(out, "tag", labelTarget(item.tags[i]));
+  }
+  appendTag(out, "tag source", item.source);
+  out += "</div><label class=\"check lib-pick\"><input type=\"checkbox\" data-op=\"toggleLibrarySelection\"";
+  appendAttr(out, "data-id", item.id);
+  if (ticked) out += " checked";
+  out += "> Selectez această activitate</label></article>";
+}
+
+void updateLibrarySelectionStatus(const Json& state, const std::vector<LibraryItem>& items, Patch& patch) {
+  const std::vector<std::string> ticked = tickedLibraryIds(state);
+  patch.text("libraryCount", std::to_string(ticked.size()));
+  if (ticked.empty()) {
+    patch.html("librarySelectionStatus",
+               "<span class=\"muted\">Nicio activitate bifată. Selecțiile rămân păstrate când schimbați "
+               "căutarea.</span>");
+    return;
+  }
+  std::string out = "<strong>" + std::to_string(ticked.size()) + "</strong> selecții păstrate:";
+  size_t known = 0;
+  for (const std::string& id : ticked) {
+    auto item = std::find_if(items.begin(), items.end(), [&](const LibraryItem& i) { return i.id == id; });
+    if (item == items.end()) continue;  // left behind by a change of profile: counted, not shown
+    if (++known > kMaxTokens) continue;
+    out += " <span class=\"lib-token\">";
+    out += esc(item->title);
+    out += "<button type=\"button\" data-op=\"removeLibrarySelection\"";
+    appendAttr(out, "data-id", id);
+    out += " title=\"Elimină selecția\">×</button></span>";
+  }
+  if (known > kMaxTokens) out += " <span class=\"lib-more\">+ " + std::to_string(known - kMaxTokens) + " altele</span>";
+  patch.html("librarySelectionStatus", std::move(out));
+}
+
+// The list holds a card for every item of the current list; those that do not pass the search
+// and filters carry the class "off" (not displayed). A keystroke in the search therefore only
+// moves that class (filterList): no card is built, parsed or shaped again.
+void drawList(const Json& state, const LibraryView& v, Patch& patch) {
+  const std::vector<const LibraryItem*> shown = filteredLibraryItems(v.items, v.filter);
+  const Json& ticks = map(state, "librarySelections");
+  std::string out;
+  out.reserve(900 * v.items.size() + 128);
+  size_t next = 0;  // `shown` is in list order
+  for (const LibraryItem& item : v.items) {
+    const bool passes = next < shown.size() && shown[next] == &item;
+    if (passes) ++next;
+    appendCard(out, item, flag(ticks, item.id.c_str()), passes);
+  }
+  out += shown.empty() ? "<p class=\"empty\" id=\"libraryEmpty\">"
+                       : "<p class=\"empty off\" id=\"libraryEmpty\">";
+  out += "Nu există rezultate pentru filtrele selectate.</p>";
+  patch.html("libraryList", std::move(out));
+  updateLibrarySelectionStatus(state, v.items, patch);
+}
+
+// After a change of the search or of a filter: the cards that pass are shown, the others hidden.
+void filterList(const LibraryView& v, Patch& patch) {
+  const std::vector<const LibraryItem*> shown = filteredLibraryItems(v.items, v.filter);
+  patch.cls("#libraryList > .lib-card", "off", true);
+  if (!shown.empty()) {
+    std::string selector = "#libraryList > .lib-card:is(";
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (i) selector += ',';
+      selector += "[data-card=" + cssString(shown[i]->id) + "]";
+    }
+    selector += ')';
+    patch.cls(selector, "off", false);
+  }
+  patch.cls("#libraryEmpty", "off", !shown.empty());
+}
+
+void drawFilters(const LibraryView& v, Patch& patch) {
+  std::string out;
+  appendOption(out, "all", "Toate categoriile", v.filter.category == "all");
+  for (const std::string& category : v.categories) appendOption(out, category, category, v.filter.category == category);
+  patch.html("libCategory", std::move(out));
+  patch.value("libCategory", v.filter.category);
+}
+
+void drawSuggestions(const Json& state, Patch& patch) {
+  const std::vector<std::string> terms = currentLibrarySuggestions(map(state, "profile"));
+  std::string out;
+  for (size_t i = 0; i < terms.size() && i < kMaxChips; ++i) {
+    out += "<button type=\"button\" class=\"chip\" data-op=\"applyLibrarySuggestion\"";
+    appendAttr(out, "data-term", terms[i]);
+    out += '>';
+    out += esc(terms[i]);
+    out += "</button>";
+  }
+  patch.html("librarySuggestions", std::move(out));
+}
+
+std::string_view originBadge(std::string_view origin) {
+  if (origin == "role") return "generat din rol";
+  if (origin == "custom-role") return "rol personalizat";
+  if (origin == "criteria") return "generat din criteriu";
+  if (origin == "library") return "bibliotecă";
+  return "manual";
+}
+
+// One editable control of an editor entry; `kind` is "text" or "textarea".
+void appendEditorInput(std::string& out, const std::string& id, const char* field, const char* kind,
+                       const char* placeholder, std::string_view value, const char* label) {
+  const bool area = std::string_view(kind) == "textarea";
+  out += area ? "<textarea rows=\"3\"" : "<input type=\"text\"";
+  appendAttr(out, "id", editorFieldId(id, field));
+  out += " data-op=\"updateActivity\" data-view=\"library\"";
+  appendAttr(out, "data-id", id);
+  appendAttr(out, "data-field", field);
+  appendAttr(out, "aria-label", label);
+  if (*placeholder) appendAttr(out, "placeholder", placeholder);
+  if (area) {
+    out += '>';
+    out += esc(value);
+    out += "</textarea>";
+  } else {
+    appendAttr(out, "value", value);
+    out += '>';
+  }
+}
+
+void appendEditorEntry(std::string& out, const Json& activity, const std::vector<JobOption>& posts) {
+  const std::string id = text(activity, "id");
+  const std::string jobId = text(activity, "jobId");
+  std::string heading = text(activity, "groupTitle");
+  if (heading.empty()) heading = text(activity, "title");
+  if (heading.empty()) heading = "Activitate";
+  const std::string source = text(activity, "source");
+  out += "<div class=\"sel-act\"";
+  appendAttr(out, "id", "selact-" + id);
+  out += "><div class=\"sel-act-head\"><strong>";
+  out += esc(heading);
+  out += "</strong><span class=\"origin-badge\">";
+  out += esc(originBadge(text(activity, "origin")));
+  out += "</span><button type=\"button\" class=\"act-delete\" title=\"Șterge activitatea\" data-op=\"deleteActivity\"";
+  appendAttr(out, "data-id", id);
+  out += ">×</button></div><div class=\"sel-act-row\">";
+  appendEditorInput(out, id, "title", "text", "Titlu activitate", text(activity, "title"), "Titlu activitate");
+  appendEditorInput(out, id, "period", "text", "Perioadă", text(activity, "period"), "Perioadă");
+  out += "</div><select";
+  appendAttr(out, "id", editorFieldId(id, "jobId"));
+  out += " data-op=\"updateActivity\" data-view=\"library\" data-field=\"jobId\" aria-label=\"Locul de muncă\"";
+  appendAttr(out, "data-id", id);
+  out += '>';
+  for (const JobOption& o : posts) appendOption(out, o.value, o.text, o.value == jobId && !jobId.empty());
+  out += "</select>";
+  appendEditorInput(out, id, "text", "textarea", "", text(activity, "text"), "Formularea activității");
+  out += "<div class=\"sel-act-source\">";
+  out += esc(source.empty() ? "Formulare personalizată" : source);
+  out += "</div></div>";
+}
+
+}  // namespace
+
+std::string editorFieldId(std::string_view activityId, std::string_view field) {
+  return "selact-" + std::string(activityId) + "-" + std::string(field);
+}
+
+void renderLibrary(OpContext& c) { drawList(c.state, libraryView(c), c.patch); }
+
+void renderLibraryForProfile(OpContext& c) {
+  const LibraryView v = libraryView(c);
+  drawFilters(v, c.patch);
+  drawSuggestions(c.state, c.patch);
+  drawList(c.state, v, c.patch);
+}
+
+void renderLibraryPanel(OpContext& c) {
+  renderLibraryForProfile(c);
+  renderSelectedActivities(c.state, c.patch);
+}
+
+void renderSelectedActivities(const Json& state, Patch& patch) {
+  const Json& activities = list(state, "activities");
+  const std::vector<JobOption> posts = jobOptions(state);
+  std::string out;
+  out.reserve(1500 * activities.size());
+  // Entries go in groups of ten: the page renders only the groups in sight, and keeps track of
+  // a few dozen groups rather than of hundreds of entries.
+  size_t entries = 0;
+  for (const Json& a : activities) {
+    if (!a.is_object()) continue;
+    if (entries % kEditorGroup == 0) out += entries ? "</div><div class=\"sel-group\">" : "<div class=\"sel-group\">";
+    appendEditorEntry(out, a, posts);
+    ++entries;
+  }
+  if (entries) out += "</div>";
+  if (out.empty()) out = "<p class=\"empty\">Nu ați inclus încă activități.</p>";
+  patch.html("selectedActivities", std::move(out));
+}
+
+void relabelPostInEditor(const Json& state, std::string_view jobId, Patch& patch) {
+  const Json* job = findJob(state, jobId);
+  if (!job) return;
+  patch.textAll("#selectedActivities option[value=" + cssString(jobId) + "]", jobOptionText(*job));
+}
+
+// The list on the page holds every item of the current list (it is drawn again whenever that list
+// or the ticks change), so a search or a filter only shows and hides cards.
+void opLibrarySearch(OpContext& c) { filterList(libraryView(c), c.patch); }
+
+void opApplyLibrarySuggestion(OpContext& c) {
+  const std::string term = arg(c, "term");
+  LibraryView v = libraryView(c);
+  v.filter.query = term;
+  c.patch.value("libSearch", term);
+  filterList(v, c.patch);
+  c.patch.select("libSearch");
+}
+
+void opClearLibrarySearch(OpContext& c) {
+  LibraryView v = libraryView(c);
+  v.filter.query.clear();
+  c.patch.value("libSearch", "");
+  filterList(v, c.patch);
+  c.patch.focus("libSearch");
+}
+
+void opToggleLibrarySelection(OpContext& c) {
+  const std::string id = arg(c, "id");
+  if (id.empty()) return;
+  const bool ticked = flag(c.args, "checked");
+  setLibrarySelection(c.state, id, ticked);
+  // Only the card's highlight changes: the list keeps its scroll position.
+  c.patch.cls(".lib-card[data-card=" + cssString(id) + "]", "on", ticked);
+  updateLibrarySelectionStatus(c.state, currentLibraryData(map(c.state, "profile")), c.patch);
+  c.core.persistence().scheduleSave();
+}
+
+void opRemoveLibrarySelection(OpContext& c) {
+  setLibrarySelection(c.state, arg(c, "id"), false);
+  renderLibrary(c);
+  c.core.persistence().scheduleSave();
+}
+
+void opSelectVisibleLibrary(OpContext& c) {
+  const LibraryView v = libraryView(c);
+  for (const LibraryItem* item : filteredLibraryItems(v.items, v.filter)) setLibrarySelection(c.state, item->id, true);
+  drawList(c.state, v, c.patch);
+  c.core.persistence().scheduleSave();
+  c.patch.toast("Rezultatele afișate au fost bifate. Puteți schimba căutarea și continua selecția.");
+}
+
+void opClearLibrarySelection(OpContext& c) {
+  clearLibrarySelection(c.state);
+  renderLibrary(c);
+  c.core.persistence().scheduleSave();
+  c.patch.toast("Selecțiile din bibliotecă au fost șterse.");
+}
+
+void opAddSelectedLibraryActivities(OpContext& c) {
+  if (tickedLibraryIds(c.state).empty()) {
+    c.patch.toast("Bifați cel puțin o activitate din bibliotecă.");
+    return;
+  }
+  const LibraryView v = libraryView(c);
+  const int added = addSelectedLibraryActivities(c.state, v.items);
+  drawList(c.state, v, c.patch);
+  renderSelectedActivities(c.state, c.patch);
+  renderJobActivities(c.state, c.patch);
+  previewAndSave(c);
+  c.patch.toast(std::to_string(added) + " activități au fost adăugate în CV.");
+}
+
+// The post and the common period are read back with every dispatch; what is left is the save.
+void opLibraryBuilderChanged(OpContext& c) { c.core.persistence().scheduleSave(); }
+
+}  // namespace cv

@@ -1,0 +1,101 @@
+// The studies and competences panel through its operations: records added, typed into without a
+// redraw, deleted; the language rows and the derived text; competence ticks and presets; and the
+// rows these give the preview sheet.
+#include <gtest/gtest.h>
+
+#include "core_fixture.h"
+#include "library/competences.h"
+#include "state/persistence.h"
+
+namespace {
+
+bool has(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
+
+TEST(EducationPanel, StudiesAndAchievementsAreAddedTypedIntoAndDeleted) {
+  Core c;
+  const cv::Patch start = c.run("startup");
+  EXPECT_EQ(start.find("html", "educationList"), "<p class=\"empty\">Nu ați adăugat studii sau programe de formare.</p>");
+  EXPECT_EQ(start.find("html", "achievementsList"),
+            "<p class=\"empty\">Nu ați adăugat proiecte, publicații sau distincții individuale.</p>");
+
+  const std::string list = c.run("addEducation").find("html", "educationList");
+  const std::string id = c.state()["education"][0]["id"];
+  EXPECT_TRUE(has(list, "<strong>Studii universitare</strong>"));
+  EXPECT_TRUE(has(list, "<option value=\"Studii universitare\" selected>Studii universitare</option>"));
+  EXPECT_TRUE(has(list, "<label for=\"edu-" + id + "-start\">Început</label><input type=\"month\" id=\"edu-" + id + "-start\""));
+  EXPECT_TRUE(c.core->persistence().savePending());
+  const cv::Patch typed = c.run("updateEducation", {}, {{"id", id}, {"field", "title"}, {"value", "Licență <Litere>"}});
+  EXPECT_TRUE(typed.empty());  // no list redrawn, the preview hidden
+  EXPECT_EQ(c.state()["education"][0]["title"], "Licență <Litere>");
+  // The heading follows at the next redraw of the list.
+  c.run("addEducation");
+  const std::string again = c.run("deleteEducation", {}, {{"id", c.state()["education"][1]["id"]}}).find("html", "educationList");
+  EXPECT_TRUE(has(again, "<strong>Licență &lt;Litere&gt;</strong>"));
+  EXPECT_TRUE(c.run("deleteEducation", {}, {{"id", id}}).find("html", "educationList").starts_with("<p class=\"empty\">"));
+
+  c.run("addAchievement");
+  Json& achievement = c.state()["achievements"][0];
+  EXPECT_EQ(achievement["type"], "Proiect educațional");
+  achievement["type"] = "Tip vechi";  // a type no longer offered shows the first option
+  const std::string achievements = c.run("addAchievement").find("html", "achievementsList");
+  EXPECT_TRUE(has(achievements, "<strong>Tip vechi</strong>"));
+  EXPECT_TRUE(has(achievements, "<option value=\"Proiect educațional\">Proiect educațional</option>"));
+  EXPECT_TRUE(has(achievements, ">Data / anul</label>"));
+  EXPECT_TRUE(has(achievements, ">Link</label>"));
+}
+
+TEST(EducationPanel, LanguageRowsDeriveTheLanguagesTextAndThePreviewGrid) {
+  Core c;
+  const cv::Patch start = c.run("startup");
+  EXPECT_EQ(start.find("html", "languageRows"),
+            "<p class=\"empty\">Nu a fost adăugată nicio limbă. Apăsați „Adaugă limbă”.</p>");
+  EXPECT_TRUE(has(start.find("html", "languageOptions"), "<option value=\"Latină\"></option>"));
+  c.run("navigate", {}, {{"panel", "preview"}});
+  const std::string rows = c.run("addLanguage").find("html", "languageRows");
+  const std::string id = c.state()["languageEntries"][0]["id"];
+  EXPECT_TRUE(has(rows, "list=\"languageOptions\""));
+  EXPECT_TRUE(has(rows, "<option value=\"\" selected>Selectați nivelul</option><option value=\"Limbă maternă\">"));
+  c.run("updateLanguage", {}, {{"id", id}, {"field", "language"}, {"value", "Engleză"}});
+  const cv::Patch level = c.run("updateLanguage", {}, {{"id", id}, {"field", "level"}, {"value", "B2"}});
+  EXPECT_EQ(level.find("html", "languageRows"), "");
+  EXPECT_EQ(c.state()["languages"], "Engleză — B2");
+  const std::string sheet = level.find("html", "cvPaper");
+  EXPECT_TRUE(has(sheet, "<td class=\"euro-lname\">Engleză</td><td>B2</td><td>B2</td><td>B2</td><td>B2</td><td>B2</td>"));
+  const cv::Patch deleted = c.run("deleteLanguage", {}, {{"id", id}});
+  EXPECT_TRUE(deleted.find("html", "languageRows").starts_with("<p class=\"empty\">"));
+  EXPECT_EQ(c.state()["languages"], "");
+  EXPECT_FALSE(has(deleted.find("html", "cvPaper"), "euro-lang"));
+}
+
+TEST(EducationPanel, CompetenceTicksPresetsAndFreeLinesReachThePreview) {
+  Core c;
+  c.run("startup");
+  const std::string post = c.state()["jobs"][0]["id"];
+  c.run("navigate", {}, {{"panel", "preview"}});
+  const cv::Patch ticked = c.run("toggleSkill", {}, {{"type", "digital"}, {"id", "security"}, {"checked", true}});
+  EXPECT_EQ(ticked.steps()[0].dump(), R"(["class","#skill-digital-security","on",true])");
+  EXPECT_EQ(ticked.find("html", "digitalSkillsCatalog"), "");
+  EXPECT_TRUE(has(ticked.find("html", "cvPaper"), "Competenţe şi aptitudini de utilizare a calculatorului"));
+
+  c.run("toggleJobRole", {}, {{"id", post}, {"role", "homeroom"}, {"variant", "homeroom"}, {"checked", true}});
+  const cv::Patch preset = c.run("setSkillSet", {}, {{"type", "managerial"}, {"preset", "roles"}});
+  EXPECT_EQ(c.state()["managerialSkillSelections"].dump(),
+            R"({"planning":true,"communication":true,"analysis":true,"conflict":true})");
+  const std::string grid = preset.find("html", "managerialSkillsCatalog");
+  EXPECT_TRUE(has(grid, "<label class=\"skill-option on\" id=\"skill-managerial-conflict\"><input type=\"checkbox\" "
+                        "data-op=\"toggleSkill\" data-type=\"managerial\" data-id=\"conflict\" checked>"));
+  EXPECT_TRUE(has(grid, "<strong>Management de proiect</strong><small>proiectare, implementare, monitorizare și evaluare</small>"));
+  EXPECT_TRUE(has(preset.find("html", "cvPaper"), "Competenţe şi aptitudini organizatorice"));
+
+  const cv::Patch typed = c.run("skillOtherInput", {{"pedagogicalSkillsOther", "  Mediere școlară.  "}});
+  EXPECT_EQ(c.state()["pedagogicalSkills"], "Mediere școlară.");
+  EXPECT_TRUE(has(typed.find("html", "cvPaper"), "Competenţe şi abilităţi sociale"));
+  c.run("setSkillSet", {{"pedagogicalSkillsOther", "  Mediere școlară.  "}}, {{"type", "pedagogical"}, {"preset", "teacher"}});
+  EXPECT_EQ(c.state()["pedagogicalSkillSelections"].size(), 11u);
+  EXPECT_TRUE(c.state()["pedagogicalSkills"].get<std::string>().ends_with("\nMediere școlară."));
+  c.run("setSkillSet", {}, {{"type", "digital"}, {"preset", "none"}});
+  EXPECT_TRUE(c.state()["digitalSkillSelections"].empty());
+  EXPECT_EQ(c.state()["digitalSkills"], "");
+}
+
+}  // namespace
