@@ -46,6 +46,7 @@
     alert(text) { window.alert(text); },
     focus(id) { const el = byId(id); if (el) el.focus(); },
     scrollTop() { window.scrollTo({ top: 0, behavior: 'smooth' }); },
+    click(id) { const el = byId(id); if (el) el.click(); },
   };
 
   function applyPatch(json) {
@@ -124,6 +125,10 @@
     });
     observer.observe(document.querySelector('.main'), { childList: true, subtree: true });
   }
+
+  // Scripts that need the web engine itself (the portrait's framing canvas) send their results
+  // through the same queue.
+  window.view = Object.freeze({ dispatch });
 
   // ---- start-up ----
   function start() {

@@ -24,15 +24,13 @@ QStringList asideFiles(const QTemporaryDir& dir) {
 
 }  // namespace
 
-TEST(Store, KeysAndAttachmentsRoundTripAcrossReopen) {
+TEST(Store, KeysRoundTripAcrossReopen) {
   TempStore t;
   {
     cv::Store s;
     ASSERT_TRUE(s.open(t.path()).ok);
     EXPECT_TRUE(s.put("k", "ă,ș,ț"));
     EXPECT_TRUE(s.put("k", "nou"));
-    const std::string bytes("\0\x01\xff binar", 9);
-    EXPECT_TRUE(s.putAttachment("a1", {bytes, "x.pdf", "application/pdf", 9}));
   }
   cv::Store s;
   const auto opened = s.open(t.path());
@@ -40,12 +38,6 @@ TEST(Store, KeysAndAttachmentsRoundTripAcrossReopen) {
   EXPECT_TRUE(opened.error.empty());
   EXPECT_EQ(s.get("k"), "nou");
   EXPECT_EQ(s.get("absent"), std::nullopt);
-  const auto a = s.attachment("a1");
-  ASSERT_TRUE(a);
-  EXPECT_EQ(a->bytes, std::string("\0\x01\xff binar", 9));
-  EXPECT_EQ(a->type, "application/pdf");
-  EXPECT_TRUE(s.clearAttachments());
-  EXPECT_FALSE(s.attachment("a1"));
   EXPECT_TRUE(s.remove("k"));
   EXPECT_FALSE(s.get("k"));
 }

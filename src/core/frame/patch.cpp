@@ -36,11 +36,12 @@ void Patch::toast(const std::string& message) { steps_.push_back(Json::array({"t
 void Patch::alert(const std::string& message) { steps_.push_back(Json::array({"alert", message})); }
 void Patch::focus(const std::string& id) { put("focus", "", Json::array({"focus", id})); }
 void Patch::scrollTop() { put("scrollTop", "", Json::array({"scrollTop"})); }
+void Patch::click(const std::string& id) { steps_.push_back(Json::array({"click", id})); }
 
 void Patch::append(const Patch& other) {
   for (const Json& step : other.steps_) {
     const std::string kind = step[0].get<std::string>();
-    if (kind == "toast" || kind == "alert") {
+    if (kind == "toast" || kind == "alert" || kind == "click") {
       steps_.push_back(step);
     } else if (kind == "attr") {
       put("attr:" + step[2].get<std::string>(), step[1].get<std::string>(), step);

@@ -6,6 +6,7 @@
 //   ["attr", id, name, value]   set an attribute (null removes it)
 //   ["class", selector, cls, on] toggle a class on every element matching a CSS selector
 //   ["toast", text]  ["alert", text]  ["focus", id]  ["scrollTop"]
+//   ["click", id]               click a control (opens a file chooser the core asked for)
 // A later "html" or "value" step for the same element replaces the earlier one, so an operation
 // may redraw a view twice without the view doing the work twice.
 #include <map>
@@ -28,6 +29,7 @@ class Patch {
   void alert(const std::string& message);
   void focus(const std::string& id);
   void scrollTop();
+  void click(const std::string& id);
   // Appends the steps of another patch, in order.
   void append(const Patch& other);
 

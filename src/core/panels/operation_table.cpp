@@ -1,8 +1,11 @@
+#include "frame/file_choosers.h"
 #include "frame/operations.h"
 #include "frame/panels.h"
+#include "panels/annex_panel.h"
 #include "panels/criteria_panel.h"
 #include "panels/document_ops.h"
 #include "panels/experience_panel.h"
+#include "panels/photo_panel.h"
 #include "panels/profile_panel.h"
 
 namespace cv {
@@ -34,9 +37,22 @@ constexpr OpSpec kOperations[] = {
     {"clearCriteria", true, opClearCriteria},
     {"generateCriteriaContent", true, opGenerateCriteriaContent},
     {"generateCompleteCv", true, opGenerateCompleteCv},
+    {"openFileChooser", true, opOpenFileChooser},
+    {"applyPhotoCrop", true, opApplyPhotoCrop},
+    {"closePhotoCrop", true, opClosePhotoCrop},
+    {"photoCropFailed", true, opPhotoCropFailed},
+    {"removeProfilePhoto", true, opRemoveProfilePhoto},
+    {"updateAttachment", true, opUpdateAttachment},
+    {"removeAttachment", true, opRemoveAttachment},
+};
+
+constexpr FileChoiceSpec kFileChoices[] = {
+    {"photoFile", choosePhoto},
+    {"attachmentFiles", importAttachments},
 };
 }  // namespace
 
 std::span<const OpSpec> operationTable() { return kOperations; }
+std::span<const FileChoiceSpec> fileChoiceTable() { return kFileChoices; }
 
 }  // namespace cv

@@ -2,8 +2,10 @@
 
 #include "frame/app_core.h"
 #include "frame/static_fields.h"
+#include "panels/annex_panel.h"
 #include "panels/criteria_panel.h"
 #include "panels/experience_panel.h"
+#include "panels/photo_panel.h"
 #include "panels/profile_panel.h"
 
 namespace cv {
@@ -15,6 +17,8 @@ void renderAll(OpContext& c) {
   renderJobs(c.state, c.patch);
   renderJobSelectors(c);
   renderCriteria(c.state, c.patch);
+  renderPhotoControl(c.state, c.patch);
+  renderAttachments(c.state, c.patch);
   c.core.preview().refresh(c.state, c.patch);
 }
 

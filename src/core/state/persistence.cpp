@@ -26,11 +26,15 @@ LoadResult Persistence::load() {
       }
     }
   }
-  if (!error.empty()) logDiagnostic("Datele salvate nu au putut fi citite: " + error);
+  if (!error.empty()) {
+    logDiagnostic("Datele salvate nu au putut fi citite: " + error);
+    result.failed = true;
+  }
   if (!value) return result;
   Json parsed = Json::parse(*value, nullptr, false);
   if (parsed.is_discarded()) {
     logDiagnostic("Datele salvate nu sunt JSON valid și au fost ignorate; rămân în fișier până la următoarea salvare.");
+    result.failed = true;
     return result;
   }
   result.state = normalizeState(std::move(parsed));
@@ -39,7 +43,10 @@ LoadResult Persistence::load() {
 
 bool Persistence::persistNow() {
   std::string error;
-  if (store_.put(STORAGE_KEY, dumpJson(snapshot_()), &error)) return true;
+  if (store_.put(STORAGE_KEY, dumpJson(snapshot_()), &error)) {
+    if (afterSave_) afterSave_();
+    return true;
+  }
   logDiagnostic("Salvarea locală a eșuat: " + error);
   return false;
 }
@@ -59,8 +66,7 @@ void Persistence::flush() {
 bool Persistence::resetStore() {
   timer_.stop();
   std::string error;
-  bool ok = store_.remove(STORAGE_KEY, &error);
-  if (ok) ok = store_.clearAttachments(&error);
+  const bool ok = store_.remove(STORAGE_KEY, &error);
   if (!ok) logDiagnostic("Ștergerea datelor locale a eșuat: " + error);
   return ok;
 }

@@ -19,6 +19,7 @@ inline constexpr int SAVE_DELAY_MS = 450;
 struct LoadResult {
   std::optional<Json> state;  // the normalised stored document, when one was read
   bool migrated = false;      // it came from one of the older keys
+  bool failed = false;        // a stored document exists but could not be read or parsed
 };
 
 class Persistence : public QObject {
@@ -31,13 +32,16 @@ class Persistence : public QObject {
   void scheduleSave();          // silent: failures only reach the diagnostic log
   bool saveNow();               // explicit: cancels the pending save; false when the write failed
   void flush();                 // final save when the window closes
-  bool resetStore();            // removes the current key and every stored annex
+  bool resetStore();            // removes the current key (the annexes have a store of their own)
   bool savePending() const { return timer_.isActive(); }
+  // Called after every successful write of the document.
+  void setAfterSave(std::function<void()> fn) { afterSave_ = std::move(fn); }
 
  private:
   bool persistNow();
   Store& store_;
   std::function<Json()> snapshot_;
+  std::function<void()> afterSave_;
   QTimer timer_;
 };
 
