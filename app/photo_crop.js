@@ -120,9 +120,9 @@
   });
   canvas.addEventListener('pointermove', e => {
     if (!crop.dragging || !crop.img) return;
-    const rect = canvas.getBoundingClientRect();
-    crop.x += (e.clientX - crop.lastX) * (W / rect.width);
-    crop.y += (e.clientY - crop.lastY) * (H / rect.height);
+    // Screen pixels to frame pixels: the frame's size over its displayed size (inside the border).
+    crop.x += (e.clientX - crop.lastX) * (W / canvas.clientWidth);
+    crop.y += (e.clientY - crop.lastY) * (H / canvas.clientHeight);
     crop.lastX = e.clientX;
     crop.lastY = e.clientY;
     clampPhotoCrop();

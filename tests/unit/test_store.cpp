@@ -42,6 +42,36 @@ TEST(Store, KeysRoundTripAcrossReopen) {
   EXPECT_FALSE(s.get("k"));
 }
 
+TEST(Store, AnnexLayoutKeepsBytesAndListsThemWithoutReadingThem) {
+  TempStore t;
+  const std::string bytes("\0\x01\xff binar", 9);
+  {
+    cv::Store s;
+    ASSERT_TRUE(s.open(t.path(), cv::StoreLayout::Annexes).ok);
+    EXPECT_TRUE(s.putAttachment("a1", {{}, "x.png", "image/png", 2500000, "image/jpeg", "v1"}, bytes));
+    EXPECT_TRUE(s.putAttachment("a2", {"%PDF", "y.pdf", "application/pdf", 4, "application/pdf", "v2"}));
+    EXPECT_TRUE(s.putAttachment("a2", {"%PDF-2", "y.pdf", "application/pdf", 6, "application/pdf", "v3"}));
+  }
+  cv::Store s;
+  ASSERT_TRUE(s.open(t.path(), cv::StoreLayout::Annexes).ok);
+  const auto index = s.attachmentIndex();
+  ASSERT_TRUE(index);
+  ASSERT_EQ(index->size(), 2u);
+  EXPECT_EQ((*index)[0].id, "a1");
+  EXPECT_EQ((*index)[0].length, 9);
+  EXPECT_EQ((*index)[0].mime, "image/jpeg");
+  EXPECT_EQ((*index)[1].version, "v3");
+  const auto a = s.attachment("a1");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->bytes, bytes);
+  EXPECT_EQ(a->type, "image/png");  // the record's type, while the bytes are a JPEG
+  EXPECT_EQ(a->size, 2500000);
+  EXPECT_TRUE(s.removeAttachment("a1"));
+  EXPECT_FALSE(s.attachment("a1"));
+  EXPECT_TRUE(s.clearAttachments());
+  EXPECT_TRUE(s.attachmentIndex()->empty());
+}
+
 TEST(Store, ADamagedFileIsMovedAsideNeverDeleted) {
   const QByteArray garbage[] = {QByteArray("this is not a database at all, only text").repeated(200),
                                 QByteArray("SQLite format 3\0", 16) + QByteArray(8000, '\x5a')};

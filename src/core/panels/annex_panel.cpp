@@ -126,8 +126,8 @@ void onFinished(OpContext& c, ImportRun& run, const AnnexImportResult& r) {
     case AnnexImportResult::Outcome::Stored:
       break;
   }
-  // The bytes are committed: the record may now reach the document, and with the next silent
-  // save the stored document.
+  // The bytes are committed: the record may now reach the document, and the stored document at
+  // once (a silent save would wait for the import's end), so a crash loses at most the file in hand.
   listRef(c.state, "attachments")
       .push_back(Json{{"id", f.id},
                       {"name", f.name},
@@ -138,7 +138,7 @@ void onFinished(OpContext& c, ImportRun& run, const AnnexImportResult& r) {
                       {"showImage", isImageType(f.type)},
                       {CONTENT_VERSION_KEY, r.version}});
   ++run.imported;
-  c.core.persistence().scheduleSave();
+  c.core.persistence().saveNow();
 }
 
 void onDone(OpContext& c, const ImportRun& run) {
