@@ -110,6 +110,7 @@ TEST(AnnexPanel, TheChooserImportsPdfsAndPicturesAndRefusesTheRest) {
   EXPECT_TRUE(has(list, "data-field=\"showImage\" checked> Afișează imaginea la final"));
   EXPECT_FALSE(has(list, "annex-missing"));
   // Each record reached the stored document as soon as its bytes were committed.
+  c.core->persistence().waitWritten();
   const Json saved = Json::parse(*c.core->store().get(cv::STORAGE_KEY));
   ASSERT_EQ(saved["attachments"].size(), 2u);
   EXPECT_FALSE(saved["attachments"][0].contains(cv::CONTENT_VERSION_KEY));
@@ -235,8 +236,24 @@ TEST(AnnexPanel, NewFileEmptiesTheAnnexStore) {
   const std::string id = c.state()["attachments"][0]["id"];
   const Patch p = c.run("resetAll");
   EXPECT_EQ(p.find("text", "attachmentSummary"), "Nu ați importat încă anexe.");
+  EXPECT_EQ(p.find("html", "attachmentProgress"), "");
   c.core->annexes().waitIdle();
   EXPECT_FALSE(c.core->readAnnex(id));
+  EXPECT_TRUE(c.core->annexes().versions().empty());
+}
+
+TEST(AnnexPanel, NewFileDuringAnImportDropsTheRestOfIt) {
+  Core c;
+  c.run("startup");
+  Pushed pushed(*c.core);
+  std::vector<std::string> files;
+  for (const char* name : {"1.pdf", "2.pdf", "3.pdf", "4.pdf"}) files.push_back(write(c, name, "%PDF " + QByteArray(name)));
+  c.core->filesChosen("attachmentFiles", files);
+  c.run("resetAll");
+  c.core->annexes().waitIdle();
+  spinUntil([] { return false; }, 200);
+  EXPECT_TRUE(c.state()["attachments"].empty());
+  EXPECT_FALSE(pushed.toasted("4 anexe au fost importate."));
   EXPECT_TRUE(c.core->annexes().versions().empty());
 }
 

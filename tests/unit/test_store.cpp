@@ -159,17 +159,41 @@ TEST(Persistence, SilentSavesWaitForQuietAndWriteOnceExplicitSaveIsImmediate) {
   EXPECT_EQ(snapshots, 2);
 }
 
-TEST(Persistence, ResetRemovesOnlyTheCurrentKeyAndTheAnnexes) {
+TEST(Persistence, ResetRemovesOnlyTheCurrentKeyAndOutrunsAQueuedSilentSave) {
   ensureQtApp();
   TempStore t;
   cv::Store s;
   ASSERT_TRUE(s.open(t.path()).ok);
   s.put(cv::STORAGE_KEY, "{}");
   s.put(cv::OLD_STORAGE_KEY, "{}");
-  s.putAttachment("a", {"x", "a.png", "image/png", 1});
   cv::Persistence p(s, [] { return cv::emptyState(); });
+  p.scheduleSave();
   EXPECT_TRUE(p.resetStore());
+  EXPECT_FALSE(p.savePending());
+  spinUntil([] { return false; }, 600);
+  p.waitWritten();
   EXPECT_FALSE(s.get(cv::STORAGE_KEY));
   EXPECT_TRUE(s.get(cv::OLD_STORAGE_KEY));
-  EXPECT_FALSE(s.attachment("a"));
+}
+
+TEST(Persistence, SilentWritesLeaveTheWindowThreadAndReportBackOnIt) {
+  ensureQtApp();
+  TempStore t;
+  cv::Store s;
+  ASSERT_TRUE(s.open(t.path()).ok);
+  Json doc = cv::emptyState();
+  cv::Persistence p(s, [&] { return doc; });
+  std::vector<std::string> saved;
+  p.setAfterSave([&](const Json& d) { saved.push_back(d["profile"]["fullName"]); });
+  doc["profile"]["fullName"] = "silent";
+  p.scheduleSave();
+  ASSERT_TRUE(spinUntil([&] { return !saved.empty(); }, 3000));
+  EXPECT_EQ(saved, std::vector<std::string>{"silent"});
+  EXPECT_EQ(Json::parse(*s.get(cv::STORAGE_KEY))["profile"]["fullName"], "silent");
+  doc["profile"]["fullName"] = "explicit";
+  EXPECT_TRUE(p.saveNow());
+  EXPECT_EQ(saved.back(), "explicit");  // an explicit save reports before it returns
+  s.close();
+  EXPECT_FALSE(p.saveNow());
+  EXPECT_EQ(saved.size(), 2u);
 }

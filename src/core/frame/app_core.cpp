@@ -25,10 +25,13 @@ AppCore::AppCore(const std::string& dataDir, QObject* parent) : QObject(parent),
   annexStorePath_ = dataDir + "/vernadil-cv-didactic-annexes.sqlite";
   annexes_ = std::make_unique<AnnexStore>(annexStorePath_, this);
   persistence_ = std::make_unique<Persistence>(store_, [this] { return stateSnapshot(state_, false); }, this);
-  persistence_->setAfterSave([this] {
+  // Bytes named by neither the document just written nor the one in memory can go.
+  persistence_->setAfterSave([this](const Json& saved) {
     if (!sweepAfterSave_) return;
     sweepAfterSave_ = false;
-    annexes_->keepOnly(attachmentIds(state_));
+    std::set<std::string> keep = attachmentIds(saved);
+    keep.merge(attachmentIds(state_));
+    annexes_->keepOnly(std::move(keep));
   });
 }
 

@@ -138,7 +138,7 @@ void onFinished(OpContext& c, ImportRun& run, const AnnexImportResult& r) {
                       {"showImage", isImageType(f.type)},
                       {CONTENT_VERSION_KEY, r.version}});
   ++run.imported;
-  c.core.persistence().saveNow();
+  c.core.persistence().saveInBackground();
 }
 
 void onDone(OpContext& c, const ImportRun& run) {
@@ -184,6 +184,8 @@ void renderAttachments(const Json& state, Patch& patch) {
   }
   patch.html("attachmentsList", std::move(out));
 }
+
+void hideAttachmentProgress(Patch& patch) { showProgress(patch, ""); }
 
 void importAttachments(OpContext& c, const std::vector<std::string>& paths) {
   auto run = std::make_shared<ImportRun>();

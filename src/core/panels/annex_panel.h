@@ -14,6 +14,9 @@ void renderAttachments(const Json& state, Patch& patch);
 // The summary line alone: "3 fișiere: 2 imagini și 1 PDF. …".
 std::string attachmentSummary(const Json& state);
 
+// Hides the import's progress and refusals (the document was replaced).
+void hideAttachmentProgress(Patch& patch);
+
 // The files chosen in the annex chooser.
 void importAttachments(OpContext& c, const std::vector<std::string>& paths);
 

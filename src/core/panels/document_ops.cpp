@@ -3,6 +3,7 @@
 #include "content/complete_cv.h"
 #include "frame/app_core.h"
 #include "frame/panels.h"
+#include "panels/annex_panel.h"
 #include "panels/criteria_panel.h"
 #include "panels/experience_panel.h"
 #include "panels/render_all.h"
@@ -50,6 +51,7 @@ void opResetAll(OpContext& c) {
   c.core.persistence().resetStore();
   c.core.annexes().cancelImports();
   c.core.annexes().clear();
+  hideAttachmentProgress(c.patch);
   c.core.dropChosenPhoto();
   c.patch.cls("#photoCropModal", "open", false);
   c.patch.removeAttr("photoCropCanvas", "data-src");
