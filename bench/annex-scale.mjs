@@ -85,31 +85,40 @@ async function importRun(label, files, { restart }) {
   // Progress lines with their times, and the longest gap between two painted frames.
   await page.evaluate(() => {
     window.__progress = [];
-    window.__maxFrameGap = 0;
+    window.__frameGaps = [];  // [gap, end time] of every gap over 50 ms
     const el = document.getElementById('attachmentProgress');
     new MutationObserver(() => {
       const now = el.querySelector('.annex-now');
       if (now && window.__progress.at(-1)?.[0] !== now.textContent) window.__progress.push([now.textContent, performance.now()]);
     }).observe(el, { childList: true, subtree: true });
     let last = performance.now();
-    const frame = t => { window.__maxFrameGap = Math.max(window.__maxFrameGap, t - last); last = t; requestAnimationFrame(frame); };
+    const frame = t => {
+      if (t - last > 50) window.__frameGaps.push([t - last, t]);
+      last = t;
+      requestAnimationFrame(frame);
+    };
     requestAnimationFrame(frame);
   });
   const started = Date.now();
   await chooseFiles(app, '#addAttachmentsBtn', files);
   await waitForToast(page, `${files.length} anexe au fost importate.`, files.length * 60000);
-  const doneAt = await page.evaluate(() => performance.now());
+  const doneAt = await page.evaluate(text => window.__toastTimes[window.__toasts.lastIndexOf(text)], `${files.length} anexe au fost importate.`);
   const total = (Date.now() - started) / 1000;
   const progress = await page.evaluate(() => window.__progress);
   const perFile = progress.map(([, t], i) => (i + 1 < progress.length ? progress[i + 1][1] : doneAt) - t);
-  const frameGap = await page.evaluate(() => window.__maxFrameGap);
+  // Each long gap with the phase it ended in: a file being imported, or the card drawn at the end.
+  const gaps = (await page.evaluate(() => window.__frameGaps)).filter(([, t]) => t >= progress[0][1] && t < doneAt + 1000).map(([gap, t]) => {
+    const k = progress.findLastIndex(([, start]) => start <= t);
+    return [gap, t < doneAt ? `file ${k + 1}` : 'the card drawn at the end'];
+  }).sort((a, b) => b[0] - a[0]);
   const afterImport = memory(app);
   const rows = await page.$$eval('#attachmentsList .annex-row', r => r.length);
   console.log(`\n${label}: ${files.length} files of ${MB20} bytes (${files.filter(f => f.endsWith('.png')).length} PNG pictures, the rest PDF)`);
   console.log(`  import: ${total.toFixed(1)} s in all; per file median ${(median(perFile) / 1000).toFixed(2)} s, ` +
     `p95 ${(percentile(perFile, 95) / 1000).toFixed(2)} s, min ${(Math.min(...perFile) / 1000).toFixed(2)} s, ` +
     `max ${(Math.max(...perFile) / 1000).toFixed(2)} s; ${rows} rows listed`);
-  console.log(`  longest gap between two painted frames during the import: ${frameGap.toFixed(0)} ms`);
+  console.log(`  gaps of more than 50 ms between two painted frames during the import: ${gaps.length}` +
+    (gaps.length ? `; longest ${gaps.slice(0, 4).map(([g, w]) => `${g.toFixed(0)} ms (${w})`).join(', ')}` : ''));
   console.log(`  peak memory (VmHWM): program ${mb(afterImport.core)} (${mb(before.core)} before the import); ` +
     `web engine ${afterImport.engine.map(mb).join(' + ')}; largest annex 20 MB, all annexes ${(files.length * MB20 / 1048576).toFixed(0)} MB`);
   const annexFile = fs.statSync(annexStorePath(home)).size;

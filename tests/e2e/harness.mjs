@@ -120,13 +120,23 @@ export async function chooseFiles(app, selector, paths) {
   await settle(app.page);
 }
 
-// Records every notification text the page shows, in order, in window.__toasts.
+// Records every notification text the page shows, in order, in window.__toasts (the same text
+// twice in a row too, which changes nothing in the page's tree), and when, in window.__toastTimes.
 export async function recordToasts(page) {
   await page.evaluate(() => {
     window.__toasts = [];
+    window.__toastTimes = [];
     const toast = document.getElementById('toast');
-    new MutationObserver(() => window.__toasts.push(toast.textContent))
-      .observe(toast, { childList: true, characterData: true, subtree: true });
+    const text = Object.getOwnPropertyDescriptor(Node.prototype, 'textContent');
+    Object.defineProperty(toast, 'textContent', {
+      configurable: true,
+      get() { return text.get.call(this); },
+      set(value) {
+        window.__toasts.push(String(value));
+        window.__toastTimes.push(performance.now());
+        text.set.call(this, value);
+      },
+    });
   });
 }
 export async function waitForToast(page, text, timeout = 30000) {

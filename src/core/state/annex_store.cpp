@@ -7,6 +7,12 @@
 #include <mutex>
 #include <thread>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "state/annex_file.h"
 #include "state/diagnostic_log.h"
 
@@ -49,6 +55,10 @@ class AnnexStore::Worker {
   }
  private:
   void loop() {
+#ifdef __linux__
+    // Imports are background work: the window's thread and the page come first for the processor.
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
+#endif
     Store db;
     bool connected = false;
     for (;;) {
