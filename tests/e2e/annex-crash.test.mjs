@@ -3,6 +3,7 @@
 // saved document does not name are gone after the next start.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import {
@@ -57,4 +58,5 @@ test('killing the program during a multi-file import never leaves a half-written
   await sleep(1000);  // the clean-up runs on the store's thread
   assert.deepEqual(Object.keys(storedAnnexes(home)).sort(), listed.map(a => a.id).sort());
   await stopApp(app);
+  fs.rmSync(home, { recursive: true, force: true });
 });

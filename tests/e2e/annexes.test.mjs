@@ -128,6 +128,7 @@ test('import, inventory, restart with contents, removal for good', async () => {
   await show(page, 'preview');
   assert.deepEqual(await inventory(page), ['Anexa 1: diploma.png (imagine)']);
   await stopApp(app);
+  fs.rmSync(home, { recursive: true, force: true });
 });
 
 test('the 20 MB limit, the reduction of large pictures, a choice without PDF or picture', async () => {
@@ -181,6 +182,7 @@ test('the 20 MB limit, the reduction of large pictures, a choice without PDF or 
   assert.deepEqual(pages[0].slice(2), [1900, 1242]);  // 2600 × 1700 scaled to 1900 on the longer side
   assert.deepEqual(pages[1].slice(2), [2600, 1700]);
   await stopApp(app);
+  fs.rmSync(home, { recursive: true, force: true });
 });
 
 test('a multi-file import shows its progress in the card while the window keeps working', async () => {
@@ -211,4 +213,5 @@ test('a multi-file import shows its progress in the card while the window keeps 
   assert.equal(await page.$eval('#attachmentProgress', el => el.hidden), true);
   assert.equal(await page.$$eval('#attachmentsList .annex-row', r => r.length), 5);
   await stopApp(app);
+  fs.rmSync(home, { recursive: true, force: true });
 });

@@ -137,6 +137,7 @@ test('a landscape photo is framed, stored without guides, shown in the header an
   await settle(page);
   assert.equal(await page.$('#cvPaper .euro-photo'), null);
   await stopApp(app);
+  fs.rmSync(home, { recursive: true, force: true });
 });
 
 test('wrong, too large and undecodable pictures are refused; closing keeps the photo', async () => {
@@ -182,4 +183,5 @@ test('wrong, too large and undecodable pictures are refused; closing keeps the p
   await settle(page);
   assert.equal(storedDocument(home).profile.photo, '');
   await stopApp(app);
+  fs.rmSync(home, { recursive: true, force: true });
 });

@@ -1,6 +1,7 @@
 #include "frame/app_core.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QRandomGenerator>
 
 #include "compose/media_paths.h"
@@ -25,13 +26,16 @@ AppCore::AppCore(const std::string& dataDir, QObject* parent) : QObject(parent),
   annexStorePath_ = dataDir + "/vernadil-cv-didactic-annexes.sqlite";
   annexes_ = std::make_unique<AnnexStore>(annexStorePath_, this);
   persistence_ = std::make_unique<Persistence>(store_, [this] { return stateSnapshot(state_, false); }, this);
-  // Bytes named by neither the document just written nor the one in memory can go.
+  // When a written document names fewer annexes than the one written before it (a removal, a
+  // replaced document), bytes named by neither it nor the document in memory can go.
   persistence_->setAfterSave([this](const Json& saved) {
-    if (!sweepAfterSave_) return;
-    sweepAfterSave_ = false;
-    std::set<std::string> keep = attachmentIds(saved);
-    keep.merge(attachmentIds(state_));
-    annexes_->keepOnly(std::move(keep));
+    std::set<std::string> ids = attachmentIds(saved);
+    const bool dropped = std::any_of(savedAnnexIds_.begin(), savedAnnexIds_.end(),
+                                     [&](const std::string& id) { return !ids.count(id); });
+    savedAnnexIds_ = ids;
+    if (!dropped) return;
+    ids.merge(attachmentIds(state_));
+    annexes_->keepOnly(std::move(ids));
   });
 }
 
@@ -113,6 +117,7 @@ void AppCore::bindAnnexContents() {
     const long long size = a.value("size", Json()).is_number() ? a["size"].get<long long>() : 0;
     annexes_->storeNow(id, StoredAttachment{{}, text(a, "name"), text(a, "type"), size, d.mimeType, {}}, d.bytes);
   }
+  savedAnnexIds_ = attachmentIds(state_);
   const std::map<std::string, std::string> versions = annexes_->versions();
   for (Json& a : records) {
     if (!a.is_object()) continue;

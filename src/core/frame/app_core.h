@@ -57,11 +57,10 @@ class AppCore : public QObject {
   std::string showChosenPhoto(const std::string& path);
   void dropChosenPhoto() { chosenPhotoPath_.clear(), chosenPhotoToken_.clear(); }
 
-  // Gives every attachment record of the document its content version (from the annex store) and
-  // moves data URLs a loaded document may carry into the store.
+  // Gives every attachment record of the document just loaded (or imported) its content version
+  // from the annex store, and moves the data URLs it may carry into the store. Bytes of annexes
+  // that leave the document are deleted once a document without them is written.
   void bindAnnexContents();
-  // Bytes of annexes that left the document are deleted once the document without them is saved.
-  void sweepAnnexesAfterSave() { sweepAfterSave_ = true; }
 
   void flush();  // final save, when the window closes
 
@@ -87,7 +86,7 @@ class AppCore : public QObject {
   PreviewSheet preview_;
   std::string expectedChooser_;
   std::string chosenPhotoPath_, chosenPhotoToken_;
-  bool sweepAfterSave_ = false;
+  std::set<std::string> savedAnnexIds_;  // the annexes the last document written names
 };
 
 // The ids of the document's attachment records.

@@ -237,9 +237,8 @@ void opRemoveAttachment(OpContext& c) {
     it = it->is_object() && text(*it, "id") == id ? all.erase(it) : it + 1;
   }
   if (all.size() == before) return;
-  // The bytes go once the document without the record is saved: a crash before that save leaves
-  // the record in the saved document together with its bytes.
-  c.core.sweepAnnexesAfterSave();
+  // The bytes go once the document without the record is written (AppCore): a crash before that
+  // leaves the record in the saved document together with its bytes.
   renderAttachments(c.state, c.patch);
   c.core.preview().refresh(c.state, c.patch);
   c.core.persistence().scheduleSave();

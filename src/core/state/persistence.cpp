@@ -104,19 +104,25 @@ bool Persistence::write(bool wait) {
   auto text = std::make_shared<std::string>(dumpJson(*saved));
   const unsigned long long silent = wait ? 0 : writer_->nextSilent();
   auto ok = std::make_shared<bool>(false);
-  writer_->post([this, saved, text, silent, ok, wait] {
+  const unsigned long long order = ++requested_;
+  writer_->post([this, saved, text, silent, ok, wait, order] {
     if (!wait && !writer_->isLatestSilent(silent)) return;  // a newer save follows
     std::string error;
     *ok = store_.put(STORAGE_KEY, *text, &error);
     if (!*ok) logDiagnostic("Salvarea locală a eșuat: " + error);
-    if (!wait && *ok && afterSave_) {
-      QMetaObject::invokeMethod(this, [this, saved] { afterSave_(*saved); }, Qt::QueuedConnection);
-    }
+    if (!wait && *ok) QMetaObject::invokeMethod(this, [this, saved, order] { reportSaved(*saved, order); }, Qt::QueuedConnection);
   });
   if (!wait) return true;
   writer_->wait();
-  if (*ok && afterSave_) afterSave_(*saved);
+  if (*ok) reportSaved(*saved, order);
   return *ok;
+}
+
+// Reports arrive late for silent saves: one older than a write already reported is stale.
+void Persistence::reportSaved(const Json& saved, unsigned long long order) {
+  if (order <= reported_) return;
+  reported_ = order;
+  if (afterSave_) afterSave_(saved);
 }
 
 void Persistence::saveInBackground() {

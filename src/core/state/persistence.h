@@ -43,7 +43,8 @@ class Persistence : public QObject {
   void flush();                 // final save when the window closes
   bool resetStore();            // removes the current key (the annexes have a store of their own)
   bool savePending() const { return timer_.isActive(); }
-  // Called on this object's thread after every successful write, with the document written.
+  // Called on this object's thread after successful writes, with the document written, in the
+  // order the writes were requested (a report older than one already made is dropped).
   void setAfterSave(std::function<void(const Json& saved)> fn) { afterSave_ = std::move(fn); }
   // Blocks until every requested write is done (tests).
   void waitWritten();
@@ -51,10 +52,12 @@ class Persistence : public QObject {
  private:
   class Writer;
   bool write(bool wait);
+  void reportSaved(const Json& saved, unsigned long long order);
   Store& store_;
   std::function<Json()> snapshot_;
   std::function<void(const Json&)> afterSave_;
   QTimer timer_;
+  unsigned long long requested_ = 0, reported_ = 0;  // writes in the order requested
   std::unique_ptr<Writer> writer_;
 };
 
