@@ -66,6 +66,7 @@
     focus(id) { const el = byId(id); if (el) el.focus(); },
     select(id) { const el = byId(id); if (el) { el.focus(); el.select(); } },
     scrollTop() { window.scrollTo({ top: 0, behavior: 'smooth' }); },
+    click(id) { const el = byId(id); if (el) el.click(); },
   };
 
   function applyPatch(json) {
@@ -144,6 +145,10 @@
     });
     observer.observe(document.querySelector('.main'), { childList: true, subtree: true });
   }
+
+  // Scripts that need the web engine itself (the portrait's framing canvas) send their results
+  // through the same queue.
+  window.view = Object.freeze({ dispatch });
 
   // ---- start-up ----
   function start() {

@@ -10,7 +10,7 @@
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { dataDir, storePath, tempHome } from '../tests/e2e/harness.mjs';
+import { annexStorePath, dataDir, storePath, tempHome } from '../tests/e2e/harness.mjs';
 
 const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
 const CACHE = path.join(ROOT, 'build/bench-cache');
@@ -214,7 +214,7 @@ export function largeCv() {
     languages: languageEntries.map(e => `${e.language} — ${e.level}`).join('\n'),
     languageEntries,
     attachments: annexFiles.map(a => ({
-      id: a.id, name: a.name, type: 'image/jpeg', size: a.size, dataUrl: jpegDataUrl(a.file),
+      id: a.id, name: a.name, type: 'image/jpeg', size: a.size,
       description: a.description, includeInCv: true, showImage: true,
     })),
     roleBuilder: { jobId: jobs[0].id, detailLevel: 'detailed', period: '', replaceGenerated: false },
@@ -224,24 +224,28 @@ export function largeCv() {
 
 const sqlText = s => `'${s.replace(/'/g, "''")}'`;
 
-// Writes the store of `home` with the large document: the kv row holds the whole document (data
-// URLs included) and the attachments table the annexes' bytes. Returns a short description.
+// Writes the stores of `home` as the program keeps them: the kv row holds the document (annex
+// records without their bytes) and the annex store the annexes' bytes. Returns a short description.
 export function seedLargeCv(home) {
   const { state, annexFiles } = largeCv();
   fs.mkdirSync(dataDir(home), { recursive: true });
   const jsonFile = path.join(dataDir(home), 'large-cv.json');
   const json = JSON.stringify(state);
   fs.writeFileSync(jsonFile, json);
-  const statements = [
-    'CREATE TABLE kv (key TEXT PRIMARY KEY, value TEXT NOT NULL);',
-    'CREATE TABLE attachments (id TEXT PRIMARY KEY, bytes BLOB NOT NULL,' +
-      " name TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '', size INTEGER NOT NULL DEFAULT 0);",
-    `INSERT INTO kv VALUES ('${STORAGE_KEY}', CAST(readfile(${sqlText(jsonFile)}) AS TEXT));`,
-    ...annexFiles.map(a => `INSERT INTO attachments VALUES (${sqlText(a.id)}, readfile(${sqlText(a.file)}),` +
-      ` ${sqlText(a.name)}, 'image/jpeg', ${a.size});`),
-  ];
   fs.rmSync(storePath(home), { force: true });
-  execFileSync('sqlite3', [storePath(home)], { input: statements.join('\n') });
+  execFileSync('sqlite3', [storePath(home)], { input: [
+    'CREATE TABLE kv (key TEXT PRIMARY KEY, value TEXT NOT NULL);',
+    `INSERT INTO kv VALUES ('${STORAGE_KEY}', CAST(readfile(${sqlText(jsonFile)}) AS TEXT));`,
+  ].join('\n') });
+  fs.rmSync(annexStorePath(home), { force: true });
+  execFileSync('sqlite3', [annexStorePath(home)], { input: [
+    'PRAGMA auto_vacuum=INCREMENTAL;',
+    'CREATE TABLE attachments (id TEXT PRIMARY KEY, bytes BLOB NOT NULL,' +
+      " name TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '', size INTEGER NOT NULL DEFAULT 0," +
+      " mime TEXT NOT NULL DEFAULT '', version TEXT NOT NULL DEFAULT '');",
+    ...annexFiles.map(a => `INSERT INTO attachments VALUES (${sqlText(a.id)}, readfile(${sqlText(a.file)}),` +
+      ` ${sqlText(a.name)}, 'image/jpeg', ${a.size}, 'image/jpeg', '');`),
+  ].join('\n') });
   fs.rmSync(jsonFile);
   return {
     home,

@@ -78,7 +78,11 @@ int main(int argc, char** argv) {
     }
     if (item.t != "annexpages") continue;
     for (size_t i = 0; i < item.pages.size(); ++i) {
-      const std::string_view img = item.pages[i].img;
+      // The fixture carries its annexes as data URLs in the document.
+      std::string img;
+      for (const Json& a : cv::list(state, "attachments")) {
+        if (cv::text(a, "id") == item.pages[i].id) img = cv::text(a, "dataUrl");
+      }
       sources.push_back({"annex" + std::to_string(i), [img] { return std::optional<std::string>(cv::decodeDataUrl(img).bytes); }});
     }
   }

@@ -48,7 +48,18 @@ void AssetSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   const QString path = url.path(QUrl::FullyEncoded);
   if (path.startsWith(QLatin1String("/media/"))) {
     if (auto media = core_.media(path.toStdString())) {
-      reply(job, QByteArray::fromStdString(media->mimeType), QByteArray::fromStdString(media->bytes));
+      const QByteArray mime = QByteArray::fromStdString(media->mimeType);
+      if (media->filePath.empty()) {
+        reply(job, mime, QByteArray::fromStdString(media->bytes));
+        return;
+      }
+      // A chosen file is read by the engine as it needs it, never whole in memory here.
+      auto* file = new QFile(QString::fromStdString(media->filePath), job);
+      if (file->open(QIODevice::ReadOnly)) {
+        job->reply(mime, file);
+      } else {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+      }
     } else {
       job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     }

@@ -26,7 +26,7 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
 
   profile_ = new QWebEngineProfile(QStringLiteral("vernadil-cv-didactic"), this);
   profile_->installUrlSchemeHandler(kScheme, new AssetSchemeHandler(core_, profile_));
-  page_ = new WebPage(profile_, profile_);
+  page_ = new WebPage(core_, profile_, profile_);
   page_->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, true);
   channel_ = new QWebChannel(page_);
   channel_->registerObject(QStringLiteral("core"), new Bridge(core_, channel_));

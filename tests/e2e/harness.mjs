@@ -21,6 +21,9 @@ export function dataDir(home) {
 export function storePath(home) {
   return path.join(dataDir(home), 'vernadil-cv-didactic.sqlite');
 }
+export function annexStorePath(home) {
+  return path.join(dataDir(home), 'vernadil-cv-didactic-annexes.sqlite');
+}
 export function downloadsDir(home) {
   return path.join(home, 'Downloads');
 }
@@ -35,6 +38,17 @@ export function sql(home, statement, { json = false } = {}) {
   const out = execFileSync('sqlite3', args, { encoding: 'utf8' });
   return json ? (out.trim() ? JSON.parse(out) : []) : out.trim();
 }
+// Runs SQL on the annex store (a file of its own beside the document's store).
+export function annexSql(home, statement) {
+  const out = execFileSync('sqlite3', ['-json', annexStorePath(home), statement], { encoding: 'utf8' });
+  return out.trim() ? JSON.parse(out) : [];
+}
+// id -> { length, sha (SHA3-256 of the bytes, hex), mime } for every stored annex.
+export function storedAnnexes(home) {
+  const rows = annexSql(home, 'SELECT id, length(bytes) AS length, lower(hex(sha3(bytes, 256))) AS sha, mime, type, size FROM attachments');
+  return Object.fromEntries(rows.map(r => [r.id, r]));
+}
+
 export function storedDocument(home, key = 'vernadil_cv_didactic_final_v3') {
   const rows = sql(home, `SELECT value FROM kv WHERE key='${key}'`, { json: true });
   return rows.length ? JSON.parse(rows[0].value) : null;
@@ -82,10 +96,51 @@ export function programEnv(home, extra = {}) {
     XDG_RUNTIME_DIR: path.join(home, '.runtime'),
     QT_QPA_PLATFORM: 'offscreen',
     LANG: 'ro_RO.UTF-8',
+    // The host's test seam: file choosers are answered with the paths listed in this file.
+    VERNADIL_TEST_FILE_CHOICE: choiceFile(home),
     ...extra,
   });
   fs.mkdirSync(env.XDG_RUNTIME_DIR, { recursive: true, mode: 0o700 });
   return env;
+}
+
+function choiceFile(home) {
+  return path.join(home, 'file-choice.txt');
+}
+
+// Answers the next file chooser the program opens with these paths (none: cancelled).
+export function chooseNext(home, paths) {
+  fs.writeFileSync(choiceFile(home), paths.join('\n'));
+}
+
+// Clicks a control that opens a file chooser, answered with `paths`.
+export async function chooseFiles(app, selector, paths) {
+  chooseNext(app.home, paths);
+  await app.page.click(selector);
+  await settle(app.page);
+}
+
+// Records every notification text the page shows, in order, in window.__toasts (the same text
+// twice in a row too, which changes nothing in the page's tree), and when, in window.__toastTimes.
+export async function recordToasts(page) {
+  await page.evaluate(() => {
+    window.__toasts = [];
+    window.__toastTimes = [];
+    const toast = document.getElementById('toast');
+    const text = Object.getOwnPropertyDescriptor(Node.prototype, 'textContent');
+    Object.defineProperty(toast, 'textContent', {
+      configurable: true,
+      get() { return text.get.call(this); },
+      set(value) {
+        window.__toasts.push(String(value));
+        window.__toastTimes.push(performance.now());
+        text.set.call(this, value);
+      },
+    });
+  });
+}
+export async function waitForToast(page, text, timeout = 30000) {
+  await page.waitForFunction(t => window.__toasts.includes(t), { timeout }, text);
 }
 
 export async function startApp({ home = tempHome(), env = {}, waitReady = true } = {}) {

@@ -104,11 +104,13 @@ TEST(CvState, OlderCompetenceTextBecomesTheFreeLine) {
   EXPECT_EQ(s["pedagogicalSkillsOther"], "");        // the pedagogical texts have no conversion
 }
 
-TEST(CvState, SnapshotDropsAttachmentDataOnlyForTheStore) {
+TEST(CvState, SnapshotDropsAttachmentDataOnlyForTheStoreAndTheContentVersionAlways) {
   Json s = emptyState();
-  s["attachments"] = Json::parse(R"([{"id":"a1","name":"x.pdf","type":"application/pdf","size":3,"dataUrl":"data:application/pdf;base64,AAA=","description":"d"}])");
+  s["attachments"] = Json::parse(R"([{"id":"a1","name":"x.pdf","type":"application/pdf","size":3,"dataUrl":"data:application/pdf;base64,AAA=","description":"d","contentVersion":"0123"}])");
   const Json local = cv::stateSnapshot(s);
   EXPECT_FALSE(local["attachments"][0].contains("dataUrl"));
+  EXPECT_FALSE(local["attachments"][0].contains("contentVersion"));
+  EXPECT_FALSE(cv::stateSnapshot(s, true)["attachments"][0].contains("contentVersion"));
   EXPECT_EQ(local["attachments"][0]["description"], "d");
   EXPECT_EQ(local["attachments"][0]["size"], 3);
   const Json full = cv::stateSnapshot(s, true);

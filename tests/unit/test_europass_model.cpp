@@ -42,7 +42,7 @@ std::string describe(const EuropassItem& item) {
   if (item.t == "list") return d + "|" + item.lab + "|" + join(item.items, ";");
   if (item.t == "annexpages") {
     for (const EuropassPage& p : item.pages) {
-      d += "|" + std::to_string(p.no) + ":" + p.id + ":" + p.caption + ":" + std::string(p.img);
+      d += "|" + std::to_string(p.no) + ":" + p.id + ":" + p.caption + ":" + p.version;
     }
   }
   return d;
@@ -419,41 +419,40 @@ TEST(EuropassModel, SupplementaryInformation) {
 
 TEST(EuropassModel, AnnexInventoryAndPages) {
   Json state = emptyState();
+  // `version` stands for bytes in the annex store; an empty one for a record without content.
   auto attachment = [](const std::string& id, const std::string& type, const std::string& desc,
-                       const std::string& data) {
-    return Json{{"id", id},           {"name", id + ".file"}, {"type", type},
-                {"size", 10},         {"dataUrl", data},      {"description", desc},
-                {"includeInCv", true}, {"showImage", true}};
+                       const std::string& version) {
+    Json a{{"id", id},          {"name", id + ".file"}, {"type", type}, {"size", 10},
+           {"description", desc}, {"includeInCv", true},  {"showImage", true}};
+    if (!version.empty()) a[CONTENT_VERSION_KEY] = version;
+    return a;
   };
-  Json excluded = attachment("x", "application/pdf", "Exclusă", "data:application/pdf;base64,AA");
+  Json excluded = attachment("x", "application/pdf", "Exclusă", "v0");
   excluded["includeInCv"] = false;
-  Json hidden = attachment("h", "image/png", "Ascunsă", "data:image/png;base64,BB");
+  Json hidden = attachment("h", "image/png", "Ascunsă", "v1");
   hidden["showImage"] = false;
-  Json noFlags = attachment("n", "image/jpeg", "", "data:image/jpeg;base64,CC");
+  Json noFlags = attachment("n", "image/jpeg", "", "v2");
   noFlags.erase("includeInCv");
   noFlags.erase("showImage");
+  Json legacy = attachment("d", "image/png", "Doar dataUrl", "");
+  legacy["dataUrl"] = "data:image/png;base64,AA";  // bytes only count once they are in the store
   state["attachments"] = Json::array({
-      attachment("a", "image/png", "Diplomă", "data:image/png;base64,AA"),
+      attachment("a", "image/png", "Diplomă", "v3"),
       excluded,
       hidden,
       attachment("u", "image/png", "Neîncărcată", ""),
-      attachment("p", "application/pdf", "Adeverință", "data:application/pdf;base64,DD"),
-      attachment("q", "application/PDF", "Scan", "data:application/pdf;base64,EE"),
+      attachment("p", "application/pdf", "Adeverință", "v4"),
+      attachment("q", "application/PDF", "Scan", "v5"),
       noFlags,
+      legacy,
   });
   const Strings expected = {
       "list||Anexa 1: Diplomă (imagine);Anexa 2: Ascunsă (imagine);"
       "Anexa 3: Neîncărcată (imagine);Anexa 4: Adeverință (PDF);Anexa 5: Scan (imagine);"
-      "Anexa 6: n.file (imagine)",
-      "annexpages|1:a:Diplomă:data:image/png;base64,AA|6:n:n.file:data:image/jpeg;base64,CC",
+      "Anexa 6: n.file (imagine);Anexa 7: Doar dataUrl (imagine)",
+      "annexpages|1:a:Diplomă:v3|6:n:n.file:v2",
   };
   EXPECT_EQ(sectionOf(state, "Anexe"), expected);
-
-  const auto items = europassData(state);
-  ASSERT_EQ(items.back().t, "annexpages");
-  // The image data is borrowed from the document, not copied.
-  EXPECT_EQ(items.back().pages[0].img.data(),
-            state["attachments"][0]["dataUrl"].get_ref<const std::string&>().data());
 
   state["attachments"] = Json::array({excluded});
   for (const std::string& d : describeAll(europassData(state))) {

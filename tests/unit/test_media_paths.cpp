@@ -38,8 +38,8 @@ TEST(MediaPaths, Paths) {
   const std::string data = "data:image/png;base64,AAAA";
   const std::string v = mediaVersion(data);
   EXPECT_EQ(photoMediaPath(data), "/media/photo/" + v);
-  EXPECT_EQ(annexMediaPath("k3x9a0b1c2d3", data), "/media/annex/k3x9a0b1c2d3/" + v);
-  EXPECT_EQ(annexMediaPath("a b/é?~_.-", data), "/media/annex/a%20b%2F%C3%A9%3F~_.-/" + v);
+  EXPECT_EQ(annexMediaPath("k3x9a0b1c2d3", v), "/media/annex/k3x9a0b1c2d3/" + v);
+  EXPECT_EQ(annexMediaPath("a b/é?~_.-", v), "/media/annex/a%20b%2F%C3%A9%3F~_.-/" + v);
 }
 
 }  // namespace

@@ -131,18 +131,16 @@ TEST(PreviewMarkup, HeaderWithAndWithoutPortrait) {
 }
 
 TEST(PreviewMarkup, AnnexPagesFollowTheWrapper) {
-  const std::string image = "data:image/png;base64,iVBORw0KGgo";
   EuropassItem pages;
   pages.t = "annexpages";
-  pages.pages = {{1, "a1", image, "Diplomă & atestat"}, {3, "a 3", image, "Adeverință"}};
+  pages.pages = {{1, "a1", "0123456789abcdef", "Diplomă & atestat"}, {3, "a 3", "fedcba9876543210", "Adeverință"}};
   const std::string html = renderPreviewHtml({header(""), field("Sex", "F"), pages});
   const std::string expectedTail =
       "</div></div>"  // last row, then the wrapper
-      "<div class=\"annex-page\"><h2>Anexa 1</h2><img src=\"/media/annex/a1/" +
-      mediaVersion(image) +
+      "<div class=\"annex-page\"><h2>Anexa 1</h2><img src=\"/media/annex/a1/0123456789abcdef"
       "\" alt=\"Diplomă &amp; atestat\"><div class=\"annex-caption\">Diplomă &amp; atestat</div>"
-      "</div><div class=\"annex-page\"><h2>Anexa 3</h2><img src=\"/media/annex/a%203/" +
-      mediaVersion(image) + "\" alt=\"Adeverință\"><div class=\"annex-caption\">Adeverință</div></div>";
+      "</div><div class=\"annex-page\"><h2>Anexa 3</h2><img src=\"/media/annex/a%203/fedcba9876543210"
+      "\" alt=\"Adeverință\"><div class=\"annex-caption\">Adeverință</div></div>";
   ASSERT_GE(html.size(), expectedTail.size());
   EXPECT_EQ(html.substr(html.size() - expectedTail.size()), expectedTail);
   EXPECT_EQ(html.find("data:"), std::string::npos);
@@ -177,12 +175,11 @@ TEST(PreviewMarkup, WholeDocumentCarriesNoImageData) {
   state["jobs"].push_back(newJob());
   state["profile"]["photo"] = "data:image/jpeg;base64," + std::string(50000, 'P');
   state["attachments"].push_back(Json{{"id", "an1"}, {"name", "scan.png"}, {"type", "image/png"},
-                                      {"dataUrl", "data:image/png;base64," + std::string(9000, 'A')},
-                                      {"description", ""}});
+                                      {CONTENT_VERSION_KEY, "00000000000000aa"}, {"description", ""}});
   const std::string html = renderPreviewHtml(europassData(state));
   EXPECT_EQ(html.find("data:"), std::string::npos);
   EXPECT_NE(html.find("class=\"euro-photo\""), std::string::npos);
-  EXPECT_NE(html.find("<h2>Anexa 1</h2><img src=\"/media/annex/an1/"), std::string::npos);
+  EXPECT_NE(html.find("<h2>Anexa 1</h2><img src=\"/media/annex/an1/00000000000000aa\""), std::string::npos);
 }
 
 }  // namespace

@@ -24,15 +24,13 @@ QStringList asideFiles(const QTemporaryDir& dir) {
 
 }  // namespace
 
-TEST(Store, KeysAndAttachmentsRoundTripAcrossReopen) {
+TEST(Store, KeysRoundTripAcrossReopen) {
   TempStore t;
   {
     cv::Store s;
     ASSERT_TRUE(s.open(t.path()).ok);
     EXPECT_TRUE(s.put("k", "ă,ș,ț"));
     EXPECT_TRUE(s.put("k", "nou"));
-    const std::string bytes("\0\x01\xff binar", 9);
-    EXPECT_TRUE(s.putAttachment("a1", {bytes, "x.pdf", "application/pdf", 9}));
   }
   cv::Store s;
   const auto opened = s.open(t.path());
@@ -40,14 +38,38 @@ TEST(Store, KeysAndAttachmentsRoundTripAcrossReopen) {
   EXPECT_TRUE(opened.error.empty());
   EXPECT_EQ(s.get("k"), "nou");
   EXPECT_EQ(s.get("absent"), std::nullopt);
-  const auto a = s.attachment("a1");
-  ASSERT_TRUE(a);
-  EXPECT_EQ(a->bytes, std::string("\0\x01\xff binar", 9));
-  EXPECT_EQ(a->type, "application/pdf");
-  EXPECT_TRUE(s.clearAttachments());
-  EXPECT_FALSE(s.attachment("a1"));
   EXPECT_TRUE(s.remove("k"));
   EXPECT_FALSE(s.get("k"));
+}
+
+TEST(Store, AnnexLayoutKeepsBytesAndListsThemWithoutReadingThem) {
+  TempStore t;
+  const std::string bytes("\0\x01\xff binar", 9);
+  {
+    cv::Store s;
+    ASSERT_TRUE(s.open(t.path(), cv::StoreLayout::Annexes).ok);
+    EXPECT_TRUE(s.putAttachment("a1", {{}, "x.png", "image/png", 2500000, "image/jpeg", "v1"}, bytes));
+    EXPECT_TRUE(s.putAttachment("a2", {"%PDF", "y.pdf", "application/pdf", 4, "application/pdf", "v2"}));
+    EXPECT_TRUE(s.putAttachment("a2", {"%PDF-2", "y.pdf", "application/pdf", 6, "application/pdf", "v3"}));
+  }
+  cv::Store s;
+  ASSERT_TRUE(s.open(t.path(), cv::StoreLayout::Annexes).ok);
+  const auto index = s.attachmentIndex();
+  ASSERT_TRUE(index);
+  ASSERT_EQ(index->size(), 2u);
+  EXPECT_EQ((*index)[0].id, "a1");
+  EXPECT_EQ((*index)[0].length, 9);
+  EXPECT_EQ((*index)[0].mime, "image/jpeg");
+  EXPECT_EQ((*index)[1].version, "v3");
+  const auto a = s.attachment("a1");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->bytes, bytes);
+  EXPECT_EQ(a->type, "image/png");  // the record's type, while the bytes are a JPEG
+  EXPECT_EQ(a->size, 2500000);
+  EXPECT_TRUE(s.removeAttachment("a1"));
+  EXPECT_FALSE(s.attachment("a1"));
+  EXPECT_TRUE(s.clearAttachments());
+  EXPECT_TRUE(s.attachmentIndex()->empty());
 }
 
 TEST(Store, ADamagedFileIsMovedAsideNeverDeleted) {
@@ -137,17 +159,41 @@ TEST(Persistence, SilentSavesWaitForQuietAndWriteOnceExplicitSaveIsImmediate) {
   EXPECT_EQ(snapshots, 2);
 }
 
-TEST(Persistence, ResetRemovesOnlyTheCurrentKeyAndTheAnnexes) {
+TEST(Persistence, ResetRemovesOnlyTheCurrentKeyAndOutrunsAQueuedSilentSave) {
   ensureQtApp();
   TempStore t;
   cv::Store s;
   ASSERT_TRUE(s.open(t.path()).ok);
   s.put(cv::STORAGE_KEY, "{}");
   s.put(cv::OLD_STORAGE_KEY, "{}");
-  s.putAttachment("a", {"x", "a.png", "image/png", 1});
   cv::Persistence p(s, [] { return cv::emptyState(); });
+  p.scheduleSave();
   EXPECT_TRUE(p.resetStore());
+  EXPECT_FALSE(p.savePending());
+  spinUntil([] { return false; }, 600);
+  p.waitWritten();
   EXPECT_FALSE(s.get(cv::STORAGE_KEY));
   EXPECT_TRUE(s.get(cv::OLD_STORAGE_KEY));
-  EXPECT_FALSE(s.attachment("a"));
+}
+
+TEST(Persistence, SilentWritesLeaveTheWindowThreadAndReportBackOnIt) {
+  ensureQtApp();
+  TempStore t;
+  cv::Store s;
+  ASSERT_TRUE(s.open(t.path()).ok);
+  Json doc = cv::emptyState();
+  cv::Persistence p(s, [&] { return doc; });
+  std::vector<std::string> saved;
+  p.setAfterSave([&](const Json& d) { saved.push_back(d["profile"]["fullName"]); });
+  doc["profile"]["fullName"] = "silent";
+  p.scheduleSave();
+  ASSERT_TRUE(spinUntil([&] { return !saved.empty(); }, 3000));
+  EXPECT_EQ(saved, std::vector<std::string>{"silent"});
+  EXPECT_EQ(Json::parse(*s.get(cv::STORAGE_KEY))["profile"]["fullName"], "silent");
+  doc["profile"]["fullName"] = "explicit";
+  EXPECT_TRUE(p.saveNow());
+  EXPECT_EQ(saved.back(), "explicit");  // an explicit save reports before it returns
+  s.close();
+  EXPECT_FALSE(p.saveNow());
+  EXPECT_EQ(saved.size(), 2u);
 }

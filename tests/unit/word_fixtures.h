@@ -38,7 +38,8 @@ inline Json annex(const std::string& id, const std::string& name, const std::str
   return Json{{"id", id},           {"name", name},
               {"type", type},       {"size", bytes.size()},
               {"description", description}, {"includeInCv", true},
-              {"showImage", true},  {"dataUrl", dataUrl(type, bytes)}};
+              {"showImage", true},  {"dataUrl", dataUrl(type, bytes)},
+              {cv::CONTENT_VERSION_KEY, "1"}};  // as a record whose bytes are stored
 }
 
 // A full CV: portrait, two posts with the activities of their default roles and one of their own, studies with multi-line

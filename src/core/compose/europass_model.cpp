@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <unordered_set>
 
+#include "state/cv_state.h"
 #include "text_rules.h"
 
 namespace cv {
@@ -239,9 +240,10 @@ void addAnnexes(Composer& c, const Json& state) {
     const std::string_view type = str(a, "type");
     inventory.push_back("Anexa " + std::to_string(no) + ": " + caption +
                         (type == "application/pdf" ? " (PDF)" : " (imagine)"));
-    const std::string_view data = str(a, "dataUrl");
-    if (flagOn(a, "showImage") && type.starts_with("image/") && !data.empty()) {
-      pages.push_back({no, text(a, "id"), data, std::move(caption)});
+    // Only an annex whose bytes are in the annex store has content to show.
+    std::string version = text(a, CONTENT_VERSION_KEY);
+    if (flagOn(a, "showImage") && type.starts_with("image/") && !version.empty()) {
+      pages.push_back({no, text(a, "id"), std::move(version), std::move(caption)});
     }
   }
   if (inventory.empty()) return;

@@ -24,18 +24,19 @@ struct EuropassLang {
 };
 
 struct EuropassPage {
-  int no = 0;            // the annex number in the inventory (1 or more)
-  std::string id;        // the attachment's id (media URL of the preview)
-  std::string_view img;  // the image data URL, borrowed from the document
+  int no = 0;           // the annex number in the inventory (1 or more)
+  std::string id;       // the attachment's id: its bytes are read from the annex store by it
+  std::string version;  // the version of its stored bytes (media URL of the preview)
   std::string caption;
 };
 
 // One item of the model, tagged by `t`: "header", "section", "field", "sep", "activities",
 // "langgrid", "list" or "annexpages". Only the fields of its kind are filled.
 //
-// The data URLs (`photo`, `EuropassPage::img`) are views into the document passed to
-// europassData: copying several megabytes of images on every keystroke would dominate the
-// composition. The document must therefore outlive the list and stay unchanged while it lives.
+// The portrait's data URL (`photo`) is a view into the document passed to europassData: copying
+// it on every keystroke would dominate the composition. The document must therefore outlive the
+// list and stay unchanged while it lives. Annex pages carry no image data: their bytes stay in the
+// annex store and are read by id when a page is drawn or exported.
 struct EuropassItem {
   std::string t;
   std::string_view photo;               // header: the portrait data URL, or empty

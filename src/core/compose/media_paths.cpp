@@ -1,55 +1,16 @@
 #include "compose/media_paths.h"
 
-#include <cstdint>
+#include "state/annex_file.h"
 
 namespace cv {
 
-namespace {
-
-constexpr size_t kWindow = 4096;
-
-class Fnv1a {
- public:
-  void add(unsigned char byte) {
-    hash_ ^= byte;
-    hash_ *= 1099511628211ull;
-  }
-  void add(std::string_view bytes) {
-    for (unsigned char b : bytes) add(b);
-  }
-  void add(uint64_t value) {
-    for (int i = 0; i < 8; ++i) add(static_cast<unsigned char>(value >> (8 * i)));
-  }
-  uint64_t value() const { return hash_; }
-
- private:
-  uint64_t hash_ = 14695981039346656037ull;
-};
-
-}  // namespace
-
-std::string mediaVersion(std::string_view dataUrl) {
-  Fnv1a h;
-  h.add(uint64_t(dataUrl.size()));
-  if (dataUrl.size() <= 3 * kWindow) {
-    h.add(dataUrl);
-  } else {
-    h.add(dataUrl.substr(0, kWindow));
-    h.add(dataUrl.substr(dataUrl.size() / 2 - kWindow / 2, kWindow));
-    h.add(dataUrl.substr(dataUrl.size() - kWindow));
-  }
-  static constexpr char hex[] = "0123456789abcdef";
-  std::string out(16, '0');
-  uint64_t v = h.value();
-  for (int i = 15; i >= 0; --i, v >>= 4) out[size_t(i)] = hex[v & 0xf];
-  return out;
-}
+std::string mediaVersion(std::string_view dataUrl) { return bytesVersion(dataUrl); }
 
 std::string photoMediaPath(std::string_view dataUrl) {
   return "/media/photo/" + mediaVersion(dataUrl);
 }
 
-std::string annexMediaPath(std::string_view id, std::string_view dataUrl) {
+std::string annexMediaPath(std::string_view id, std::string_view version) {
   static constexpr char hex[] = "0123456789ABCDEF";
   std::string out = "/media/annex/";
   out.reserve(out.size() + id.size() * 3 + 17);
@@ -65,8 +26,10 @@ std::string annexMediaPath(std::string_view id, std::string_view dataUrl) {
     }
   }
   out += '/';
-  out += mediaVersion(dataUrl);
+  out += version;
   return out;
 }
+
+std::string chosenMediaPath(std::string_view token) { return "/media/chosen/" + std::string(token); }
 
 }  // namespace cv

@@ -87,7 +87,7 @@ void appendAnnexPages(std::string& out, const EuropassItem& item) {
     out += "<div class=\"annex-page\"><h2>Anexa ";
     out += std::to_string(page.no);
     out += "</h2><img src=\"";
-    out += esc(annexMediaPath(page.id, page.img));
+    out += esc(annexMediaPath(page.id, page.version));
     out += "\" alt=\"";
     out += caption;
     out += "\"><div class=\"annex-caption\">";

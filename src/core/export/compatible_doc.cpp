@@ -82,7 +82,7 @@ std::string sheetWithInlineImages(const std::vector<EuropassItem>& items, const 
       } catch (const std::exception&) {
         bytes.reset();
       }
-      replaceSource(markup, esc(annexMediaPath(page.id, page.img)),
+      replaceSource(markup, esc(annexMediaPath(page.id, page.version)),
                     bytes ? dataUrl(sniffImageMime(*bytes), *bytes) : std::string());
     }
   }

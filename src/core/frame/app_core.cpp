@@ -1,11 +1,14 @@
 #include "frame/app_core.h"
 
 #include <QDir>
+#include <algorithm>
+#include <QRandomGenerator>
 
 #include "compose/media_paths.h"
 #include "export/export_runs.h"
 #include "frame/operations.h"
 #include "frame/static_fields.h"
+#include "state/annex_file.h"
 #include "state/cv_state.h"
 #include "state/data_url.h"
 #include "state/diagnostic_log.h"
@@ -22,8 +25,21 @@ AppCore::AppCore(const std::string& dataDir, QObject* parent) : QObject(parent),
                   (storeOpen_.movedAside.empty() ? std::string()
                                                  : "; a fost mutat în " + storeOpen_.movedAside));
   }
+  annexStorePath_ = dataDir + "/vernadil-cv-didactic-annexes.sqlite";
+  annexes_ = std::make_unique<AnnexStore>(annexStorePath_, this);
   persistence_ = std::make_unique<Persistence>(store_, [this] { return stateSnapshot(state_, false); }, this);
   exports_ = std::make_unique<ExportRuns>();
+  // When a written document names fewer annexes than the one written before it (a removal, a
+  // replaced document), bytes named by neither it nor the document in memory can go.
+  persistence_->setAfterSave([this](const Json& saved) {
+    std::set<std::string> ids = attachmentIds(saved);
+    const bool dropped = std::any_of(savedAnnexIds_.begin(), savedAnnexIds_.end(),
+                                     [&](const std::string& id) { return !ids.count(id); });
+    savedAnnexIds_ = ids;
+    if (!dropped) return;
+    ids.merge(attachmentIds(state_));
+    annexes_->keepOnly(std::move(ids));
+  });
 }
 
 AppCore::~AppCore() = default;
@@ -54,32 +70,99 @@ std::string AppCore::dispatch(const std::string& op, const std::string& payload)
   return run(op, fields, args).dump();
 }
 
+void AppCore::push(const std::function<void(OpContext&)>& fn) {
+  Patch patch;
+  const Json none = Json::object();
+  try {
+    OpContext ctx{*this, state_, none, none, patch};
+    fn(ctx);
+  } catch (const std::exception& e) {
+    logDiagnostic(std::string("Lucrarea în fundal nu a putut fi încheiată: ") + e.what());
+    return;
+  }
+  if (!patch.empty()) emit patchPushed(QString::fromStdString(patch.dump()));
+}
+
+void AppCore::filesChosen(const std::string& chooser, const std::vector<std::string>& paths) {
+  if (paths.empty()) return;
+  for (const FileChoiceSpec& spec : fileChoiceTable()) {
+    if (chooser == spec.chooser) push([&](OpContext& c) { spec.fn(c, paths); });
+  }
+}
+
+std::string AppCore::showChosenPhoto(const std::string& path) {
+  static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  chosenPhotoPath_ = path;
+  chosenPhotoToken_.clear();
+  for (int i = 0; i < 16; ++i) chosenPhotoToken_ += digits[QRandomGenerator::global()->bounded(36)];
+  return chosenMediaPath(chosenPhotoToken_);
+}
+
+std::set<std::string> attachmentIds(const Json& state) {
+  std::set<std::string> ids;
+  for (const Json& a : list(state, "attachments")) {
+    if (const std::string id = text(a, "id"); !id.empty()) ids.insert(id);
+  }
+  return ids;
+}
+
+void AppCore::bindAnnexContents() {
+  Json& records = listRef(state_, "attachments");
+  for (Json& a : records) {
+    if (!a.is_object()) continue;
+    auto url = a.find("dataUrl");
+    if (url == a.end()) continue;
+    const std::string id = text(a, "id");
+    if (!url->is_string() || id.empty()) continue;  // no id to keep the bytes under
+    DecodedDataUrl d = decodeDataUrl(url->get_ref<const std::string&>());
+    a.erase(url);
+    if (d.bytes.empty()) continue;
+    const long long size = a.value("size", Json()).is_number() ? a["size"].get<long long>() : 0;
+    annexes_->storeNow(id, StoredAttachment{{}, text(a, "name"), text(a, "type"), size, d.mimeType, {}}, d.bytes);
+  }
+  savedAnnexIds_ = attachmentIds(state_);
+  const std::map<std::string, std::string> versions = annexes_->versions();
+  for (Json& a : records) {
+    if (!a.is_object()) continue;
+    auto it = versions.find(text(a, "id"));
+    if (it != versions.end()) {
+      a[CONTENT_VERSION_KEY] = it->second;
+    } else {
+      a.erase(CONTENT_VERSION_KEY);
+    }
+  }
+}
+
 std::optional<MediaReply> AppCore::media(const std::string& path) const {
   const std::string photo = text(map(state_, "profile"), "photo");
   if (!photo.empty() && path == photoMediaPath(photo)) {
     DecodedDataUrl d = decodeDataUrl(photo);
-    return MediaReply{std::move(d.mimeType), std::move(d.bytes)};
+    return MediaReply{std::move(d.mimeType), std::move(d.bytes), {}};
+  }
+  if (!chosenPhotoToken_.empty() && path == chosenMediaPath(chosenPhotoToken_)) {
+    return MediaReply{fileMimeType(chosenPhotoPath_), {}, chosenPhotoPath_};
   }
   for (const Json& a : list(state_, "attachments")) {
-    const std::string dataUrl = text(a, "dataUrl");
-    if (!dataUrl.empty() && path == annexMediaPath(text(a, "id"), dataUrl)) {
-      DecodedDataUrl d = decodeDataUrl(dataUrl);
-      return MediaReply{std::move(d.mimeType), std::move(d.bytes)};
-    }
+    const std::string version = text(a, CONTENT_VERSION_KEY);
+    const std::string id = text(a, "id");
+    if (version.empty() || path != annexMediaPath(id, version)) continue;
+    std::optional<AnnexContent> content = annexes_->read(id);
+    if (!content) return std::nullopt;
+    return MediaReply{std::move(content->mimeType), std::move(content->bytes), {}};
   }
   return std::nullopt;
 }
 
 AnnexBytes AppCore::annexBytes(std::shared_ptr<const Json> snapshot) const {
-  // Annex bytes travel in the document for now, as the attachment records' data URLs.
-  return [snapshot = std::move(snapshot)](const std::string& id) -> std::optional<std::string> {
-    for (const Json& a : list(*snapshot, "attachments")) {
-      if (text(a, "id") != id) continue;
-      const auto url = a.find("dataUrl");
-      if (url == a.end() || !url->is_string() || url->get_ref<const std::string&>().empty()) return std::nullopt;
-      return decodeDataUrl(url->get_ref<const std::string&>()).bytes;
-    }
-    return std::nullopt;
+  // The bytes of the annexes the snapshot names, read from the annex store one at a time (the
+  // store's reads are safe from the export's worker threads).
+  return [this, snapshot = std::move(snapshot)](const std::string& id) -> std::optional<std::string> {
+    const Json& records = list(*snapshot, "attachments");
+    const bool named = std::any_of(records.begin(), records.end(), [&](const Json& a) { return text(a, "id") == id; });
+    if (!named) return std::nullopt;
+    std::optional<AnnexContent> content = readAnnex(id);
+    if (!content) return std::nullopt;
+    return std::move(content->bytes);
   };
 }
 

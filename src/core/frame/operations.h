@@ -4,6 +4,7 @@
 // started it; the operation changes the document and describes in a patch what to redraw.
 #include <span>
 #include <string>
+#include <vector>
 
 #include "frame/patch.h"
 #include "state/json.h"
@@ -29,5 +30,15 @@ struct OpSpec {
 };
 
 std::span<const OpSpec> operationTable();
+
+// Files chosen in one of the page's file choosers reach the core by path. The view asks for a
+// chooser through the operation openFileChooser; the host answers it (native dialog) and hands the
+// paths to the handler named for that chooser here. No form fields are read back.
+using FileChoiceFn = void (*)(OpContext&, const std::vector<std::string>& paths);
+struct FileChoiceSpec {
+  const char* chooser;  // the id of the page's file input
+  FileChoiceFn fn;
+};
+std::span<const FileChoiceSpec> fileChoiceTable();
 
 }  // namespace cv

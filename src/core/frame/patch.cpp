@@ -40,11 +40,12 @@ void Patch::alert(const std::string& message) { steps_.push_back(Json::array({"a
 void Patch::focus(const std::string& id) { put("focus", "", Json::array({"focus", id})); }
 void Patch::select(const std::string& id) { put("focus", "", Json::array({"select", id})); }
 void Patch::scrollTop() { put("scrollTop", "", Json::array({"scrollTop"})); }
+void Patch::click(const std::string& id) { steps_.push_back(Json::array({"click", id})); }
 
 void Patch::append(const Patch& other) {
   for (const Json& step : other.steps_) {
     const std::string kind = step[0].get<std::string>();
-    if (kind == "toast" || kind == "alert") {
+    if (kind == "toast" || kind == "alert" || kind == "click") {
       steps_.push_back(step);
     } else if (kind == "attr") {
       put("attr:" + step[2].get<std::string>(), step[1].get<std::string>(), step);

@@ -8,6 +8,7 @@
 //   ["class", selector, cls, on] toggle a class on every element matching a CSS selector
 //   ["toast", text]  ["alert", text]  ["focus", id]  ["select", id] (focus, whole text selected)
 //   ["scrollTop"]
+//   ["click", id]               click a control (opens a file chooser the core asked for)
 // A later "html" or "value" step for the same element replaces the earlier one, so an operation
 // may redraw a view twice without the view doing the work twice.
 #include <map>
@@ -32,6 +33,7 @@ class Patch {
   void focus(const std::string& id);
   void select(const std::string& id);  // takes the place of a focus step
   void scrollTop();
+  void click(const std::string& id);
   // Appends the steps of another patch, in order.
   void append(const Patch& other);
 

@@ -3,6 +3,7 @@
 #include "content/complete_cv.h"
 #include "frame/app_core.h"
 #include "frame/panels.h"
+#include "panels/annex_panel.h"
 #include "panels/criteria_panel.h"
 #include "panels/experience_panel.h"
 #include "panels/render_all.h"
@@ -30,6 +31,10 @@ void opStartup(OpContext& c) {
   LoadResult loaded = c.core.persistence().load();
   if (loaded.migrated) c.patch.toast("Datele din versiunea anterioară au fost preluate.");
   if (loaded.state) c.state = std::move(*loaded.state);
+  c.core.bindAnnexContents();
+  // Bytes no saved document names (an import cut short, a replaced document) are deleted, unless
+  // the saved document could not be read: then they may still be its annexes.
+  if (!loaded.failed && opened.error.empty()) c.core.annexes().keepOnly(attachmentIds(c.state));
   c.core.preview().hide();  // a new page shows the profile panel
   renderAll(c);
   ensureFirstPost(c);
@@ -44,6 +49,12 @@ void opSaveState(OpContext& c) {
 void opResetAll(OpContext& c) {
   c.state = emptyState();
   c.core.persistence().resetStore();
+  c.core.annexes().cancelImports();
+  c.core.annexes().clear();
+  hideAttachmentProgress(c.patch);
+  c.core.dropChosenPhoto();
+  c.patch.cls("#photoCropModal", "open", false);
+  c.patch.removeAttr("photoCropCanvas", "data-src");
   renderAll(c);
   ensureFirstPost(c);
   c.patch.toast("A fost creat un dosar nou.");

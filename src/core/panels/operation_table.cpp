@@ -1,11 +1,14 @@
+#include "frame/file_choosers.h"
 #include "frame/operations.h"
 #include "frame/panels.h"
 #include "export/word_export.h"
+#include "panels/annex_panel.h"
 #include "panels/criteria_panel.h"
 #include "panels/document_ops.h"
 #include "panels/education_panel.h"
 #include "panels/experience_panel.h"
 #include "panels/library_panel.h"
+#include "panels/photo_panel.h"
 #include "panels/profile_panel.h"
 
 namespace cv {
@@ -59,9 +62,22 @@ constexpr OpSpec kOperations[] = {
     {"toggleSkill", true, opToggleSkill},
     {"setSkillSet", true, opSetSkillSet},
     {"skillOtherInput", true, opSkillOtherInput},
+    {"openFileChooser", true, opOpenFileChooser},
+    {"applyPhotoCrop", true, opApplyPhotoCrop},
+    {"closePhotoCrop", true, opClosePhotoCrop},
+    {"photoCropFailed", true, opPhotoCropFailed},
+    {"removeProfilePhoto", true, opRemoveProfilePhoto},
+    {"updateAttachment", true, opUpdateAttachment},
+    {"removeAttachment", true, opRemoveAttachment},
+};
+
+constexpr FileChoiceSpec kFileChoices[] = {
+    {"photoFile", choosePhoto},
+    {"attachmentFiles", importAttachments},
 };
 }  // namespace
 
 std::span<const OpSpec> operationTable() { return kOperations; }
+std::span<const FileChoiceSpec> fileChoiceTable() { return kFileChoices; }
 
 }  // namespace cv

@@ -2,10 +2,12 @@
 
 #include "frame/app_core.h"
 #include "frame/static_fields.h"
+#include "panels/annex_panel.h"
 #include "panels/criteria_panel.h"
 #include "panels/education_panel.h"
 #include "panels/experience_panel.h"
 #include "panels/library_panel.h"
+#include "panels/photo_panel.h"
 #include "panels/profile_panel.h"
 
 namespace cv {
@@ -21,6 +23,8 @@ void renderAll(OpContext& c) {
   renderAchievements(c.state, c.patch);
   renderSkills(c.state, c.patch);
   renderCriteria(c.state, c.patch);
+  renderPhotoControl(c.state, c.patch);
+  renderAttachments(c.state, c.patch);
   c.core.preview().refresh(c.state, c.patch);
 }
 

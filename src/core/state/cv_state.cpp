@@ -127,7 +127,7 @@ Json normalizeState(Json raw) {
 }
 
 Json stateSnapshot(const Json& state, bool includeAttachmentData) {
-  if (includeAttachmentData || !state.is_object()) return state;
+  if (!state.is_object()) return state;
   // Copied key by key so that annex contents, the bulk of a document, are never copied at all.
   Json copy = Json::object();
   for (auto it = state.begin(); it != state.end(); ++it) {
@@ -143,7 +143,8 @@ Json stateSnapshot(const Json& state, bool includeAttachmentData) {
       }
       Json& record = attachments.emplace_back(Json::object());
       for (auto field = a.begin(); field != a.end(); ++field) {
-        if (field.key() != "dataUrl") record[field.key()] = field.value();
+        if (field.key() == CONTENT_VERSION_KEY) continue;
+        if (field.key() != "dataUrl" || includeAttachmentData) record[field.key()] = field.value();
       }
     }
   }

@@ -5,9 +5,15 @@
 
 namespace cv {
 
+// An attachment record whose bytes are in the annex store carries, in memory only, the version
+// of those bytes under this key; a record without it has no content. Snapshots never hold it.
+inline constexpr const char* CONTENT_VERSION_KEY = "contentVersion";
+
 Json emptyState();
 Json normalizeState(Json raw);
-// Deep copy for writing; without attachment data every attachment loses its `dataUrl`.
+// Deep copy for writing; every attachment loses its content version, and without attachment data
+// its `dataUrl` too. (The document in memory holds no annex bytes: whoever writes them, as the
+// data file does, reads them from the annex store one at a time.)
 Json stateSnapshot(const Json& state, bool includeAttachmentData = false);
 // Up to eight random base-36 characters and the last four base-36 digits of the clock (ms).
 std::string uid();

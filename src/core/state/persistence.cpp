@@ -1,17 +1,75 @@
 #include "state/persistence.h"
 
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
 #include "state/cv_state.h"
 #include "state/diagnostic_log.h"
 
 namespace cv {
 
+// Runs write jobs one after the other on a thread of its own.
+class Persistence::Writer {
+ public:
+  Writer() : thread_([this] { loop(); }) {}
+  ~Writer() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  void post(std::function<void()> job) {
+    {
+      std::lock_guard lock(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    wake_.notify_all();
+  }
+  void wait() {
+    std::promise<void> done;
+    post([&] { done.set_value(); });
+    done.get_future().wait();
+  }
+  // Silent saves are numbered; one overtaken by a newer request is not written.
+  unsigned long long nextSilent() { return ++latestSilent_; }
+  bool isLatestSilent(unsigned long long n) const { return n == latestSilent_; }
+
+ private:
+  void loop() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;  // stopping, and everything requested is written
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      job();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> jobs_;
+  bool stopping_ = false;
+  std::atomic<unsigned long long> latestSilent_{0};
+  std::thread thread_;
+};
+
 Persistence::Persistence(Store& store, std::function<Json()> snapshot, QObject* parent)
-    : QObject(parent), store_(store), snapshot_(std::move(snapshot)) {
+    : QObject(parent), store_(store), snapshot_(std::move(snapshot)), writer_(std::make_unique<Writer>()) {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire up to 5 % early
   timer_.setInterval(SAVE_DELAY_MS);
-  connect(&timer_, &QTimer::timeout, this, [this] { persistNow(); });
+  connect(&timer_, &QTimer::timeout, this, [this] { saveInBackground(); });
 }
+
+Persistence::~Persistence() = default;
 
 LoadResult Persistence::load() {
   LoadResult result;
@@ -26,41 +84,73 @@ LoadResult Persistence::load() {
       }
     }
   }
-  if (!error.empty()) logDiagnostic("Datele salvate nu au putut fi citite: " + error);
+  if (!error.empty()) {
+    logDiagnostic("Datele salvate nu au putut fi citite: " + error);
+    result.failed = true;
+  }
   if (!value) return result;
   Json parsed = Json::parse(*value, nullptr, false);
   if (parsed.is_discarded()) {
     logDiagnostic("Datele salvate nu sunt JSON valid și au fost ignorate; rămân în fișier până la următoarea salvare.");
+    result.failed = true;
     return result;
   }
   result.state = normalizeState(std::move(parsed));
   return result;
 }
 
-bool Persistence::persistNow() {
-  std::string error;
-  if (store_.put(STORAGE_KEY, dumpJson(snapshot_()), &error)) return true;
-  logDiagnostic("Salvarea locală a eșuat: " + error);
-  return false;
+bool Persistence::write(bool wait) {
+  auto saved = std::make_shared<Json>(snapshot_());
+  auto text = std::make_shared<std::string>(dumpJson(*saved));
+  const unsigned long long silent = wait ? 0 : writer_->nextSilent();
+  auto ok = std::make_shared<bool>(false);
+  const unsigned long long order = ++requested_;
+  writer_->post([this, saved, text, silent, ok, wait, order] {
+    if (!wait && !writer_->isLatestSilent(silent)) return;  // a newer save follows
+    std::string error;
+    *ok = store_.put(STORAGE_KEY, *text, &error);
+    if (!*ok) logDiagnostic("Salvarea locală a eșuat: " + error);
+    if (!wait && *ok) QMetaObject::invokeMethod(this, [this, saved, order] { reportSaved(*saved, order); }, Qt::QueuedConnection);
+  });
+  if (!wait) return true;
+  writer_->wait();
+  if (*ok) reportSaved(*saved, order);
+  return *ok;
+}
+
+// Reports arrive late for silent saves: one older than a write already reported is stale.
+void Persistence::reportSaved(const Json& saved, unsigned long long order) {
+  if (order <= reported_) return;
+  reported_ = order;
+  if (afterSave_) afterSave_(saved);
+}
+
+void Persistence::saveInBackground() {
+  timer_.stop();
+  write(false);
 }
 
 void Persistence::scheduleSave() { timer_.start(); }
 
 bool Persistence::saveNow() {
   timer_.stop();
-  return persistNow();
+  return write(true);
 }
 
 void Persistence::flush() {
   timer_.stop();
-  persistNow();
+  write(true);
 }
+
+void Persistence::waitWritten() { writer_->wait(); }
 
 bool Persistence::resetStore() {
   timer_.stop();
+  bool ok = false;
   std::string error;
-  bool ok = store_.remove(STORAGE_KEY, &error);
-  if (ok) ok = store_.clearAttachments(&error);
+  writer_->nextSilent();  // a silent save still queued belongs to the replaced document
+  writer_->post([&] { ok = store_.remove(STORAGE_KEY, &error); });
+  writer_->wait();
   if (!ok) logDiagnostic("Ștergerea datelor locale a eșuat: " + error);
   return ok;
 }

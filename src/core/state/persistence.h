@@ -1,10 +1,17 @@
 #pragma once
 // Keeps the CV document in the store from one run to the next: the silent save 450 ms after the
 // last edit (one pending at a time), the explicit save, the final flush, start-up loading with
-// the take-over of the two older layout generations, and the reset of both tables.
+// the take-over of the two older layout generations, and the reset of the current key.
+//
+// The document is written by a thread of its own: the window takes the snapshot (the document as
+// it is at that moment) and never waits for the disk on a silent save, which matters while large
+// annexes are being written elsewhere and a sync can take a tenth of a second. The explicit save,
+// the final flush and the reset wait for their write. Writes happen in the order requested; a
+// silent save overtaken by a newer one is skipped.
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "state/json.h"
 #include "state/store.h"
@@ -19,6 +26,7 @@ inline constexpr int SAVE_DELAY_MS = 450;
 struct LoadResult {
   std::optional<Json> state;  // the normalised stored document, when one was read
   bool migrated = false;      // it came from one of the older keys
+  bool failed = false;        // a stored document exists but could not be read or parsed
 };
 
 class Persistence : public QObject {
@@ -26,19 +34,31 @@ class Persistence : public QObject {
  public:
   // `snapshot` yields the document to write (without annex contents) at the moment of writing.
   Persistence(Store& store, std::function<Json()> snapshot, QObject* parent = nullptr);
+  ~Persistence() override;  // writes whatever was requested, then stops the writer
 
-  LoadResult load();
+  LoadResult load();            // before any save
   void scheduleSave();          // silent: failures only reach the diagnostic log
   bool saveNow();               // explicit: cancels the pending save; false when the write failed
+  void saveInBackground();      // at once, without waiting for the disk (like a silent save)
   void flush();                 // final save when the window closes
-  bool resetStore();            // removes the current key and every stored annex
+  bool resetStore();            // removes the current key (the annexes have a store of their own)
   bool savePending() const { return timer_.isActive(); }
+  // Called on this object's thread after successful writes, with the document written, in the
+  // order the writes were requested (a report older than one already made is dropped).
+  void setAfterSave(std::function<void(const Json& saved)> fn) { afterSave_ = std::move(fn); }
+  // Blocks until every requested write is done (tests).
+  void waitWritten();
 
  private:
-  bool persistNow();
+  class Writer;
+  bool write(bool wait);
+  void reportSaved(const Json& saved, unsigned long long order);
   Store& store_;
   std::function<Json()> snapshot_;
+  std::function<void(const Json&)> afterSave_;
   QTimer timer_;
+  unsigned long long requested_ = 0, reported_ = 0;  // writes in the order requested
+  std::unique_ptr<Writer> writer_;
 };
 
 }  // namespace cv

@@ -10,10 +10,19 @@ namespace cv {
 
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+constexpr const char* kDocumentSchema = "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value TEXT NOT NULL);";
+
+// auto_vacuum only takes effect on a file without tables: a new annex file is created with it.
+constexpr const char* kAnnexSchema =
+    "PRAGMA auto_vacuum=INCREMENTAL;"
     "CREATE TABLE IF NOT EXISTS attachments (id TEXT PRIMARY KEY, bytes BLOB NOT NULL,"
-    " name TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '', size INTEGER NOT NULL DEFAULT 0);";
+    " name TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '', size INTEGER NOT NULL DEFAULT 0,"
+    " mime TEXT NOT NULL DEFAULT '', version TEXT NOT NULL DEFAULT '');";
+
+// The WAL file is cut back to this size after each checkpoint, so one large annex does not leave
+// a journal of its size behind.
+constexpr const char* kConnectionPragmas =
+    "PRAGMA synchronous=FULL; PRAGMA journal_size_limit=4194304;";
 
 // A prepared statement that finalizes itself.
 class Statement {
@@ -22,7 +31,8 @@ class Statement {
   ~Statement() { sqlite3_finalize(stmt_); }
   bool ok() const { return rc_ == SQLITE_OK; }
   void bind(int i, const std::string& s) { sqlite3_bind_text(stmt_, i, s.data(), int(s.size()), SQLITE_TRANSIENT); }
-  void bindBlob(int i, const std::string& s) { sqlite3_bind_blob(stmt_, i, s.data(), int(s.size()), SQLITE_TRANSIENT); }
+  // The bytes are not copied: they must stay alive until the statement has run.
+  void bindBlob(int i, std::string_view s) { sqlite3_bind_blob64(stmt_, i, s.data(), s.size(), SQLITE_STATIC); }
   void bind(int i, long long v) { sqlite3_bind_int64(stmt_, i, v); }
   int step() { return sqlite3_step(stmt_); }
   std::string column(int i) const {
@@ -66,7 +76,7 @@ bool Store::exec(const char* sql, std::string* error) {
   return false;
 }
 
-bool Store::openAndCheck(const std::string& path, std::string* error) {
+bool Store::openAndCheck(const std::string& path, StoreLayout layout, std::string* error) {
   close();
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     fail(db_, error);
@@ -74,8 +84,9 @@ bool Store::openAndCheck(const std::string& path, std::string* error) {
     return false;
   }
   sqlite3_busy_timeout(db_, 2000);
-  bool ok = exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error);
-  if (ok) {
+  bool ok = exec(layout == StoreLayout::Annexes ? kAnnexSchema : "SELECT 1 FROM sqlite_master LIMIT 1;", error) &&
+            exec("PRAGMA journal_mode=WAL;", error) && exec(kConnectionPragmas, error);
+  if (ok && layout == StoreLayout::Document) {
     Statement check(db_, "PRAGMA quick_check");
     ok = check.ok() && check.step() == SQLITE_ROW;
     if (ok && check.column(0) != "ok") {
@@ -85,15 +96,34 @@ bool Store::openAndCheck(const std::string& path, std::string* error) {
       fail(db_, error);
     }
   }
-  if (ok) ok = exec(kSchema, error);
+  if (ok && layout == StoreLayout::Document) ok = exec(kDocumentSchema, error);
+  // The annex table's rows are walked without their bytes: a damaged table shows here, at the
+  // cost of reading its row pages only.
+  if (ok && layout == StoreLayout::Annexes) ok = exec("SELECT count(*), sum(length(bytes)) FROM attachments;", error);
   if (!ok) close();
   return ok;
 }
 
-Store::OpenResult Store::open(const std::string& path) {
+bool Store::connect(const std::string& path, bool readOnly, std::string* error) {
+  close();
+  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    fail(db_, error);
+    close();
+    return false;
+  }
+  sqlite3_busy_timeout(db_, 5000);
+  if (!readOnly && !exec(kConnectionPragmas, error)) {
+    close();
+    return false;
+  }
+  return true;
+}
+
+Store::OpenResult Store::open(const std::string& path, StoreLayout layout) {
   OpenResult result;
   std::string error;
-  if (openAndCheck(path, &error)) {
+  if (openAndCheck(path, layout, &error)) {
     result.ok = true;
     return result;
   }
@@ -109,11 +139,12 @@ Store::OpenResult Store::open(const std::string& path) {
       }
     }
   }
-  if (!result.movedAside.empty() && openAndCheck(path, &error)) {
+  if (!result.movedAside.empty() && openAndCheck(path, layout, &error)) {
     result.ok = true;
     return result;
   }
-  result.ok = openAndCheck(":memory:", &error);
+  result.ok = openAndCheck(":memory:", layout, &error);
+  result.inMemory = true;
   return result;
 }
 
@@ -146,27 +177,51 @@ bool Store::remove(const std::string& key, std::string* error) {
   return s.step() == SQLITE_DONE || fail(db_, error);
 }
 
-bool Store::putAttachment(const std::string& id, const StoredAttachment& a, std::string* error) {
+bool Store::putAttachment(const std::string& id, const StoredAttachment& a, std::string_view bytes,
+                          std::string* error) {
   if (!db_) return fail(db_, error);
-  Statement s(db_, "INSERT OR REPLACE INTO attachments (id, bytes, name, type, size) VALUES (?1, ?2, ?3, ?4, ?5)");
+  Statement s(db_, "INSERT OR REPLACE INTO attachments (id, bytes, name, type, size, mime, version)"
+                   " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
   if (!s.ok()) return fail(db_, error);
   s.bind(1, id);
-  s.bindBlob(2, a.bytes);
+  s.bindBlob(2, bytes);
   s.bind(3, a.name);
   s.bind(4, a.type);
   s.bind(5, a.size);
+  s.bind(6, a.mime);
+  s.bind(7, a.version);
   return s.step() == SQLITE_DONE || fail(db_, error);
 }
 
 std::optional<StoredAttachment> Store::attachment(const std::string& id, std::string* error) const {
   if (!db_) return std::nullopt;
-  Statement s(db_, "SELECT bytes, name, type, size FROM attachments WHERE id = ?1");
+  Statement s(db_, "SELECT bytes, name, type, size, mime, version FROM attachments WHERE id = ?1");
   if (!s.ok()) { fail(db_, error); return std::nullopt; }
   s.bind(1, id);
   const int rc = s.step();
-  if (rc == SQLITE_ROW) return StoredAttachment{s.column(0), s.column(1), s.column(2), s.columnInt(3)};
+  if (rc == SQLITE_ROW) {
+    return StoredAttachment{s.column(0), s.column(1), s.column(2), s.columnInt(3), s.column(4), s.column(5)};
+  }
   if (rc != SQLITE_DONE) fail(db_, error);
   return std::nullopt;
+}
+
+std::optional<std::vector<StoredAttachmentInfo>> Store::attachmentIndex(std::string* error) const {
+  if (!db_) {
+    fail(db_, error);
+    return std::nullopt;
+  }
+  // length() of a blob is read from the row header: no annex bytes are read.
+  Statement s(db_, "SELECT id, length(bytes), mime, version FROM attachments ORDER BY rowid");
+  if (!s.ok()) { fail(db_, error); return std::nullopt; }
+  std::vector<StoredAttachmentInfo> out;
+  int rc;
+  while ((rc = s.step()) == SQLITE_ROW) out.push_back({s.column(0), s.columnInt(1), s.column(2), s.column(3)});
+  if (rc != SQLITE_DONE) {
+    fail(db_, error);
+    return std::nullopt;
+  }
+  return out;
 }
 
 bool Store::removeAttachment(const std::string& id, std::string* error) {
@@ -179,6 +234,10 @@ bool Store::removeAttachment(const std::string& id, std::string* error) {
 
 bool Store::clearAttachments(std::string* error) {
   return db_ ? exec("DELETE FROM attachments", error) : fail(db_, error);
+}
+
+void Store::releaseFreePages() {
+  if (db_) exec("PRAGMA incremental_vacuum;", nullptr);
 }
 
 }  // namespace cv

@@ -1,17 +1,37 @@
 #pragma once
-// The local store: one SQLite file with a key-value table for the document (current and older
-// layout generations) and a table of annex bytes. Every write is one transaction (WAL journal),
-// so a crash at any moment leaves either the old or the new value, never a mix.
+// The local store: SQLite files in the data folder. The document file holds a key-value table for
+// the document (current and older layout generations); the annex file holds the annexes' bytes,
+// one row per annex. Every write is one transaction (WAL journal), so a crash at any moment leaves
+// either the old or the new value, never a mix.
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct sqlite3;
 
 namespace cv {
 
+// A stored annex: its bytes and copies of its record's fields. `mime` is the type of the bytes
+// themselves (a reduced picture is a JPEG while its record keeps the type of the chosen file);
+// `version` changes whenever the bytes do (it names them in the preview's URLs).
 struct StoredAttachment {
   std::string bytes, name, type;
   long long size = 0;
+  std::string mime, version;
+};
+
+// One stored annex without its bytes.
+struct StoredAttachmentInfo {
+  std::string id;
+  long long length = 0;  // bytes stored
+  std::string mime, version;
+};
+
+enum class StoreLayout {
+  Document,  // the key-value table; checked for integrity when opened
+  Annexes,   // the annex table; not read through when opened (it may hold gigabytes)
 };
 
 class Store {
@@ -25,11 +45,15 @@ class Store {
     bool ok = false;          // a usable store is open (possibly a fresh one)
     std::string movedAside;   // when the old file was damaged: where it now lies
     std::string error;        // what went wrong with the old file, or why nothing could open
+    bool inMemory = false;    // nothing could be opened on disk: the store lasts for this run only
   };
   // Opens or creates the store. A file that cannot be opened or fails the integrity check is
   // moved aside under a new name (never deleted) and a fresh store takes its place; when even
   // that fails, a store in memory keeps the program usable for this run.
-  OpenResult open(const std::string& path);
+  OpenResult open(const std::string& path, StoreLayout layout = StoreLayout::Document);
+  // Another connection to a store that open() prepared: no checks, no moving aside. Several
+  // connections may read while one writes.
+  bool connect(const std::string& path, bool readOnly, std::string* error = nullptr);
   void close();
   bool isOpen() const { return db_ != nullptr; }
 
@@ -37,13 +61,22 @@ class Store {
   bool put(const std::string& key, const std::string& value, std::string* error = nullptr);
   bool remove(const std::string& key, std::string* error = nullptr);
 
-  bool putAttachment(const std::string& id, const StoredAttachment& a, std::string* error = nullptr);
+  // Inserts or replaces the annex `id`; `bytes` is written as it is (a.bytes is ignored).
+  bool putAttachment(const std::string& id, const StoredAttachment& a, std::string_view bytes,
+                     std::string* error = nullptr);
+  bool putAttachment(const std::string& id, const StoredAttachment& a, std::string* error = nullptr) {
+    return putAttachment(id, a, a.bytes, error);
+  }
   std::optional<StoredAttachment> attachment(const std::string& id, std::string* error = nullptr) const;
+  // Every stored annex without reading any bytes; nullopt when the table cannot be read.
+  std::optional<std::vector<StoredAttachmentInfo>> attachmentIndex(std::string* error = nullptr) const;
   bool removeAttachment(const std::string& id, std::string* error = nullptr);
   bool clearAttachments(std::string* error = nullptr);
+  // Returns the file's free pages to the file system (annex files shrink after deletions).
+  void releaseFreePages();
 
  private:
-  bool openAndCheck(const std::string& path, std::string* error);
+  bool openAndCheck(const std::string& path, StoreLayout layout, std::string* error);
   bool exec(const char* sql, std::string* error);
   sqlite3* db_ = nullptr;
 };

@@ -1,0 +1,248 @@
+#include "panels/annex_panel.h"
+
+#include <QFileInfo>
+#include <memory>
+
+#include "frame/app_core.h"
+#include "state/annex_file.h"
+#include "state/cv_state.h"
+#include "text_rules.h"
+
+namespace cv {
+
+namespace {
+
+constexpr const char* kEmptyList =
+    "Importați diplome, adeverințe, decizii sau alte documente justificative în format PDF ori imagine.";
+constexpr const char* kNoContent = "Conținutul fișierului nu este disponibil; importați-l din nou.";
+
+// What one import has done so far; shared by its callbacks.
+struct ImportRun {
+  std::vector<ChosenAnnex> files;
+  std::vector<std::string> notes;  // files not imported, one sentence each
+  int imported = 0;
+};
+
+long long sizeOf(const Json& a) {
+  auto it = a.find("size");
+  return it != a.end() && it->is_number() ? it->get<long long>() : 0;
+}
+
+void appendAttr(std::string& out, const char* name, std::string_view value) {
+  out += ' ';
+  out += name;
+  out += "=\"";
+  out += esc(value);
+  out += '"';
+}
+
+void appendCheck(std::string& out, const std::string& id, const char* field, bool on, const char* label) {
+  out += "<label class=\"check\"><input type=\"checkbox\" data-op=\"updateAttachment\"";
+  appendAttr(out, "data-id", id);
+  appendAttr(out, "data-field", field);
+  if (on) out += " checked";
+  out += "> ";
+  out += label;
+  out += "</label>";
+}
+
+std::string rowHtml(const Json& a) {
+  const std::string id = text(a, "id");
+  const std::string type = text(a, "type");
+  const bool image = isImageType(type);
+  std::string out = "<div class=\"annex-row\"";
+  appendAttr(out, "data-annex", id);
+  out += "><div class=\"annex-file\"><span class=\"annex-icon\">";
+  out += isPdfType(type) ? "PDF" : "IMG";
+  out += "</span><div><strong>";
+  out += esc(text(a, "name"));
+  out += "</strong><small>";
+  out += esc(type.empty() ? "fișier" : type);
+  out += " \u00b7 ";
+  out += formatBytes(sizeOf(a));
+  out += "</small>";
+  if (text(a, CONTENT_VERSION_KEY).empty()) {
+    out += "<small class=\"annex-missing\">";
+    out += kNoContent;
+    out += "</small>";
+  }
+  out += "</div></div><div class=\"annex-desc\"><input type=\"text\" placeholder=\"Descriere / denumire anexă\""
+         " data-op=\"updateAttachment\"";
+  appendAttr(out, "data-id", id);
+  out += " data-field=\"description\"";
+  appendAttr(out, "value", text(a, "description"));
+  out += "></div><div class=\"annex-options\">";
+  appendCheck(out, id, "includeInCv", flagOn(a, "includeInCv"), "Include în inventarul anexelor");
+  if (image) {
+    appendCheck(out, id, "showImage", flagOn(a, "showImage"), "Afișează imaginea la final");
+  } else {
+    out += "<span class=\"annex-tag\">Se alipește la PDF</span>";
+  }
+  out += "<button type=\"button\" class=\"btn small danger\" data-op=\"removeAttachment\"";
+  appendAttr(out, "data-id", id);
+  out += ">Șterge</button></div></div>";
+  return out;
+}
+
+void showProgress(Patch& patch, const std::string& markup) {
+  if (markup.empty()) {
+    patch.attr("attachmentProgress", "hidden", "");
+    patch.html("attachmentProgress", "");
+  } else {
+    patch.removeAttr("attachmentProgress", "hidden");
+    patch.html("attachmentProgress", markup);
+  }
+}
+
+std::string notesHtml(const std::vector<std::string>& notes) {
+  std::string out;
+  for (const std::string& n : notes) out += "<p>" + esc(n) + "</p>";
+  return out;
+}
+
+std::string refusal(const std::string& name, const char* reason) {
+  return "Fișierul " + name + " " + reason + " și nu a fost importat.";
+}
+
+void onStarting(OpContext& c, const ImportRun& run, size_t index) {
+  const std::string n = std::to_string(run.files.size());
+  showProgress(c.patch, "<p class=\"annex-now\">" +
+                            esc("Se importă fișierul " + std::to_string(index + 1) + " din " + n + ": " +
+                                run.files[index].name) +
+                            "</p><progress max=\"" + n + "\" value=\"" + std::to_string(index) + "\"></progress>" +
+                            notesHtml(run.notes));
+}
+
+void onFinished(OpContext& c, ImportRun& run, const AnnexImportResult& r) {
+  const ChosenAnnex& f = run.files[r.index];
+  switch (r.outcome) {
+    case AnnexImportResult::Outcome::TooLarge:
+      run.notes.push_back(refusal(f.name, "depășește 20 MB"));
+      c.patch.toast(run.notes.back());
+      return;
+    case AnnexImportResult::Outcome::Unreadable:
+      run.notes.push_back(refusal(f.name, "nu a putut fi citit"));
+      return;
+    case AnnexImportResult::Outcome::Stored:
+      break;
+  }
+  // The bytes are committed: the record may now reach the document, and the stored document at
+  // once (a silent save would wait for the import's end), so a crash loses at most the file in hand.
+  listRef(c.state, "attachments")
+      .push_back(Json{{"id", f.id},
+                      {"name", f.name},
+                      {"type", f.type},
+                      {"size", r.size},
+                      {"description", ""},
+                      {"includeInCv", true},
+                      {"showImage", isImageType(f.type)},
+                      {CONTENT_VERSION_KEY, r.version}});
+  ++run.imported;
+  c.core.persistence().saveInBackground();
+}
+
+void onDone(OpContext& c, const ImportRun& run) {
+  renderAttachments(c.state, c.patch);
+  showProgress(c.patch, notesHtml(run.notes));
+  c.core.preview().refresh(c.state, c.patch);
+  c.core.persistence().scheduleSave();
+  c.patch.toast(std::to_string(run.imported) + " anexe au fost importate.");
+}
+
+Json* findAttachment(Json& state, const std::string& id) {
+  for (Json& a : listRef(state, "attachments")) {
+    if (a.is_object() && text(a, "id") == id) return &a;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string attachmentSummary(const Json& state) {
+  const Json& all = list(state, "attachments");
+  if (all.empty()) return "Nu ați importat încă anexe.";
+  int images = 0, pdfs = 0;
+  for (const Json& a : all) {
+    const std::string type = text(a, "type");
+    images += isImageType(type);
+    pdfs += isPdfType(type);
+  }
+  return std::to_string(all.size()) + " fișiere: " + std::to_string(images) + " imagini și " +
+         std::to_string(pdfs) + " PDF. PDF-urile bifate vor fi alipite automat la exportul PDF.";
+}
+
+void renderAttachments(const Json& state, Patch& patch) {
+  patch.text("attachmentSummary", attachmentSummary(state));
+  const Json& all = list(state, "attachments");
+  if (all.empty()) {
+    patch.html("attachmentsList", std::string("<div class=\"empty-state\"><p>") + kEmptyList + "</p></div>");
+    return;
+  }
+  std::string out;
+  for (const Json& a : all) {
+    if (a.is_object()) out += rowHtml(a);
+  }
+  patch.html("attachmentsList", std::move(out));
+}
+
+void hideAttachmentProgress(Patch& patch) { showProgress(patch, ""); }
+
+void importAttachments(OpContext& c, const std::vector<std::string>& paths) {
+  auto run = std::make_shared<ImportRun>();
+  for (const std::string& path : paths) {
+    const std::string name = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+    const std::string type = fileMimeType(path);
+    if (isPdfType(type) || isImageType(type)) {
+      run->files.push_back({uid(), path, name, type});
+    } else {
+      run->notes.push_back(refusal(name, "nu este PDF sau imagine"));
+    }
+  }
+  if (run->files.empty()) {
+    c.patch.toast("Selectați fișiere PDF sau imagini.");
+    return;
+  }
+  for (const std::string& note : run->notes) c.patch.toast(note);
+  if (!c.core.annexes().importing()) onStarting(c, *run, 0);  // at once, before the worker reports
+  AppCore* core = &c.core;
+  AnnexImportCallbacks callbacks{
+      [core, run](size_t index) { core->push([&](OpContext& c) { onStarting(c, *run, index); }); },
+      [core, run](const AnnexImportResult& r) { core->push([&](OpContext& c) { onFinished(c, *run, r); }); },
+      [core, run] { core->push([&](OpContext& c) { onDone(c, *run); }); },
+  };
+  std::vector<ChosenAnnex> files = run->files;
+  c.core.annexes().importFiles(std::move(files), std::move(callbacks));
+}
+
+void opUpdateAttachment(OpContext& c) {
+  Json* a = findAttachment(c.state, text(c.args, "id"));
+  if (!a) return;
+  const std::string field = text(c.args, "field");
+  if (field == "description") {
+    (*a)["description"] = text(c.args, "value");
+  } else if (field == "includeInCv" || field == "showImage") {
+    (*a)[field] = flag(c.args, "checked");
+  } else {
+    return;
+  }
+  c.core.preview().refresh(c.state, c.patch);
+  c.core.persistence().scheduleSave();
+}
+
+void opRemoveAttachment(OpContext& c) {
+  const std::string id = text(c.args, "id");
+  Json& all = listRef(c.state, "attachments");
+  const size_t before = all.size();
+  for (auto it = all.begin(); it != all.end();) {
+    it = it->is_object() && text(*it, "id") == id ? all.erase(it) : it + 1;
+  }
+  if (all.size() == before) return;
+  // The bytes go once the document without the record is written (AppCore): a crash before that
+  // leaves the record in the saved document together with its bytes.
+  renderAttachments(c.state, c.patch);
+  c.core.preview().refresh(c.state, c.patch);
+  c.core.persistence().scheduleSave();
+  c.patch.toast("Anexa a fost eliminată.");
+}
+
+}  // namespace cv

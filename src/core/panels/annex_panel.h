@@ -1,0 +1,26 @@
+#pragma once
+// The annex card of the criteria panel: the import of PDF files and pictures (read, checked,
+// reduced and stored off the interface thread, with its progress in the card), the rows with
+// their description and flags, the summary line, and removal.
+#include <string>
+#include <vector>
+
+#include "frame/operations.h"
+
+namespace cv {
+
+// The summary line and the list of rows.
+void renderAttachments(const Json& state, Patch& patch);
+// The summary line alone: "3 fișiere: 2 imagini și 1 PDF. …".
+std::string attachmentSummary(const Json& state);
+
+// Hides the import's progress and refusals (the document was replaced).
+void hideAttachmentProgress(Patch& patch);
+
+// The files chosen in the annex chooser.
+void importAttachments(OpContext& c, const std::vector<std::string>& paths);
+
+void opUpdateAttachment(OpContext& c);
+void opRemoveAttachment(OpContext& c);
+
+}  // namespace cv

@@ -1,0 +1,27 @@
+#pragma once
+// The portrait on the profile panel: its control (thumbnail, "Elimină"), the choice of a picture
+// and the framing dialog. The page frames the picture on its canvas (that needs the web engine);
+// the core checks the chosen file, serves it to the dialog by URL and keeps the framed 600 × 800
+// JPEG, the only portrait data that reaches it.
+#include <string>
+#include <vector>
+
+#include "frame/operations.h"
+
+namespace cv {
+
+inline constexpr int PHOTO_CROP_W = 600;
+inline constexpr int PHOTO_CROP_H = 800;
+
+// The thumbnail and the visibility of "Elimină".
+void renderPhotoControl(const Json& state, Patch& patch);
+
+// The file chosen in the portrait chooser (the first one counts).
+void choosePhoto(OpContext& c, const std::vector<std::string>& paths);
+
+void opApplyPhotoCrop(OpContext& c);    // args.photo: the framed JPEG as a data URL
+void opClosePhotoCrop(OpContext& c);
+void opPhotoCropFailed(OpContext& c);  // the page could not decode the chosen picture
+void opRemoveProfilePhoto(OpContext& c);
+
+}  // namespace cv

@@ -1,0 +1,41 @@
+#pragma once
+// Files the user chooses (annexes, the portrait): their type, the size text shown beside them,
+// the size limit, and the reduction of large pictures before they are stored.
+#include <QByteArray>
+#include <string>
+#include <string_view>
+
+namespace cv {
+
+// 20 MB counted in binary units: a file of exactly this size is accepted, one byte more refused.
+inline constexpr long long MAX_FILE_BYTES = 20LL * 1024 * 1024;
+// Pictures from this size on are reduced; smaller ones are kept as read.
+inline constexpr long long OPTIMIZE_FROM_BYTES = 2'500'000;
+inline constexpr int OPTIMIZED_MAX_SIDE = 1900;
+inline constexpr int OPTIMIZED_JPEG_QUALITY = 90;
+
+// 16 hex digits that change whenever `bytes` change: 64-bit FNV-1a over the length and, for long
+// data, three 4096-byte windows (start, middle, end), so megabytes cost microseconds.
+std::string bytesVersion(std::string_view bytes);
+
+// The MIME type of a chosen file as a file chooser reports it: from its name, and from its first
+// bytes only when the name says nothing. Empty when unknown.
+std::string fileMimeType(const std::string& path);
+bool isImageType(const std::string& type);  // begins with "image/"
+bool isPdfType(const std::string& type);    // exactly "application/pdf"
+
+// "0 B", "1023 B", "1.5 KB", "20.0 MB": below 1,024 bytes the number and " B", below 1,048,576
+// kilobytes with one decimal, otherwise megabytes with one decimal. Negative counts as 0.
+std::string formatBytes(long long n);
+
+struct OptimizedImage {
+  QByteArray bytes;
+  std::string mimeType;  // of `bytes`: "image/jpeg" when re-encoded, else `type` as given
+  bool reencoded = false;
+};
+// A picture of OPTIMIZE_FROM_BYTES bytes or more is decoded (turned upright by its orientation
+// tag, transparency on white), scaled so that its longer side is at most 1900 pixels and encoded
+// as a JPEG of quality 90; a smaller one, or one that cannot be decoded, is returned as read.
+OptimizedImage optimizeImage(const QByteArray& bytes, const std::string& type);
+
+}  // namespace cv

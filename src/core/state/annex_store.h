@@ -1,0 +1,111 @@
+#pragma once
+// The annexes' bytes. They live in an SQLite file of their own beside the document's store, never
+// in the document: a record in the document names its bytes by its `id`. One worker thread does
+// every write (imports, deletions) one job after the other, with its own connection, so the
+// window never waits for megabytes to reach the disk and the document's saves never wait for an
+// annex. Anyone may read one annex at a time, from any thread.
+//
+// Crash safety: an imported file's bytes are committed before its record reaches the document,
+// and bytes are deleted only once no saved document can name them (see keepOnly), so a process
+// killed at any moment leaves every record of the saved document with its bytes, or, when the
+// store itself failed, listed without content.
+#include <QObject>
+#include <QMutex>
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/store.h"
+
+namespace cv {
+
+struct AnnexContent {
+  std::string mimeType;  // of the bytes (a reduced picture is a JPEG)
+  std::string bytes;
+};
+
+// One file of an import, as the annex panel accepted it: the record's id is chosen beforehand.
+struct ChosenAnnex {
+  std::string id, path, name, type;
+};
+
+struct AnnexImportResult {
+  enum class Outcome { Stored, TooLarge, Unreadable };
+  size_t index = 0;  // position of the file in its import
+  Outcome outcome = Outcome::Unreadable;
+  long long size = 0;   // bytes of the chosen file
+  std::string version;  // Stored: the version of the bytes kept
+};
+
+// Called on the thread that owns the AnnexStore, in this order for each file.
+struct AnnexImportCallbacks {
+  std::function<void(size_t index)> starting;                // file `index` is being read
+  std::function<void(const AnnexImportResult&)> finished;    // its bytes are committed, or it was refused
+  std::function<void()> done;                                // after the last file
+};
+
+class AnnexStore : public QObject {
+  Q_OBJECT
+ public:
+  // Opens (or creates) the annex file at `path`; a damaged one is moved aside like the document's
+  // store. When nothing can be opened on disk, annexes are kept in memory for this run.
+  explicit AnnexStore(const std::string& path, QObject* parent = nullptr);
+  // Stops after the job in hand: imports in progress are abandoned (their bytes are unreferenced
+  // and go with the next start's keepOnly), queued deletions are left to the next start.
+  ~AnnexStore() override;
+
+  const Store::OpenResult& openResult() const { return opened_; }
+
+  // Every annex with bytes: id -> version of its bytes. Reads no bytes.
+  std::map<std::string, std::string> versions() const;
+  // The bytes of one annex; nothing when it has none. Safe from any thread.
+  std::optional<AnnexContent> read(const std::string& id) const;
+
+  // Reads, checks (size), reduces (pictures) and stores the files one after the other on the
+  // worker; each file's bytes are committed before the next one is read. A failing store keeps the
+  // bytes in memory for this run and logs the failure; the import goes on.
+  void importFiles(std::vector<ChosenAnnex> files, AnnexImportCallbacks callbacks);
+  bool importing() const { return !pending_.empty(); }
+  // Stores bytes at once, on the calling thread (the data URLs of a document being loaded).
+  // Returns the version of the bytes kept.
+  std::string storeNow(const std::string& id, const StoredAttachment& record, std::string_view bytes);
+  // Abandons every import queued or running: no more of their results are delivered.
+  void cancelImports();
+  // Deletes every annex's bytes.
+  void clear();
+  // Deletes the bytes of every annex not named in `ids`, nor in an import still running. Call it
+  // once the document naming `ids` is saved, so that no saved document names what it deletes.
+  void keepOnly(std::set<std::string> ids);
+  // Blocks until the worker has no job left (tests and measurements).
+  void waitIdle();
+
+ private:
+  class Worker;
+  struct Kept {
+    AnnexContent content;
+    std::string version;
+  };
+  AnnexImportResult importOne(Store& db, const ChosenAnnex& file, size_t index);
+  void keepInMemory(const std::string& id, AnnexContent content, const std::string& version);
+  // Runs `fn` on this object's thread, unless the imports were cancelled since `generation`.
+  void deliver(unsigned long long generation, std::function<void()> fn);
+
+  std::string path_;
+  Store::OpenResult opened_;
+  Store db_;  // this thread's connection (index, storeNow)
+  bool onDisk_ = false;
+  std::atomic<unsigned long long> generation_{0};
+  std::atomic<bool> stopping_{false};
+  std::set<std::string> pending_;  // ids of imports not yet done (this thread only)
+  mutable QMutex memoryMutex_;
+  std::map<std::string, Kept> memory_;  // bytes the store refused, for this run
+  std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace cv
