@@ -31,6 +31,10 @@ struct OpSpec {
 
 std::span<const OpSpec> operationTable();
 
+// What follows most changes of the document: the preview refreshed (when shown) and the silent
+// save scheduled.
+void previewAndSave(OpContext& c);
+
 // Files chosen in one of the page's file choosers reach the core by path. The view asks for a
 // chooser through the operation openFileChooser; the host answers it (native dialog) and hands the
 // paths to the handler named for that chooser here. No form fields are read back.

@@ -6,6 +6,7 @@
 #include "frame/app_core.h"
 #include "state/annex_file.h"
 #include "state/cv_state.h"
+#include "panels/markup.h"
 #include "text_rules.h"
 
 namespace cv {
@@ -26,14 +27,6 @@ struct ImportRun {
 long long sizeOf(const Json& a) {
   auto it = a.find("size");
   return it != a.end() && it->is_number() ? it->get<long long>() : 0;
-}
-
-void appendAttr(std::string& out, const char* name, std::string_view value) {
-  out += ' ';
-  out += name;
-  out += "=\"";
-  out += esc(value);
-  out += '"';
 }
 
 void appendCheck(std::string& out, const std::string& id, const char* field, bool on, const char* label) {

@@ -8,11 +8,6 @@ namespace cv {
 
 namespace {
 
-void previewAndSave(OpContext& c) {
-  c.core.preview().refresh(c.state, c.patch);
-  c.core.persistence().scheduleSave();
-}
-
 std::string groupCardHtml(const CriteriaGroup& g, const Json& ticks, bool focus) {
   std::string out = focus ? "<article class=\"criteria-card focus\">" : "<article class=\"criteria-card\">";
   out += "<h4>" + esc(g.title) + "</h4><p class=\"hint\">" + esc(g.desc) + "</p>";

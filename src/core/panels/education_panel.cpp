@@ -11,11 +11,6 @@ namespace {
 
 std::string arg(const OpContext& c, const char* key) { return text(c.args, key); }
 
-void previewAndSave(OpContext& c) {
-  c.core.preview().refresh(c.state, c.patch);
-  c.core.persistence().scheduleSave();
-}
-
 // One control of a record's form. `kind`: "text", "month", "textarea" or "type" (the selector of
 // the record's types); `width`: the field's class ("" for half the grid).
 struct FieldSpec {

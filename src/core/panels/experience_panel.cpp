@@ -5,6 +5,7 @@
 #include "content/role_catalog.h"
 #include "frame/app_core.h"
 #include "panels/library_panel.h"
+#include "panels/markup.h"
 #include "panels/render_all.h"
 #include "text_rules.h"
 
@@ -28,14 +29,6 @@ std::string headTitle(const Json& job, size_t position) {
 std::string headInstitution(const Json& job) {
   const std::string institution = text(job, "institution");
   return institution.empty() ? "Instituție necompletată" : institution;
-}
-
-void appendAttr(std::string& out, const char* name, std::string_view value) {
-  out += ' ';
-  out += name;
-  out += "=\"";
-  out += esc(value);
-  out += '"';
 }
 
 // One labelled control of the post's form; `kind` is "text", "month" or "textarea".
@@ -217,12 +210,6 @@ std::string optionsHtml(const std::vector<JobOption>& options, std::string_view 
 void fillSelector(const Json& state, const char* id, const std::string& selected, Patch& patch) {
   patch.html(id, optionsHtml(jobOptions(state), selected));
   patch.value(id, selected);
-}
-
-// What follows a change of the document: the preview and the silent save.
-void previewAndSave(OpContext& c) {
-  c.core.preview().refresh(c.state, c.patch);
-  c.core.persistence().scheduleSave();
 }
 
 // Redraws the activity list of a post card (nothing for no post).

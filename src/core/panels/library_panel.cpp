@@ -22,11 +22,6 @@ constexpr size_t kEditorGroup = 10;
 
 std::string arg(const OpContext& c, const char* key) { return text(c.args, key); }
 
-void previewAndSave(OpContext& c) {
-  c.core.preview().refresh(c.state, c.patch);
-  c.core.persistence().scheduleSave();
-}
-
 // The current list and the filters the form shows; a category the list no longer holds counts
 // as "all" (the filter falls back to it when it is rebuilt).
 struct LibraryView {

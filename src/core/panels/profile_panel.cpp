@@ -27,12 +27,6 @@ constexpr Destination kDestinations[] = {
      "Accentul se pune pe specializare, proiectare didactică, evaluare, rezultate, competențe digitale și colaborare educațională."},
 };
 
-// Field read-back is done by the dispatcher; what is left is the preview and the silent save.
-void previewAndSave(OpContext& c) {
-  c.core.preview().refresh(c.state, c.patch);
-  c.core.persistence().scheduleSave();
-}
-
 void writeTitle(OpContext& c, bool notify) {
   const std::string title = autoTitleText(c.state);
   c.state["profile"]["professionalTitle"] = title;
