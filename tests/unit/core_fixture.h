@@ -2,6 +2,7 @@
 // A core on a store in a temporary folder, running operations as the view dispatches them.
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 #include "frame/app_core.h"
 #include "qt_app.h"
@@ -18,4 +19,13 @@ struct Core {
   }
   Json& state() { return core->state(); }
   const Json& profile() { return core->state()["profile"]; }
+};
+
+// The patches the core pushed (work finished later), in the order they came.
+struct PushedPatches {
+  std::vector<Json> patches;
+  explicit PushedPatches(cv::AppCore& core) {
+    QObject::connect(&core, &cv::AppCore::patchPushed,
+                     [this](const QString& json) { patches.push_back(Json::parse(json.toStdString())); });
+  }
 };

@@ -14,13 +14,9 @@ namespace {
 
 using cv::Patch;
 
-// The patches the core pushed (work finished later), and a way to wait for one.
-struct Pushed {
-  std::vector<Json> patches;
-  explicit Pushed(cv::AppCore& core) {
-    QObject::connect(&core, &cv::AppCore::patchPushed,
-                     [this](const QString& json) { patches.push_back(Json::parse(json.toStdString())); });
-  }
+// The patches the core pushed, read as the card's messages and values.
+struct Pushed : PushedPatches {
+  using PushedPatches::PushedPatches;
   std::vector<std::string> toasts() const {
     std::vector<std::string> out;
     for (const Json& p : patches) {

@@ -15,12 +15,8 @@ namespace {
 
 using cv::Patch;
 
-struct Captured {
-  std::vector<Json> patches;
-  explicit Captured(cv::AppCore& core) {
-    QObject::connect(&core, &cv::AppCore::patchPushed,
-                     [this](const QString& json) { patches.push_back(Json::parse(json.toStdString())); });
-  }
+struct Captured : PushedPatches {
+  using PushedPatches::PushedPatches;
   Json last() const { return patches.empty() ? Json::array() : patches.back(); }
 };
 
