@@ -251,9 +251,8 @@ class WordExportOperation : public ::testing::Test {
 TEST_F(WordExportOperation, DisablesTheButtonsThenPushesTheResult) {
   Core c;
   c.state() = word_test::fullCv();
-  std::vector<Json> pushed;
-  QObject::connect(c.core.get(), &AppCore::patchPushed,
-                   [&](const QString& json) { pushed.push_back(Json::parse(json.toStdString())); });
+  PushedPatches pushedPatches(*c.core);
+  const std::vector<Json>& pushed = pushedPatches.patches;
 
   const Patch start = c.run("exportWord");
   EXPECT_EQ(start.find("attr", "wordBtn"), "disabled");
