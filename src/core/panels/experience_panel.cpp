@@ -196,14 +196,7 @@ std::string cardHtml(const Json& state, const Json& job, size_t position) {
 
 std::string optionsHtml(const std::vector<JobOption>& options, std::string_view selected) {
   std::string out;
-  for (const JobOption& o : options) {
-    out += "<option";
-    appendAttr(out, "value", o.value);
-    if (o.value == selected) out += " selected";
-    out += ">";
-    out += esc(o.text);
-    out += "</option>";
-  }
+  for (const JobOption& o : options) appendOption(out, o.value, o.text, o.value == selected);
   return out;
 }
 
