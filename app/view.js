@@ -67,6 +67,18 @@
     select(id) { const el = byId(id); if (el) { el.focus(); el.select(); } },
     scrollTop() { window.scrollTo({ top: 0, behavior: 'smooth' }); },
     click(id) { const el = byId(id); if (el) el.click(); },
+    insert(id, where, markup) {
+      const el = byId(id);
+      if (!el || !['beforebegin', 'beforeend'].includes(where)) return;
+      el.insertAdjacentHTML(where, markup);
+      boundControls = null;
+    },
+    remove(id) {
+      const el = byId(id);
+      if (!el) return;
+      el.remove();
+      boundControls = null;
+    },
   };
 
   function applyPatch(json) {

@@ -40,9 +40,10 @@ test('criteria in two groups become sentences and activities, survive a restart 
   assert.equal(await toastText(page), 'Conținutul criteriilor a fost generat.');
   assert.equal(await page.$eval('#criteriaGenerationNote', e => e.textContent),
     'Au fost generate 3 formulări pentru secțiunea de criterii și 2 activități profesionale asociate experienței selectate.');
+  await screenshot(page, 'criteria-panel.png');
+  await click(page, '#nav [data-panel="experience"]');
   assert.deepEqual(await postActivities(page, first), []);
   assert.ok((await postActivities(page, second)).includes(MANAGEMENT_ACTIVITY));
-  await screenshot(page, 'criteria-panel.png');
 
   await click(page, '#nav [data-panel="preview"]');
   assert.deepEqual(await supplementary(page), [PROGRESS_CV, 'Statut de cadru didactic titular în învățământul preuniversitar.', MANAGEMENT_CV]);
@@ -58,12 +59,15 @@ test('criteria in two groups become sentences and activities, survive a restart 
   assert.equal(await page.$eval('#criteriaCount', e => e.textContent), '3');
   assert.equal(await page.$$eval('#criteriaGrid input:checked', bs => bs.length), 3);
   assert.equal(await page.$eval('#criteriaGenerationNote', e => e.textContent), INITIAL_NOTE);  // not kept
-  assert.ok((await postActivities(page, second)).includes(MANAGEMENT_ACTIVITY));
   assert.equal(storedDocument(app.home).generatedCriteria.length, 3);
+  await click(page, '#nav [data-panel="experience"]');
+  assert.ok((await postActivities(page, second)).includes(MANAGEMENT_ACTIVITY));
 
+  await click(page, '#nav [data-panel="criteria"]');
   await click(page, '#clearCriteriaBtn');
   assert.equal(await toastText(page), 'Criteriile și conținutul generat au fost eliminate.');
   assert.equal(await page.$eval('#criteriaCount', e => e.textContent), '0');
+  await click(page, '#nav [data-panel="experience"]');
   assert.deepEqual(await postActivities(page, second), []);
   await click(page, '#nav [data-panel="preview"]');
   assert.deepEqual(await supplementary(page), []);

@@ -167,6 +167,7 @@ test('posts, ticked capacities and their activities, from the first click to a r
 test('"Fără asociere" in the criteria selector turns back into the default post at the next refill', async () => {
   const app = await startApp();
   const { page } = app;
+  await click(page, '#nav [data-panel="experience"]');
   const [first] = (await cards(page)).map(x => x.id);
   await click(page, '#nav [data-panel="criteria"]');
   assert.equal(await page.$eval('#criteriaJobId', e => e.value), first);

@@ -143,10 +143,21 @@ export async function waitForToast(page, text, timeout = 30000) {
   await page.waitForFunction(t => window.__toasts.includes(t), { timeout }, text);
 }
 
+// Programs started and not yet stopped. When a test fails before it stops its program, the file's
+// run ends with the program killed, instead of waiting on it until the suite's time runs out.
+const running = new Set();
+if (process.env.NODE_TEST_CONTEXT) {
+  const { after } = await import('node:test');
+  after(async () => { for (const app of [...running]) await killApp(app); });
+}
+
 export async function startApp({ home = tempHome(), env = {}, waitReady = true } = {}) {
   const port = await freePort();
   const childEnv = programEnv(home, { QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}`, ...env });
   const proc = spawn(BIN, [], { env: childEnv, stdio: ['ignore', 'ignore', 'pipe'] });
+  const started = { proc };
+  running.add(started);
+  proc.once('exit', () => running.delete(started));
   proc.stderrText = '';
   proc.stderr.on('data', d => { proc.stderrText += d; });
   await waitForDebugger(port, proc, 30000);
@@ -157,6 +168,7 @@ export async function startApp({ home = tempHome(), env = {}, waitReady = true }
     if (!page) await sleep(50);
   }
   if (!page) throw new Error('application page not found');
+  started.browser = browser;
   const app = { home, port, proc, browser, page };
   if (waitReady) await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 30000 });
   await stubDialogs(page);

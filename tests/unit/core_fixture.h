@@ -17,6 +17,8 @@ struct Core {
   cv::Patch run(const std::string& op, const Json& fields = Json::object(), const Json& args = Json::object()) {
     return core->run(op, fields, args);
   }
+  // Opens a panel as the navigation does: its lists are drawn only while it is shown.
+  cv::Patch show(const std::string& panel) { return run("navigate", {}, {{"panel", panel}}); }
   Json& state() { return core->state(); }
   const Json& profile() { return core->state()["profile"]; }
 };

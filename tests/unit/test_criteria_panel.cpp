@@ -10,11 +10,15 @@ bool has(const std::string& hay, const std::string& needle) { return hay.find(ne
 
 TEST(CriteriaPanel, TheDestinationHighlightsItsGroupAndTheRelevantButtonTicksIt) {
   Core c;
-  const cv::Patch start = c.run("startup");
+  c.run("startup");
+  const cv::Patch start = c.show("criteria");
   EXPECT_EQ(start.find("text", "criteriaCount"), "0");
   EXPECT_FALSE(has(start.find("html", "criteriaGrid"), "criteria-card focus"));
   EXPECT_EQ(c.run("selectRelevantCriteria").find("toast", ""), "Pentru CV-ul general selectați manual criteriile relevante.");
-  const std::string grid = c.run("targetChanged", {{"targetCv", "director"}}).find("html", "criteriaGrid");
+  // The destination is chosen on the profile panel; the grid follows when its panel opens.
+  c.show("profile");
+  EXPECT_EQ(c.run("targetChanged", {{"targetCv", "director"}}).find("html", "criteriaGrid"), "");
+  const std::string grid = c.show("criteria").find("html", "criteriaGrid");
   EXPECT_TRUE(has(grid, "<article class=\"criteria-card focus\"><h4>Director / director adjunct – condiții și competențe</h4>"));
   c.run("toggleCriterion", {}, {{"key", "merit_progress"}, {"checked", true}});
   const cv::Patch p = c.run("selectRelevantCriteria");
@@ -26,6 +30,7 @@ TEST(CriteriaPanel, TheDestinationHighlightsItsGroupAndTheRelevantButtonTicksIt)
 TEST(CriteriaPanel, GeneratingAndClearingTellTheUser) {
   Core c;
   c.run("startup");
+  c.show("criteria");
   EXPECT_EQ(c.run("generateCriteriaContent").find("toast", ""), "Bifați cel puțin un criteriu.");
   c.run("toggleCriterion", {}, {{"key", "inspector_law"}, {"checked", true}});
   c.run("toggleCriterion", {}, {{"key", "inspector_integrity"}, {"checked", true}});
@@ -34,13 +39,14 @@ TEST(CriteriaPanel, GeneratingAndClearingTellTheUser) {
   EXPECT_EQ(g.find("toast", ""), "Conținutul criteriilor a fost generat.");
   EXPECT_EQ(g.find("text", "criteriaGenerationNote"),
             "Au fost generate 2 formulări pentru secțiunea de criterii și 1 activități profesionale asociate experienței selectate.");
-  EXPECT_TRUE(has(g.find("html", "jobsList"), "Conținut relevant – Inspector școlar"));
   EXPECT_EQ(c.state()["activities"][0]["jobId"], job);
+  EXPECT_TRUE(has(c.show("experience").find("html", "jobsList"), "Conținut relevant – Inspector școlar"));
+  c.show("criteria");
   const cv::Patch cleared = c.run("clearCriteria");
   EXPECT_EQ(cleared.find("toast", ""), "Criteriile și conținutul generat au fost eliminate.");
   EXPECT_EQ(cleared.find("text", "criteriaCount"), "0");
   EXPECT_EQ(cleared.find("text", "criteriaGenerationNote"), "");  // the note keeps the last result
-  EXPECT_FALSE(has(cleared.find("html", "jobsList"), "Conținut relevant"));
+  EXPECT_FALSE(has(c.show("experience").find("html", "jobsList"), "Conținut relevant"));
   EXPECT_TRUE(c.state()["generatedCriteria"].empty());
 }
 

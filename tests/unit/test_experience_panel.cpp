@@ -11,10 +11,29 @@ std::string firstJob(Core& c) { return c.state()["jobs"][0]["id"]; }
 
 bool has(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
 
-TEST(ExperiencePanel, StartupDrawsTheFirstPostCardWithItsSixtyNineChoices) {
+// The last step of a kind for an element or selector, or null.
+Json stepOf(const cv::Patch& p, const std::string& kind, const std::string& target) {
+  Json found;
+  for (const Json& s : p.steps()) {
+    if (s[0] == kind && s[1] == target) found = s;
+  }
+  return found;
+}
+
+// Whether the patch ticks (or unticks) a box and puts the label's highlight on (or off).
+void expectChoice(const cv::Patch& p, const std::string& box, bool on) {
+  EXPECT_EQ(stepOf(p, "check", box), Json::array({"check", box, on}));
+  const std::string label = "[id=\"" + box + "-label\"]";
+  EXPECT_EQ(stepOf(p, "class", label), Json::array({"class", label, "on", on}));
+}
+
+TEST(ExperiencePanel, OpeningThePanelDrawsTheFirstPostCardWithItsSixtyNineChoices) {
   Core c;
   const cv::Patch p = c.run("startup");
-  const std::string list = p.find("html", "jobsList");
+  // The page opens on the profile panel: the post cards wait until their panel is shown.
+  EXPECT_EQ(p.find("html", "jobsList"), "");
+  const std::string list = c.show("experience").find("html", "jobsList");
+  EXPECT_EQ(c.show("experience").find("html", "jobsList"), "");  // drawn once, until a change
   const std::string id = firstJob(c);
   EXPECT_TRUE(has(list, "id=\"job-" + id + "\""));
   EXPECT_TRUE(has(list, "<strong id=\"job-" + id + "-title\">Profesor</strong>"));
@@ -54,25 +73,98 @@ TEST(ExperiencePanel, TypingInAPostFieldRedrawsNoListButFollowsInTheHeaderAndSel
             "Experiența 1");
 }
 
-TEST(ExperiencePanel, TickingRedrawsOnlyThatPostsChoicesAndActivities) {
+TEST(ExperiencePanel, TickingChangesOnlyThatCapacitysBoxesAndTheActivitiesItAddsOrTakesAway) {
   Core c;
   c.run("startup");
   c.run("addJob");
+  c.show("experience");
   const std::string id = firstJob(c);
-  const cv::Patch p = c.run("toggleJobRole", {}, {{"id", id}, {"role", "homeroom"}, {"variant", "homeroom"}, {"checked", true}});
+  const std::string box = "job-" + id + "-cap-homeroom-homeroom";
+  const auto tick = [&](const char* role, const char* variant, bool on) {
+    return c.run("toggleJobRole", {}, {{"id", id}, {"role", role}, {"variant", variant}, {"checked", on}});
+  };
+  const auto idsOf = [&](const std::string& role) {
+    std::vector<std::string> ids;
+    for (const Json& a : c.state()["activities"]) {
+      if (a["generatedKey"].get<std::string>().rfind("role:" + role + ":", 0) == 0) ids.push_back(a["id"]);
+    }
+    return ids;
+  };
+
+  // An empty list is drawn whole; the box and its label follow without redrawing the 69 boxes.
+  cv::Patch p = tick("homeroom", "homeroom", true);
   EXPECT_EQ(p.find("html", "jobsList"), "");
-  EXPECT_TRUE(has(p.find("html", "job-" + id + "-roles"), "<label class=\"role-choice on\"><input type=\"checkbox\" data-op=\"toggleJobRole\" data-id=\"" + id + "\" data-role=\"homeroom\""));
-  const std::string acts = p.find("html", "job-" + id + "-activities");
-  EXPECT_TRUE(has(acts, "Profesor diriginte"));
-  EXPECT_EQ(c.state()["activities"].size(), 10u);
+  EXPECT_EQ(p.find("html", "job-" + id + "-roles"), "");
+  expectChoice(p, box, true);
+  EXPECT_TRUE(has(p.find("html", "job-" + id + "-activities"), "Profesor diriginte"));
+  const std::vector<std::string> homeroom = idsOf("homeroom");
+  ASSERT_EQ(homeroom.size(), 10u);
+
+  // A second capacity: its activities are inserted after the list, the others stay, ids kept.
+  p = tick("methodical", "member", true);
+  EXPECT_EQ(p.find("html", "job-" + id + "-activities"), "");
+  const std::vector<std::string> member = idsOf("methodical");
+  ASSERT_EQ(member.size(), 4u);
+  EXPECT_EQ(idsOf("homeroom"), homeroom);
+  bool inserted = false;
+  for (const Json& s : p.steps()) {
+    if (s[0] != "insert") continue;
+    inserted = true;
+    EXPECT_EQ(s[1], "job-" + id + "-activities");
+    EXPECT_EQ(s[2], "beforeend");
+    for (const std::string& a : member) EXPECT_TRUE(has(s[3], "id=\"jobact-" + a + "\""));
+    EXPECT_FALSE(has(s[3], homeroom.front()));
+  }
+  EXPECT_TRUE(inserted);
+
+  // Another variant of the same capacity unticks the first one and swaps their activities.
+  p = tick("methodical", "responsible", true);
+  expectChoice(p, "job-" + id + "-cap-methodical-member", false);
+  expectChoice(p, "job-" + id + "-cap-methodical-responsible", true);
+  std::vector<std::string> removedIds;
+  for (const Json& s : p.steps()) {
+    if (s[0] == "remove") removedIds.push_back(s[1]);
+  }
+  ASSERT_EQ(removedIds.size(), 4u);
+  for (size_t i = 0; i < member.size(); ++i) EXPECT_EQ(removedIds[i], "jobact-" + member[i] + "-item");
+  EXPECT_EQ(idsOf("methodical").size(), 6u);
+
+  // Unticking takes the activities away and leaves the rest where it is.
+  p = tick("homeroom", "homeroom", false);
+  expectChoice(p, box, false);
+  size_t changes = 0;
+  for (const Json& s : p.steps()) changes += s[0] == "remove" || s[0] == "insert" || s[0] == "html";
+  EXPECT_EQ(changes, 10u);
+
+  // An edited role text comes back at the next tick: the list is drawn again.
+  const std::string edited = idsOf("methodical").front();
+  c.run("updateActivity", {}, {{"id", edited}, {"field", "text"}, {"value", "Text propriu."}});
+  p = tick("ceac", "member", true);
+  EXPECT_TRUE(has(p.find("html", "job-" + id + "-activities"), "id=\"jobact-" + edited + "\""));
+  EXPECT_FALSE(has(p.find("html", "job-" + id + "-activities"), "Text propriu."));
+
+  // The level switch redraws the post's choices and activities.
   EXPECT_TRUE(has(c.run("setJobDetail", {}, {{"id", id}, {"level", "summary"}}).find("html", "job-" + id + "-roles"),
                   "class=\"btn small level active\" data-op=\"setJobDetail\" data-id=\"" + id + "\" data-level=\"summary\""));
-  EXPECT_EQ(c.state()["activities"].size(), 4u);
+}
+
+TEST(ExperiencePanel, ChangesMadeOnAnotherPanelAreDrawnWhenThePanelOpens) {
+  Core c;
+  c.run("startup");
+  const std::string id = firstJob(c);
+  c.show("library");
+  const cv::Patch ticked = c.run("toggleJobRole", {}, {{"id", id}, {"role", "homeroom"}, {"variant", "homeroom"}, {"checked", true}});
+  EXPECT_TRUE(stepOf(ticked, "check", "job-" + id + "-cap-homeroom-homeroom").is_null());
+  EXPECT_TRUE(has(ticked.find("html", "selectedActivities"), "Profesor diriginte"));
+  const std::string list = c.show("experience").find("html", "jobsList");
+  EXPECT_TRUE(has(list, "<label class=\"role-choice on\" id=\"job-" + id + "-cap-homeroom-homeroom-label\">"));
+  EXPECT_TRUE(has(list, "Profesor diriginte"));
 }
 
 TEST(ExperiencePanel, ActivityEditsKeepTheListAndCustomActivitiesGetTheFocus) {
   Core c;
   c.run("startup");
+  c.show("experience");
   const std::string id = firstJob(c);
   const cv::Patch added = c.run("addCustomActivity", {}, {{"id", id}});
   const std::string activity = c.state()["activities"][0]["id"];
@@ -87,15 +179,20 @@ TEST(ExperiencePanel, ActivityEditsKeepTheListAndCustomActivitiesGetTheFocus) {
   const cv::Patch fromEditor = c.run("updateActivity", {}, {{"id", activity}, {"field", "text"}, {"value", "Alt text."}, {"view", "library"}});
   ASSERT_EQ(fromEditor.steps().size(), 1u);
   EXPECT_EQ(fromEditor.find("value", "jobact-" + activity), "Alt text.");
+  const std::string second = c.run("addCustomActivity", {}, {{"id", id}}).find("focus", "").substr(7);
   const cv::Patch deleted = c.run("deleteActivity", {}, {{"id", activity}});
-  EXPECT_TRUE(has(deleted.find("html", "job-" + id + "-activities"), "Bifați roluri mai sus"));
-  EXPECT_EQ(deleted.find("html", "selectedActivities"), "<p class=\"empty\">Nu ați inclus încă activități.</p>");
+  EXPECT_EQ(deleted.find("html", "job-" + id + "-activities"), "");
+  EXPECT_EQ(deleted.steps()[0].dump(), "[\"remove\",\"jobact-" + activity + "-item\"]");
+  EXPECT_EQ(deleted.find("html", "selectedActivities"), "");  // the editor waits for its panel
+  c.run("deleteActivity", {}, {{"id", second}});
+  EXPECT_EQ(c.show("library").find("html", "selectedActivities"), "<p class=\"empty\">Nu ați inclus încă activități.</p>");
   EXPECT_TRUE(c.state()["activities"].empty());
 }
 
 TEST(ExperiencePanel, MarkupEscapesWhatTheUserTyped) {
   Core c;
   c.run("startup");
+  c.show("experience");
   const std::string id = firstJob(c);
   c.run("updateJob", {}, {{"id", id}, {"field", "role"}, {"value", "<img src=x onerror=alert(1)>\""}});
   c.run("addCustomActivity", {}, {{"id", id}});
@@ -112,6 +209,7 @@ TEST(ExperiencePanel, MarkupEscapesWhatTheUserTyped) {
 TEST(ExperiencePanel, TheCurrentFlagEmptiesAndDisablesTheEnd) {
   Core c;
   c.run("startup");
+  c.show("experience");
   const std::string id = firstJob(c);
   c.run("updateJob", {}, {{"id", id}, {"field", "end"}, {"value", "2023-06"}});
   const cv::Patch on = c.run("updateJobCurrent", {}, {{"id", id}, {"checked", true}});
@@ -128,6 +226,7 @@ TEST(ExperiencePanel, TheCurrentFlagEmptiesAndDisablesTheEnd) {
 TEST(ExperiencePanel, DeletingAPostRedrawsEverythingAndMovesTheDefaultPost) {
   Core c;
   c.run("startup");
+  c.show("experience");
   c.run("addJob");
   const std::string first = firstJob(c);
   const std::string second = c.state()["jobs"][1]["id"];

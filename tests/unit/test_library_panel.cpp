@@ -60,9 +60,13 @@ cv::Patch tick(Core& c, const std::string& id, bool on = true) {
   return c.run("toggleLibrarySelection", form(), {{"id", id}, {"checked", on}});
 }
 
-TEST(LibraryPanel, StartupDrawsTheFiltersChipsListStatusAndEditor) {
+TEST(LibraryPanel, OpeningThePanelDrawsTheFiltersChipsListStatusAndEditor) {
   Core c;
-  const cv::Patch p = c.run("startup");
+  const cv::Patch start = c.run("startup");
+  EXPECT_EQ(start.find("html", "libraryList"), "");  // the page opens on the profile panel
+  const std::string jobId = c.state()["jobs"][0]["id"];
+  EXPECT_EQ(start.find("value", "libraryJobId"), jobId);  // the first post is preselected
+  const cv::Patch p = c.show("library");
   EXPECT_EQ(count(p.find("html", "libraryList"), "<article class=\"lib-card"), 17u);
   EXPECT_EQ(shownCards(p).size(), 17u);
   EXPECT_FALSE(showsEmptyText(p));
@@ -75,8 +79,6 @@ TEST(LibraryPanel, StartupDrawsTheFiltersChipsListStatusAndEditor) {
   EXPECT_TRUE(has(p.find("html", "librarySelectionStatus"),
                   "Nicio activitate bifată. Selecțiile rămân păstrate când schimbați căutarea."));
   EXPECT_EQ(p.find("html", "selectedActivities"), "<p class=\"empty\">Nu ați inclus încă activități.</p>");
-  const std::string jobId = c.state()["jobs"][0]["id"];
-  EXPECT_EQ(p.find("value", "libraryJobId"), jobId);  // the first post is preselected
   // A card: its category, at most three destinations, its source, the box.
   const std::string list = p.find("html", "libraryList");
   EXPECT_TRUE(has(list, "<span class=\"tag\">Activitate didactică</span><span class=\"tag\">CV general</span>"
@@ -121,6 +123,7 @@ TEST(LibraryPanel, TenTicksShowTheCountEightTokensAndTheRest) {
 TEST(LibraryPanel, BulkAdditionSkipsTheSamePostAndPeriodAndEmptiesTheTicks) {
   Core c;
   c.run("startup");
+  c.show("library");
   const std::string post = c.state()["jobs"][0]["id"];
   Json fields = form();
   fields["libraryJobId"] = post;
@@ -144,10 +147,11 @@ TEST(LibraryPanel, BulkAdditionSkipsTheSamePostAndPeriodAndEmptiesTheTicks) {
   EXPECT_EQ(a["generatedKey"], "");
   EXPECT_TRUE(c.state()["librarySelections"].empty());
   EXPECT_EQ(c.state()["libraryBuilder"]["period"], "2022–2026 ");
-  // The editor, the post's activity list and the list are redrawn.
+  // The editor and the list are redrawn; the post card when its panel opens.
   EXPECT_EQ(count(p.find("html", "selectedActivities"), "class=\"sel-act\""), 2u);
-  EXPECT_TRUE(has(p.find("html", "job-" + post + "-activities"), "Formare și mentorat"));
   EXPECT_FALSE(has(p.find("html", "libraryList"), " checked"));
+  EXPECT_TRUE(has(c.show("experience").find("html", "jobsList"), "Formare și mentorat"));
+  c.show("library");
 
   // The same item, post and period again: nothing added, even after its text was edited.
   c.run("updateActivity", {}, {{"id", a["id"]}, {"field", "text"}, {"value", "Alt text."}});
@@ -211,6 +215,7 @@ TEST(LibraryPanel, AChipSearchesSelectsTheFieldAndClearingEmptiesIt) {
 TEST(LibraryPanel, AChangeOfProfileReplacesItsRowsAndTheFilterFallsBack) {
   Core c;
   c.run("startup");
+  c.show("library");
   const cv::Patch changed = c.run("teachingProfileChanged", {{"teachingProfile", "primary"}, {"libCategory", "all"}});
   EXPECT_TRUE(has(changed.find("html", "libCategory"), ">Specific profilului didactic</option>"));
   EXPECT_TRUE(has(changed.find("html", "libraryList"), "<article class=\"lib-card profile\""));
@@ -235,6 +240,7 @@ TEST(LibraryPanel, AChangeOfProfileReplacesItsRowsAndTheFilterFallsBack) {
 TEST(LibraryPanel, TheEditorListsEveryActivityWithItsOriginAndEscapesItsTexts) {
   Core c;
   c.run("startup");
+  c.show("library");
   const std::string post = c.state()["jobs"][0]["id"];
   c.run("toggleJobRole", {}, {{"id", post}, {"role", "homeroom"}, {"variant", "homeroom"}, {"checked", true}});
   Json& activities = c.state()["activities"];
@@ -266,15 +272,21 @@ TEST(LibraryPanel, EditingAnActivitysPostInTheEditorMovesItBetweenPostCards) {
   const std::string a = c.state()["jobs"][0]["id"], b = c.state()["jobs"][1]["id"];
   c.run("addCustomActivity", {}, {{"id", a}});
   const std::string act = c.state()["activities"][0]["id"];
+  // Moved from the editor: the post cards show it under the other post when their panel opens.
+  c.show("library");
   const cv::Patch p = c.run("updateActivity", {}, {{"id", act}, {"field", "jobId"}, {"value", b}, {"view", "library"}});
   EXPECT_EQ(c.state()["activities"][0]["jobId"], b);
-  EXPECT_TRUE(has(p.find("html", "job-" + a + "-activities"), "Bifați roluri mai sus"));
-  EXPECT_TRUE(has(p.find("html", "job-" + b + "-activities"), "jobact-" + act));
   EXPECT_EQ(p.find("html", "selectedActivities"), "");  // the entry being edited stays
-  // Typing in a post's function renames it in the editor's selectors without redrawing them.
+  EXPECT_EQ(p.find("html", "job-" + a + "-activities"), "");
+  const std::string cards = c.show("experience").find("html", "jobsList");
+  EXPECT_LT(cards.find("id=\"job-" + b + "\""), cards.find("id=\"jobact-" + act + "\""));
+  // Moved back from a post card's panel: its entry leaves one list and joins the other.
+  c.run("updateActivity", {}, {{"id", act}, {"field", "jobId"}, {"value", a}, {"view", "library"}});
+  // Typing in a post's function renames it in the editor's selectors when that panel opens.
   const cv::Patch renamed = c.run("updateJob", form(), {{"id", b}, {"field", "institution"}, {"value", "Școala \"B\""}});
   EXPECT_EQ(renamed.find("html", "selectedActivities"), "");
-  EXPECT_EQ(renamed.find("textAll", "#selectedActivities option[value=\"" + b + "\"]"), "Profesor – Școala \"B\"");
+  EXPECT_TRUE(has(c.show("library").find("html", "selectedActivities"),
+                  "<option value=\"" + b + "\">Profesor – Școala &quot;B&quot;</option>"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/experience.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "content/profile_lookup.h"
 #include "content/role_catalog.h"
@@ -220,10 +221,17 @@ void regenJob(Json& state, std::string_view jobId) {
   const Json roles = map(*job, "roles");
   const std::string detail = level(*job);
 
+  // A text generated again under the same key keeps its activity's id, so the views can tell
+  // what really changed.
+  std::unordered_map<std::string, std::string> previousIds;
   Json::array_t& activities = listRef(state, "activities").get_ref<Json::array_t&>();
   std::erase_if(activities, [&](const Json& a) {
-    return a.is_object() && hasText(a, "origin", "role") && hasText(a, "jobId", id);
+    if (!a.is_object() || !hasText(a, "origin", "role") || !hasText(a, "jobId", id)) return false;
+    const std::string key = text(a, "generatedKey");
+    if (!key.empty()) previousIds.emplace(key, text(a, "id"));
+    return true;
   });
+  const size_t firstNew = activities.size();
 
   const Json& profile = map(state, "profile");
   const std::string keyTail = ":" + id + ":" + activeTeachingProfile(profile).label + ":" +
@@ -244,6 +252,10 @@ void regenJob(Json& state, std::string_view jobId) {
       addGeneratedActivity(state, {texts[i], title, groupTitle, id, "", role->source, "role",
                                    keyHead + std::to_string(i)});
     }
+  }
+  for (size_t i = firstNew; i < activities.size(); ++i) {
+    const auto it = previousIds.find(text(activities[i], "generatedKey"));
+    if (it != previousIds.end() && !it->second.empty()) activities[i]["id"] = it->second;
   }
 }
 

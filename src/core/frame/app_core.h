@@ -12,6 +12,7 @@
 
 #include "export/annex_bytes.h"
 #include "frame/operations.h"
+#include "frame/panel_views.h"
 #include "frame/patch.h"
 #include "frame/preview_panel.h"
 #include "state/annex_store.h"
@@ -72,6 +73,7 @@ class AppCore : public QObject {
   AnnexStore& annexes() { return *annexes_; }
   Persistence& persistence() { return *persistence_; }
   PreviewSheet& preview() { return preview_; }
+  PanelViews& views() { return views_; }
   ExportRuns& exports() { return *exports_; }
   // How an export working on `snapshot` reads annex bytes (called from worker threads).
   AnnexBytes annexBytes(std::shared_ptr<const Json> snapshot) const;
@@ -90,6 +92,7 @@ class AppCore : public QObject {
   std::unique_ptr<AnnexStore> annexes_;
   std::unique_ptr<Persistence> persistence_;
   PreviewSheet preview_;
+  PanelViews views_;
   std::unique_ptr<ExportRuns> exports_;  // last: destroyed first, after its exports finished
   std::string expectedChooser_;
   std::string chosenPhotoPath_, chosenPhotoToken_;

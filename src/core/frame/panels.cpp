@@ -1,6 +1,7 @@
 #include "frame/panels.h"
 
 #include "frame/app_core.h"
+#include "frame/panel_views.h"
 
 namespace cv {
 
@@ -30,6 +31,8 @@ void setActivePanel(OpContext& c, const std::string& key) {
   }
   c.patch.text("pageTitle", meta->title);
   c.patch.text("pageSub", meta->subtitle);
+  c.core.views().setShown(key);
+  drawStaleViews(c);
   if (key == "preview") {
     c.core.preview().show(c.state, c.patch);
   } else {

@@ -41,12 +41,23 @@ void Patch::focus(const std::string& id) { put("focus", "", Json::array({"focus"
 void Patch::select(const std::string& id) { put("focus", "", Json::array({"select", id})); }
 void Patch::scrollTop() { put("scrollTop", "", Json::array({"scrollTop"})); }
 void Patch::click(const std::string& id) { steps_.push_back(Json::array({"click", id})); }
+void Patch::insert(const std::string& id, const char* where, std::string markup) {
+  steps_.push_back(Json::array({"insert", id, where, std::move(markup)}));
+  index_.clear();
+}
+void Patch::remove(const std::string& id) {
+  steps_.push_back(Json::array({"remove", id}));
+  index_.clear();
+}
 
 void Patch::append(const Patch& other) {
   for (const Json& step : other.steps_) {
     const std::string kind = step[0].get<std::string>();
     if (kind == "toast" || kind == "alert" || kind == "click") {
       steps_.push_back(step);
+    } else if (kind == "insert" || kind == "remove") {
+      steps_.push_back(step);
+      index_.clear();
     } else if (kind == "attr") {
       put("attr:" + step[2].get<std::string>(), step[1].get<std::string>(), step);
     } else if (kind == "class") {

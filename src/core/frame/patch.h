@@ -9,8 +9,12 @@
 //   ["toast", text]  ["alert", text]  ["focus", id]  ["select", id] (focus, whole text selected)
 //   ["scrollTop"]
 //   ["click", id]               click a control (opens a file chooser the core asked for)
+//   ["insert", id, where, markup] add markup beside or inside an element ("beforebegin",
+//                                 "beforeend"), keeping what is there
+//   ["remove", id]              take an element out of the page
 // A later "html" or "value" step for the same element replaces the earlier one, so an operation
-// may redraw a view twice without the view doing the work twice.
+// may redraw a view twice without the view doing the work twice. Steps after an "insert" or a
+// "remove" never take the place of earlier ones, so they apply to the page those steps leave.
 #include <map>
 #include <string>
 
@@ -34,6 +38,8 @@ class Patch {
   void select(const std::string& id);  // takes the place of a focus step
   void scrollTop();
   void click(const std::string& id);
+  void insert(const std::string& id, const char* where, std::string markup);
+  void remove(const std::string& id);
   // Appends the steps of another patch, in order.
   void append(const Patch& other);
 

@@ -24,13 +24,13 @@ std::string groupCardHtml(const CriteriaGroup& g, const Json& ticks, bool focus)
 
 }  // namespace
 
-void renderCriteria(const Json& state, Patch& patch) {
-  const Json& ticks = map(state, "criteria");
-  const std::string target = text(map(state, "profile"), "targetCv");
+void renderCriteria(OpContext& c) {
+  const Json& ticks = map(c.state, "criteria");
+  const std::string target = text(map(c.state, "profile"), "targetCv");
   std::string grid;
   for (const CriteriaGroup& g : criteriaGroups()) grid += groupCardHtml(g, ticks, g.id == target);
-  patch.text("criteriaCount", std::to_string(selectedCriteriaItems(state).size()));
-  patch.html("criteriaGrid", std::move(grid));
+  c.patch.text("criteriaCount", std::to_string(selectedCriteriaItems(c.state).size()));
+  c.patch.html("criteriaGrid", std::move(grid));
 }
 
 void showCriteriaGenerationNote(const CriteriaGeneration& g, Patch& patch) {
@@ -39,7 +39,7 @@ void showCriteriaGenerationNote(const CriteriaGeneration& g, Patch& patch) {
 
 void opToggleCriterion(OpContext& c) {
   if (!toggleCriterion(c.state, text(c.args, "key"), flag(c.args, "checked"))) return;
-  renderCriteria(c.state, c.patch);
+  drawView(c, "criteria");
   c.core.persistence().scheduleSave();
 }
 
@@ -48,7 +48,7 @@ void opSelectRelevantCriteria(OpContext& c) {
     c.patch.toast("Pentru CV-ul general selectați manual criteriile relevante.");
     return;
   }
-  renderCriteria(c.state, c.patch);
+  drawView(c, "criteria");
   c.core.persistence().scheduleSave();
   c.patch.toast("Grupa relevantă a fost bifată.");
 }
@@ -56,7 +56,7 @@ void opSelectRelevantCriteria(OpContext& c) {
 void opClearCriteria(OpContext& c) {
   clearCriteria(c.state);
   renderActivityViews(c);
-  renderCriteria(c.state, c.patch);
+  drawView(c, "criteria");
   previewAndSave(c);
   c.patch.toast("Criteriile și conținutul generat au fost eliminate.");
 }
@@ -68,7 +68,7 @@ void opGenerateCriteriaContent(OpContext& c) {
     return;
   }
   renderActivityViews(c);
-  renderCriteria(c.state, c.patch);
+  drawView(c, "criteria");
   previewAndSave(c);
   showCriteriaGenerationNote(*g, c.patch);
   c.patch.toast("Conținutul criteriilor a fost generat.");

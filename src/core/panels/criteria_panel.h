@@ -7,7 +7,7 @@
 namespace cv {
 
 // The counter and the grid of group cards (the current destination's card highlighted).
-void renderCriteria(const Json& state, Patch& patch);
+void renderCriteria(OpContext& c);
 void showCriteriaGenerationNote(const CriteriaGeneration& g, Patch& patch);
 
 void opToggleCriterion(OpContext& c);

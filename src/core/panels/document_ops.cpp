@@ -35,7 +35,9 @@ void opStartup(OpContext& c) {
   // Bytes no saved document names (an import cut short, a replaced document) are deleted, unless
   // the saved document could not be read: then they may still be its annexes.
   if (!loaded.failed && opened.error.empty()) c.core.annexes().keepOnly(attachmentIds(c.state));
-  c.core.preview().hide();  // a new page shows the profile panel
+  // A new page shows the profile panel.
+  c.core.preview().hide();
+  c.core.views().setShown("profile");
   renderAll(c);
   ensureFirstPost(c);
 }

@@ -1,9 +1,15 @@
 #include "panels/experience_panel.h"
 
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
 #include "compose/europass_model.h"
 #include "content/experience.h"
 #include "content/role_catalog.h"
 #include "frame/app_core.h"
+#include "frame/panel_views.h"
 #include "panels/library_panel.h"
 #include "panels/markup.h"
 #include "panels/render_all.h"
@@ -69,6 +75,11 @@ std::string choiceLabel(const Json& profile, const Role& role, const RoleVariant
   return role.variants.size() > 1 ? title + " — " + variant.label : title;
 }
 
+// The id of a capacity's box on a post card; its label is "<id>-label".
+std::string choiceId(std::string_view jobId, const Role& role, const RoleVariant& variant) {
+  return cardId(jobId) + "-cap-" + role.id + "-" + variant.key;
+}
+
 // The level buttons, the hint and the 69 capacity boxes of a post.
 std::string rolesHtml(const Json& state, const Json& job) {
   const std::string jobId = text(job, "id");
@@ -99,8 +110,11 @@ std::string rolesHtml(const Json& state, const Json& job) {
       for (const RoleVariant& variant : role.variants) {
         const std::string key = role.id + ":" + variant.key;
         const bool ticked = flag(roles, key.c_str());
-        out += ticked ? "<label class=\"role-choice on\">" : "<label class=\"role-choice\">";
-        out += "<input type=\"checkbox\" data-op=\"toggleJobRole\"";
+        const std::string id = choiceId(jobId, role, variant);
+        out += ticked ? "<label class=\"role-choice on\"" : "<label class=\"role-choice\"";
+        appendAttr(out, "id", id + "-label");
+        out += "><input type=\"checkbox\" data-op=\"toggleJobRole\"";
+        appendAttr(out, "id", id);
         appendAttr(out, "data-id", jobId);
         appendAttr(out, "data-role", role.id);
         appendAttr(out, "data-variant", variant.key);
@@ -115,17 +129,23 @@ std::string rolesHtml(const Json& state, const Json& job) {
   return out;
 }
 
-// The post's activities in CV order, each with its heading, "×" and its editable text.
-std::string activitiesHtml(const Json& state, std::string_view jobId) {
-  const std::vector<const Json*> activities = orderedActivities(state, jobId);
-  if (activities.empty()) {
-    return "<p class=\"empty\">Bifați roluri mai sus și activitățile apar automat aici. Puteți adăuga și manual.</p>";
-  }
-  std::string out;
-  for (const Json* a : activities) {
+// One activity of a post card: its heading, "×" and its editable text.
+struct ShownActivity {
+  std::string id;
+  std::string markup;
+};
+
+std::string activityItemId(std::string_view activityId) { return "jobact-" + std::string(activityId) + "-item"; }
+
+// The post's activities in CV order.
+std::vector<ShownActivity> shownActivities(const Json& state, std::string_view jobId) {
+  std::vector<ShownActivity> shown;
+  for (const Json* a : orderedActivities(state, jobId)) {
     const std::string id = text(*a, "id");
     const std::string group = text(*a, "groupTitle");
-    out += "<div class=\"job-activity\"><div class=\"job-activity-head\"><span>";
+    std::string out = "<div class=\"job-activity\"";
+    appendAttr(out, "id", activityItemId(id));
+    out += "><div class=\"job-activity-head\"><span>";
     out += esc(group.empty() ? "Activitate" : group);
     out += "</span><button type=\"button\" class=\"act-delete\" title=\"Șterge activitatea\" data-op=\"deleteActivity\"";
     appendAttr(out, "data-id", id);
@@ -136,8 +156,22 @@ std::string activitiesHtml(const Json& state, std::string_view jobId) {
     out += ">";
     out += esc(text(*a, "text"));
     out += "</textarea></div>";
+    shown.push_back({id, std::move(out)});
   }
+  return shown;
+}
+
+std::string activitiesHtml(const std::vector<ShownActivity>& shown) {
+  if (shown.empty()) {
+    return "<p class=\"empty\">Bifați roluri mai sus și activitățile apar automat aici. Puteți adăuga și manual.</p>";
+  }
+  std::string out;
+  for (const ShownActivity& a : shown) out += a.markup;
   return out;
+}
+
+std::string activitiesHtml(const Json& state, std::string_view jobId) {
+  return activitiesHtml(shownActivities(state, jobId));
 }
 
 std::string cardHtml(const Json& state, const Json& job, size_t position) {
@@ -205,41 +239,81 @@ void fillSelector(const Json& state, const char* id, const std::string& selected
   patch.value(id, selected);
 }
 
-// Redraws the activity list of a post card (nothing for no post).
-void redrawActivities(OpContext& c, std::string_view jobId) {
-  if (findJob(c.state, jobId)) c.patch.html(partId(jobId, "activities"), activitiesHtml(c.state, jobId));
+// Brings the activity list of a post card from `before` to what the document holds now: the
+// entries that went are removed and the new ones inserted in place, so a tick costs the page only
+// what it changed. When entries that stay changed their order or their markup (a regenerated text
+// put back over an edit), the list is drawn again.
+void updateActivities(OpContext& c, std::string_view jobId, const std::vector<ShownActivity>& before) {
+  if (!findJob(c.state, jobId) || !c.core.views().drawsNow("jobs")) return;
+  const std::vector<ShownActivity> after = shownActivities(c.state, jobId);
+  std::unordered_map<std::string_view, const std::string*> old;
+  for (const ShownActivity& a : before) old.emplace(a.id, &a.markup);
+  std::unordered_set<std::string_view> now;
+  for (const ShownActivity& a : after) now.insert(a.id);
+  bool redraw = before.empty() || after.empty();
+  auto kept = before.begin();
+  for (const ShownActivity& a : after) {
+    if (redraw) break;
+    const auto it = old.find(a.id);
+    if (it == old.end()) continue;
+    while (kept != before.end() && !now.count(kept->id)) ++kept;
+    redraw = kept == before.end() || kept->id != a.id || *it->second != a.markup;
+    ++kept;
+  }
+  if (redraw) {
+    c.patch.html(partId(jobId, "activities"), activitiesHtml(after));
+    return;
+  }
+  for (const ShownActivity& a : before) {
+    if (!now.count(a.id)) c.patch.remove(activityItemId(a.id));
+  }
+  std::string added;  // new entries before the next one that stays
+  for (const ShownActivity& a : after) {
+    if (!old.count(a.id)) {
+      added += a.markup;
+    } else if (!added.empty()) {
+      c.patch.insert(activityItemId(a.id), "beforebegin", std::exchange(added, std::string()));
+    }
+  }
+  if (!added.empty()) c.patch.insert(partId(jobId, "activities"), "beforeend", std::move(added));
+}
+
+// The boxes of one capacity on a post card after it was ticked or unticked (its variants exclude
+// each other).
+void updateRoleChoices(OpContext& c, const Json& job, const Role& role) {
+  const std::string jobId = text(job, "id");
+  const Json& roles = map(job, "roles");
+  for (const RoleVariant& variant : role.variants) {
+    const bool ticked = flag(roles, (role.id + ":" + variant.key).c_str());
+    const std::string id = choiceId(jobId, role, variant);
+    c.patch.check(id, ticked);
+    c.patch.cls("[id=" + cssString(id + "-label") + "]", "on", ticked);
+  }
 }
 
 // Redraws the parts of one post card that a change of its roles or activities touches.
 void redrawPostContent(OpContext& c, std::string_view jobId) {
   const Json* job = findJob(c.state, jobId);
-  if (!job) return;
+  if (!job || !c.core.views().drawsNow("jobs")) return;
   c.patch.html(partId(jobId, "roles"), rolesHtml(c.state, *job));
-  redrawActivities(c, jobId);
+  c.patch.html(partId(jobId, "activities"), activitiesHtml(c.state, jobId));
 }
 
 }  // namespace
 
-void renderJobs(const Json& state, Patch& patch) {
-  const Json& jobs = list(state, "jobs");
+void renderJobs(OpContext& c) {
+  const Json& jobs = list(c.state, "jobs");
   if (jobs.empty()) {
-    patch.html("jobsList",
+    c.patch.html("jobsList",
                "<div class=\"empty-state\"><p>Nu a fost adăugată nicio experiență profesională.</p>"
                "<p>Apăsați „+ Adaugă experiență\" pentru a începe.</p></div>");
     return;
   }
   std::string out;
   for (size_t i = 0; i < jobs.size(); ++i) {
-    if (jobs[i].is_object()) out += cardHtml(state, jobs[i], i);
+    if (jobs[i].is_object()) out += cardHtml(c.state, jobs[i], i);
   }
-  patch.html("jobsList", std::move(out));
-}
-
-void renderJobActivities(const Json& state, Patch& patch) {
-  for (const Json& job : list(state, "jobs")) {
-    const std::string id = text(job, "id");
-    if (!id.empty()) patch.html(partId(id, "activities"), activitiesHtml(state, id));
-  }
+  c.patch.html("jobsList", std::move(out));
 }
 
 void renderJobSelectors(Json& state, std::string_view criteriaChoice, Patch& patch) {
@@ -258,16 +332,16 @@ void renderJobSelectors(Json& state, std::string_view criteriaChoice, Patch& pat
 void renderJobSelectors(OpContext& c) { renderJobSelectors(c.state, text(c.fields, "criteriaJobId"), c.patch); }
 
 void renderActivityViews(OpContext& c) {
-  renderJobs(c.state, c.patch);
-  renderSelectedActivities(c.state, c.patch);
+  drawView(c, "jobs");
+  drawView(c, "activityEditor");
 }
 
 void addJobAndRedraw(OpContext& c) {
   addJob(c.state);
-  renderJobs(c.state, c.patch);
+  drawView(c, "jobs");
   renderJobSelectors(c);
-  renderLibrary(c);
-  renderSelectedActivities(c.state, c.patch);
+  drawView(c, "library");
+  drawView(c, "activityEditor");
   previewAndSave(c);
 }
 
@@ -285,8 +359,9 @@ void opUpdateJob(OpContext& c) {
     if (field == "institution") c.patch.text(partId(id, "place"), headInstitution(jobs[i]));
   }
   renderJobSelectors(c);
-  renderLibrary(c);
-  if (field == "role" || field == "institution") relabelPostInEditor(c.state, id, c.patch);
+  drawView(c, "library");
+  // The editor's post selectors name the post (drawn when the library panel opens).
+  if (field == "role" || field == "institution") drawView(c, "activityEditor");
   previewAndSave(c);
 }
 
@@ -312,17 +387,25 @@ void opDeleteJob(OpContext& c) {
 
 void opMoveJob(OpContext& c) {
   if (!moveJob(c.state, arg(c, "id"), arg(c, "dir") == "-1" ? -1 : 1)) return;
-  renderJobs(c.state, c.patch);
+  drawView(c, "jobs");
   renderJobSelectors(c);
-  renderSelectedActivities(c.state, c.patch);  // its post selectors follow the order of the posts
+  drawView(c, "activityEditor");  // its post selectors follow the order of the posts
   previewAndSave(c);
 }
 
 void opToggleJobRole(OpContext& c) {
   const std::string id = arg(c, "id");
-  if (!toggleJobRole(c.state, id, arg(c, "role"), arg(c, "variant"), flag(c.args, "checked"))) return;
-  redrawPostContent(c, id);
-  renderSelectedActivities(c.state, c.patch);
+  const std::string roleId = arg(c, "role");
+  const std::vector<ShownActivity> before = shownActivities(c.state, id);
+  if (!toggleJobRole(c.state, id, roleId, arg(c, "variant"), flag(c.args, "checked"))) return;
+  const Role* role = findRole(roleId);
+  if (role && c.core.views().drawsNow("jobs")) {
+    updateRoleChoices(c, *findJob(c.state, id), *role);
+    updateActivities(c, id, before);
+  } else {
+    redrawPostContent(c, id);
+  }
+  drawView(c, "activityEditor");
   previewAndSave(c);
 }
 
@@ -331,16 +414,17 @@ void opSetJobDetail(OpContext& c) {
   const std::string level = arg(c, "level") == "summary" ? "summary" : "detailed";
   if (!setJobDetail(c.state, id, level)) return;
   redrawPostContent(c, id);
-  renderSelectedActivities(c.state, c.patch);
+  drawView(c, "activityEditor");
   previewAndSave(c);
 }
 
 void opAddCustomActivity(OpContext& c) {
   const std::string jobId = arg(c, "id");
+  const std::vector<ShownActivity> before = shownActivities(c.state, jobId);
   const std::string id = addCustomActivity(c.state, jobId);
   if (id.empty()) return;
-  redrawActivities(c, jobId);
-  renderSelectedActivities(c.state, c.patch);
+  updateActivities(c, jobId, before);
+  drawView(c, "activityEditor");
   c.patch.focus("jobact-" + id);
   previewAndSave(c);
 }
@@ -349,18 +433,21 @@ void opUpdateActivity(OpContext& c) {
   const std::string id = arg(c, "id");
   const std::string field = arg(c, "field");
   const std::string value = arg(c, "value");
-  std::string before;  // the post it belonged to
+  std::string from;  // the post it belonged to
   for (const Json& a : list(c.state, "activities")) {
-    if (text(a, "id") == id) before = text(a, "jobId");
+    if (text(a, "id") == id) from = text(a, "jobId");
   }
+  const bool moved = field == "jobId" && value != from;
+  std::vector<ShownActivity> fromBefore, toBefore;
+  if (moved) fromBefore = shownActivities(c.state, from), toBefore = shownActivities(c.state, value);
   if (!updateActivity(c.state, id, field, value)) return;
   // The same activity is shown by its post card and by the library panel's editor: the view not
   // being typed in takes the new text, so a later edit there cannot bring the old one back.
   const bool fromEditor = arg(c, "view") == "library";
   if (field == "text") c.patch.value(fromEditor ? "jobact-" + id : editorFieldId(id, "text"), value);
-  if (field == "jobId") {
-    redrawActivities(c, before);
-    redrawActivities(c, value);
+  if (moved) {
+    updateActivities(c, from, fromBefore);
+    updateActivities(c, value, toBefore);
   }
   previewAndSave(c);
 }
@@ -371,9 +458,10 @@ void opDeleteActivity(OpContext& c) {
   for (const Json& a : list(c.state, "activities")) {
     if (text(a, "id") == id) jobId = text(a, "jobId");
   }
+  const std::vector<ShownActivity> before = shownActivities(c.state, jobId);
   if (!deleteActivity(c.state, id)) return;
-  redrawActivities(c, jobId);
-  renderSelectedActivities(c.state, c.patch);
+  updateActivities(c, jobId, before);
+  drawView(c, "activityEditor");
   previewAndSave(c);
 }
 

@@ -7,10 +7,8 @@
 
 namespace cv {
 
-// The whole post list.
-void renderJobs(const Json& state, Patch& patch);
-// The activity list of every post card.
-void renderJobActivities(const Json& state, Patch& patch);
+// The whole post list (the view "jobs"; others ask for it with drawView).
+void renderJobs(OpContext& c);
 // The post selectors of the criteria and library panels (the default posts are set first).
 // `criteriaChoice` is what the criteria selector shows now.
 void renderJobSelectors(Json& state, std::string_view criteriaChoice, Patch& patch);

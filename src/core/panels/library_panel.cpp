@@ -227,21 +227,16 @@ std::string editorFieldId(std::string_view activityId, std::string_view field) {
 
 void renderLibrary(OpContext& c) { drawList(c.state, libraryView(c), c.patch); }
 
-void renderLibraryForProfile(OpContext& c) {
+void renderLibraryPanel(OpContext& c) {
   const LibraryView v = libraryView(c);
   drawFilters(v, c.patch);
   drawSuggestions(c.state, c.patch);
   drawList(c.state, v, c.patch);
 }
 
-void renderLibraryPanel(OpContext& c) {
-  renderLibraryForProfile(c);
-  renderSelectedActivities(c.state, c.patch);
-}
-
-void renderSelectedActivities(const Json& state, Patch& patch) {
-  const Json& activities = list(state, "activities");
-  const std::vector<JobOption> posts = jobOptions(state);
+void renderSelectedActivities(OpContext& c) {
+  const Json& activities = list(c.state, "activities");
+  const std::vector<JobOption> posts = jobOptions(c.state);
   std::string out;
   out.reserve(1500 * activities.size());
   // Entries go in groups of ten: the page renders only the groups in sight, and keeps track of
@@ -255,13 +250,7 @@ void renderSelectedActivities(const Json& state, Patch& patch) {
   }
   if (entries) out += "</div>";
   if (out.empty()) out = "<p class=\"empty\">Nu ați inclus încă activități.</p>";
-  patch.html("selectedActivities", std::move(out));
-}
-
-void relabelPostInEditor(const Json& state, std::string_view jobId, Patch& patch) {
-  const Json* job = findJob(state, jobId);
-  if (!job) return;
-  patch.textAll("#selectedActivities option[value=" + cssString(jobId) + "]", jobOptionText(*job));
+  c.patch.html("selectedActivities", std::move(out));
 }
 
 // The list on the page holds every item of the current list (it is drawn again whenever that list
@@ -325,8 +314,8 @@ void opAddSelectedLibraryActivities(OpContext& c) {
   const LibraryView v = libraryView(c);
   const int added = addSelectedLibraryActivities(c.state, v.items);
   drawList(c.state, v, c.patch);
-  renderSelectedActivities(c.state, c.patch);
-  renderJobActivities(c.state, c.patch);
+  drawView(c, "activityEditor");
+  drawView(c, "jobs");
   previewAndSave(c);
   c.patch.toast(std::to_string(added) + " activități au fost adăugate în CV.");
 }

@@ -9,17 +9,12 @@
 
 namespace cv {
 
-// The whole panel as the full refresh draws it: category filter, chips, result list with its
-// status, editor.
+// The category filter, the chips and the result list with its status (the view "library").
 void renderLibraryPanel(OpContext& c);
-// After a change of teaching profile or discipline: the category filter, the chips and the list.
-void renderLibraryForProfile(OpContext& c);
 // The result list and the selection status, for the search and filters the form shows.
 void renderLibrary(OpContext& c);
-// The editor: one entry per activity, in document order.
-void renderSelectedActivities(const Json& state, Patch& patch);
-// The post's name in the editor's post selectors, after a field of the post was edited.
-void relabelPostInEditor(const Json& state, std::string_view jobId, Patch& patch);
+// The editor: one entry per activity, in document order (the view "activityEditor").
+void renderSelectedActivities(OpContext& c);
 // The id of an editor control of an activity ("title", "period", "jobId" or "text").
 std::string editorFieldId(std::string_view activityId, std::string_view field);
 

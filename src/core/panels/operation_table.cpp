@@ -1,5 +1,6 @@
 #include "frame/file_choosers.h"
 #include "frame/operations.h"
+#include "frame/panel_views.h"
 #include "frame/panels.h"
 #include "export/word_export.h"
 #include "panels/annex_panel.h"
@@ -75,9 +76,18 @@ constexpr FileChoiceSpec kFileChoices[] = {
     {"photoFile", choosePhoto},
     {"attachmentFiles", importAttachments},
 };
+
+// The lists drawn only while their panel is shown.
+constexpr PanelView kViews[] = {
+    {"jobs", "experience", renderJobs},
+    {"library", "library", renderLibraryPanel},
+    {"activityEditor", "library", renderSelectedActivities},
+    {"criteria", "criteria", renderCriteria},
+};
 }  // namespace
 
 std::span<const OpSpec> operationTable() { return kOperations; }
 std::span<const FileChoiceSpec> fileChoiceTable() { return kFileChoices; }
+std::span<const PanelView> panelViewTable() { return kViews; }
 
 }  // namespace cv

@@ -80,13 +80,13 @@ void opDisciplineInput(OpContext& c) {
   if (disciplineEditRefillsTitle(text(map(c.state, "profile"), "professionalTitle"), before)) {
     writeTitle(c, false);
   }
-  renderLibraryForProfile(c);
+  drawView(c, "library");
   previewAndSave(c);
 }
 
 void opTeachingProfileChanged(OpContext& c) {
   applyProfileDefaults(c.state, true, c.patch);
-  renderLibraryForProfile(c);
+  drawView(c, "library");
   writeTitle(c, false);
   writeSummary(c, false);
   previewAndSave(c);
@@ -95,8 +95,8 @@ void opTeachingProfileChanged(OpContext& c) {
 
 void opTargetChanged(OpContext& c) {
   updateTargetHint(c.state, c.patch);
-  renderCriteria(c.state, c.patch);
-  renderLibrary(c);
+  drawView(c, "criteria");
+  drawView(c, "library");
   previewAndSave(c);
 }
 

@@ -16,13 +16,11 @@ void renderAll(OpContext& c) {
   writeStaticFields(c.state, c.patch);
   updateTargetHint(c.state, c.patch);
   applyProfileDefaults(c.state, false, c.patch);
-  renderJobs(c.state, c.patch);
+  drawAllViews(c);
   renderJobSelectors(c);
-  renderLibraryPanel(c);
   renderEducation(c.state, c.patch);
   renderAchievements(c.state, c.patch);
   renderSkills(c.state, c.patch);
-  renderCriteria(c.state, c.patch);
   renderPhotoControl(c.state, c.patch);
   renderAttachments(c.state, c.patch);
   c.core.preview().refresh(c.state, c.patch);
