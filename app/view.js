@@ -67,6 +67,7 @@
     select(id) { const el = byId(id); if (el) { el.focus(); el.select(); } },
     scrollTop() { window.scrollTo({ top: 0, behavior: 'smooth' }); },
     click(id) { const el = byId(id); if (el) el.click(); },
+    print() { window.print(); },
   };
 
   function applyPatch(json) {

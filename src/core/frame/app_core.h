@@ -22,6 +22,7 @@
 namespace cv {
 
 class ExportRuns;
+class PdfRenders;
 
 struct MediaReply {
   std::string mimeType;
@@ -73,6 +74,7 @@ class AppCore : public QObject {
   Persistence& persistence() { return *persistence_; }
   PreviewSheet& preview() { return preview_; }
   ExportRuns& exports() { return *exports_; }
+  PdfRenders& pdfRenders() { return *pdfRenders_; }
   // How an export working on `snapshot` reads annex bytes (called from worker threads).
   AnnexBytes annexBytes(std::shared_ptr<const Json> snapshot) const;
   const Store::OpenResult& storeOpenResult() const { return storeOpen_; }
@@ -90,6 +92,7 @@ class AppCore : public QObject {
   std::unique_ptr<AnnexStore> annexes_;
   std::unique_ptr<Persistence> persistence_;
   PreviewSheet preview_;
+  std::unique_ptr<PdfRenders> pdfRenders_;
   std::unique_ptr<ExportRuns> exports_;  // last: destroyed first, after its exports finished
   std::string expectedChooser_;
   std::string chosenPhotoPath_, chosenPhotoToken_;

@@ -41,6 +41,7 @@ void Patch::focus(const std::string& id) { put("focus", "", Json::array({"focus"
 void Patch::select(const std::string& id) { put("focus", "", Json::array({"select", id})); }
 void Patch::scrollTop() { put("scrollTop", "", Json::array({"scrollTop"})); }
 void Patch::click(const std::string& id) { steps_.push_back(Json::array({"click", id})); }
+void Patch::print() { steps_.push_back(Json::array({"print"})); }
 
 void Patch::append(const Patch& other) {
   for (const Json& step : other.steps_) {

@@ -9,6 +9,7 @@
 //   ["toast", text]  ["alert", text]  ["focus", id]  ["select", id] (focus, whole text selected)
 //   ["scrollTop"]
 //   ["click", id]               click a control (opens a file chooser the core asked for)
+//   ["print"]                   open the print dialog for the page
 // A later "html" or "value" step for the same element replaces the earlier one, so an operation
 // may redraw a view twice without the view doing the work twice.
 #include <map>
@@ -34,6 +35,7 @@ class Patch {
   void select(const std::string& id);  // takes the place of a focus step
   void scrollTop();
   void click(const std::string& id);
+  void print();
   // Appends the steps of another patch, in order.
   void append(const Patch& other);
 
