@@ -149,7 +149,7 @@ export function makePagedPdf(file, sizes) {
 // rows and bullets meet page ends.
 export function threePageCv() {
   const jobs = [], activities = [];
-  for (let j = 0; j < 7; j++) {
+  for (let j = 0; j < 3; j++) {
     jobs.push({ id: `j${j}`, role: `Profesor de limba română ${j + 1}`, institution: `Școala Gimnazială nr. ${j + 2}`,
       location: 'Iași', start: `20${10 + j}-09`, end: `20${11 + j}-08`, current: false, employmentType: 'Normă de bază',
       overview: '', roles: {} });

@@ -209,6 +209,7 @@ test('the CV as A4 raster pages, then the PDF annexes in list order; bad annexes
     assert.match(run('qpdf', ['--check', path.join(downloadsDir(home), 'Ionescu_Maria_merit (1).pdf')]), /No syntax or stream encoding errors/);
   } finally {
     await stopApp(app);
+    fs.rmSync(home, { recursive: true, force: true });
   }
 });
 
@@ -246,5 +247,6 @@ test('when the renderer cannot be loaded, the print dialog opens on the sheet', 
     assert.deepEqual(outcomes, ['ready', 'Conexiune indisponibilă', 'Bibliotecă indisponibilă', 'Încărcare bibliotecă eșuată']);
   } finally {
     await stopApp(app);
+    fs.rmSync(home, { recursive: true, force: true });
   }
 });

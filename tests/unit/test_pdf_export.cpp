@@ -59,7 +59,7 @@ std::vector<Size> pageSizes(const QString& path) {
   pdf.processFile(path.toStdString().c_str());
   std::vector<Size> out;
   for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
-    const QPDFObjectHandle box = page.getMediaBox();
+    QPDFObjectHandle box = page.getMediaBox();
     out.emplace_back(int(box.getArrayItem(2).getNumericValue()), int(box.getArrayItem(3).getNumericValue()));
   }
   return out;
@@ -68,6 +68,14 @@ std::vector<Size> pageSizes(const QString& path) {
 QStringList filesIn(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
 const Size A4{595, 842};
+
+// The token of the render a patch asks the page for (the sheet's `data-pdf-export`), or empty.
+std::string renderToken(const Patch& patch) {
+  for (const Json& step : patch.steps()) {
+    if (step[0] == "attr" && step[1] == "cvPaper" && step[2] == "data-pdf-export" && step[3].is_string()) return step[3];
+  }
+  return {};
+}
 
 TEST(PdfMerge, AppendsEveryPageOfEachAnnexInOrderWithItsOwnSize) {
   QTemporaryDir tmp;
@@ -264,7 +272,7 @@ TEST_F(PdfExportOperation, DrawsTheSheetAsksForARenderAndSavesWhatArrives) {
     EXPECT_EQ(start.find("text", id), "Se generează...");
   }
   EXPECT_NE(start.dump().find(R"(["class","body","exporting",true])"), std::string::npos);
-  const std::string token = start.find("attr", "cvPaper");
+  const std::string token = renderToken(start);
   ASSERT_FALSE(token.empty());
   EXPECT_TRUE(c.run("exportPdf").empty());  // one at a time
   // Edits made meanwhile do not enter the file: the name is the snapshot's.
@@ -293,13 +301,13 @@ TEST_F(PdfExportOperation, DrawsTheSheetAsksForARenderAndSavesWhatArrives) {
   EXPECT_TRUE(filesIn(QString::fromStdString(renders.folder())).isEmpty());
 
   // Finished: the buttons work again.
-  const Patch again = c.run("exportPdf");
-  EXPECT_FALSE(again.find("attr", "cvPaper").empty());
+  EXPECT_FALSE(renderToken(c.run("exportPdf")).empty());
 }
 
 TEST_F(PdfExportOperation, AFailedRenderEndsInThePrintDialog) {
   Core c;
-  const std::string token = c.run("exportPdf").find("attr", "cvPaper");
+  const std::string token = renderToken(c.run("exportPdf"));
+  ASSERT_FALSE(token.empty());
   EXPECT_TRUE(c.run("pdfRenderFailed", Json::object(), {{"token", "old"}, {"error", "x"}}).empty());
   const Patch end = c.run("pdfRenderFailed", Json::object(), {{"token", token}, {"error", "Bibliotecă indisponibilă"}});
   const std::string steps = end.dump();
@@ -309,7 +317,7 @@ TEST_F(PdfExportOperation, AFailedRenderEndsInThePrintDialog) {
             std::string::npos);
   // The render is no longer awaited: its file, should it come, is dropped; a new export may start.
   EXPECT_EQ(c.core->pdfRenders().tokenOf(PdfRenders::fileName(token)), "");
-  EXPECT_FALSE(c.run("exportPdf").find("attr", "cvPaper").empty());
+  EXPECT_FALSE(renderToken(c.run("exportPdf")).empty());
   renderedPdfFailed(*c.core, "old", "interrupted");  // not awaited: nothing happens
 }
 
