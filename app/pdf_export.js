@@ -149,7 +149,7 @@
     await imagesLoaded(paper);
     const blob = await preparePages(paper, fname).toPdf().outputPdf('blob');
     timings.rendered = performance.now();
-    handedOver = URL.createObjectURL(new Blob([blob], { type: 'application/pdf' }));
+    handedOver = URL.createObjectURL(blob);
     const link = document.createElement('a');
     link.href = handedOver;
     link.download = fname;
