@@ -317,8 +317,18 @@ TEST_F(PdfExportOperation, AFailedRenderEndsInThePrintDialog) {
             std::string::npos);
   // The render is no longer awaited: its file, should it come, is dropped; a new export may start.
   EXPECT_EQ(c.core->pdfRenders().tokenOf(PdfRenders::fileName(token)), "");
-  EXPECT_FALSE(renderToken(c.run("exportPdf")).empty());
+  // A download the engine could not finish ends the same way, as a pushed patch.
+  PushedPatches pushed(*c.core);
+  const std::string second = renderToken(c.run("exportPdf"));
+  ASSERT_FALSE(second.empty());
   renderedPdfFailed(*c.core, "old", "interrupted");  // not awaited: nothing happens
+  EXPECT_TRUE(pushed.patches.empty());
+  renderedPdfFailed(*c.core, second, "Network error");
+  ASSERT_EQ(pushed.patches.size(), 1u);
+  const std::string failed = pushed.patches[0].dump();
+  EXPECT_NE(failed.find(R"(["attr","pdfBtn2","disabled",null])"), std::string::npos) << failed;
+  EXPECT_NE(failed.find(R"(["toast","Exportul PDF direct nu a reușit. Se deschide dialogul de tipărire."],["print"])"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -130,14 +130,20 @@ PdfExportResult runPdfExport(const PdfExportJob& job) {
 void opExportPdf(OpContext& c) {
   ExportRuns& runs = c.core.exports();
   if (!runs.begin("pdf", c.patch)) return;  // one PDF export at a time
-  // The raster is taken from the sheet: it must show the document as it is now.
-  c.core.preview().ensureDrawn(c.state, c.patch);
-  for (const char* id : kPdfButtons) {
-    c.patch.attr(id, "disabled", "disabled");
-    c.patch.text(id, kBusyLabel);
+  try {
+    // The raster is taken from the sheet: it must show the document as it is now.
+    c.core.preview().ensureDrawn(c.state, c.patch);
+    for (const char* id : kPdfButtons) {
+      c.patch.attr(id, "disabled", "disabled");
+      c.patch.text(id, kBusyLabel);
+    }
+    const std::string token = c.core.pdfRenders().expect(std::make_shared<const Json>(c.state));
+    c.patch.attr("cvPaper", kRenderMark, token);
+  } catch (...) {
+    Patch discarded;
+    runs.end("pdf", discarded);  // the buttons must work again
+    throw;
   }
-  const std::string token = c.core.pdfRenders().expect(std::make_shared<const Json>(c.state));
-  c.patch.attr("cvPaper", kRenderMark, token);
 }
 
 void opPdfRenderFailed(OpContext& c) {
