@@ -79,6 +79,7 @@
       el.remove();
       boundControls = null;
     },
+    print() { window.print(); },
   };
 
   function applyPatch(json) {

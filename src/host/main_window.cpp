@@ -9,6 +9,8 @@
 #include "frame/app_core.h"
 #include "host/asset_scheme.h"
 #include "host/bridge.h"
+#include "host/rendered_pdf.h"
+#include "host/sheet_printer.h"
 #include "host/web_page.h"
 #include "host/web_view.h"
 
@@ -35,6 +37,9 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
   view_ = new WebView(this);
   view_->setPage(page_);
   setCentralWidget(view_);
+  new SheetPrinter(view_);
+  connect(profile_, &QWebEngineProfile::downloadRequested, this,
+          [this](QWebEngineDownloadRequest* download) { receiveDownload(core_, download); });
 
   connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
     if (!ok && !loaded_) emit startFailed(QStringLiteral("documentul aplicației nu a putut fi încărcat"));

@@ -118,3 +118,48 @@ export function makePng(file, width, height, pixel, { size } = {}) {
   fs.writeFileSync(file, png);
   return png;
 }
+
+// A valid PDF whose pages have the sizes given ([width, height] in points), each page showing
+// its number and size.
+export function makePagedPdf(file, sizes) {
+  const n = sizes.length;
+  const objects = ['<< /Type /Catalog /Pages 2 0 R >>', null, '<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>'];
+  const kids = [];
+  sizes.forEach(([w, h], i) => {
+    const content = `BT /F1 18 Tf 20 ${h - 40} Td (Pagina ${i + 1} ${w}x${h}) Tj ET`;
+    kids.push(`${objects.length + 1} 0 R`);
+    objects.push(`<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ${w} ${h}] /Resources << /Font << /F1 3 0 R >> >> /Contents ${objects.length + 2} 0 R >>`);
+    objects.push(`<< /Length ${content.length} >>\nstream\n${content}\nendstream`);
+  });
+  objects[1] = `<< /Type /Pages /Kids [${kids.join(' ')}] /Count ${n} >>`;
+  let out = '%PDF-1.4\n';
+  const offsets = objects.map((body, i) => {
+    const at = out.length;
+    out += `${i + 1} 0 obj\n${body}\nendobj\n`;
+    return at;
+  });
+  const xref = out.length;
+  out += `xref\n0 ${objects.length + 1}\n0000000000 65535 f \n`;
+  for (const o of offsets) out += `${String(o).padStart(10, '0')} 00000 n \n`;
+  out += `trailer\n<< /Size ${objects.length + 1} /Root 1 0 R >>\nstartxref\n${xref}\n%%EOF\n`;
+  fs.writeFileSync(file, out, 'latin1');
+}
+
+// A CV document of about three A4 pages: posts with activities of different lengths, so that
+// rows and bullets meet page ends.
+export function threePageCv() {
+  const jobs = [], activities = [];
+  for (let j = 0; j < 3; j++) {
+    jobs.push({ id: `j${j}`, role: `Profesor de limba română ${j + 1}`, institution: `Școala Gimnazială nr. ${j + 2}`,
+      location: 'Iași', start: `20${10 + j}-09`, end: `20${11 + j}-08`, current: false, employmentType: 'Normă de bază',
+      overview: '', roles: {} });
+    for (let a = 0; a < 6 + (j % 3); a++) {
+      activities.push({ id: `a${j}-${a}`, jobId: `j${j}`, groupTitle: a < 3 ? 'Activități didactice' : 'Proiecte și parteneriate',
+        origin: 'custom', text: `Coordonarea activității ${a + 1} a catedrei: ` + 'planificare, evaluare și raportare a rezultatelor elevilor, '.repeat(1 + ((a + j) % 3)) + 'cu diseminare în consiliul profesoral.' });
+    }
+  }
+  return {
+    profile: { fullName: 'Ionescu Maria', targetCv: 'merit', email: 'maria.ionescu@scoala.ro', phone: '0722 000 000' },
+    jobs, activities, languages: 'Engleză — B2',
+  };
+}

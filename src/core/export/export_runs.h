@@ -1,8 +1,8 @@
 #pragma once
-// The exports that are running, and the worker threads they run on. Each kind ("word", later
-// "pdf") runs at most once at a time; the page's body carries the class `exporting` while any
-// export runs, from the start of the first until the end of the last, so overlapping Word and
-// PDF exports never clear each other's mark. Used from the interface thread only, except the
+// The exports that are running, and the worker threads they run on. Each kind ("word", "pdf")
+// runs at most once at a time; the page's body carries the class `exporting` while any export
+// runs, from the start of the first until the end of the last, so overlapping Word and PDF
+// exports never clear each other's mark. Used from the interface thread only, except the
 // pool, whose tasks must not touch the document.
 #include <QThreadPool>
 #include <functional>

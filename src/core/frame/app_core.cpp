@@ -6,6 +6,7 @@
 
 #include "compose/media_paths.h"
 #include "export/export_runs.h"
+#include "export/pdf_export.h"
 #include "frame/operations.h"
 #include "frame/static_fields.h"
 #include "state/annex_file.h"
@@ -29,6 +30,7 @@ AppCore::AppCore(const std::string& dataDir, QObject* parent) : QObject(parent),
   annexes_ = std::make_unique<AnnexStore>(annexStorePath_, this);
   persistence_ = std::make_unique<Persistence>(store_, [this] { return stateSnapshot(state_, false); }, this);
   exports_ = std::make_unique<ExportRuns>();
+  pdfRenders_ = std::make_unique<PdfRenders>(dataDir + "/pdf-render");
   // When a written document names fewer annexes than the one written before it (a removal, a
   // replaced document), bytes named by neither it nor the document in memory can go.
   persistence_->setAfterSave([this](const Json& saved) {

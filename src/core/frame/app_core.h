@@ -23,6 +23,7 @@
 namespace cv {
 
 class ExportRuns;
+class PdfRenders;
 
 struct MediaReply {
   std::string mimeType;
@@ -75,6 +76,7 @@ class AppCore : public QObject {
   PreviewSheet& preview() { return preview_; }
   PanelViews& views() { return views_; }
   ExportRuns& exports() { return *exports_; }
+  PdfRenders& pdfRenders() { return *pdfRenders_; }
   // How an export working on `snapshot` reads annex bytes (called from worker threads).
   AnnexBytes annexBytes(std::shared_ptr<const Json> snapshot) const;
   const Store::OpenResult& storeOpenResult() const { return storeOpen_; }
@@ -93,6 +95,7 @@ class AppCore : public QObject {
   std::unique_ptr<Persistence> persistence_;
   PreviewSheet preview_;
   PanelViews views_;
+  std::unique_ptr<PdfRenders> pdfRenders_;
   std::unique_ptr<ExportRuns> exports_;  // last: destroyed first, after its exports finished
   std::string expectedChooser_;
   std::string chosenPhotoPath_, chosenPhotoToken_;

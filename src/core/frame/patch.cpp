@@ -49,6 +49,7 @@ void Patch::remove(const std::string& id) {
   steps_.push_back(Json::array({"remove", id}));
   index_.clear();
 }
+void Patch::print() { steps_.push_back(Json::array({"print"})); }
 
 void Patch::append(const Patch& other) {
   for (const Json& step : other.steps_) {

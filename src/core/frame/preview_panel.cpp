@@ -26,4 +26,6 @@ void PreviewSheet::refresh(const Json& state, Patch& patch) {
   if (shown_) draw(state, patch, false);
 }
 
+void PreviewSheet::ensureDrawn(const Json& state, Patch& patch) { draw(state, patch, false); }
+
 }  // namespace cv

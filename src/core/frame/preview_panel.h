@@ -14,6 +14,9 @@ class PreviewSheet {
   void show(const Json& state, Patch& patch);
   void hide();
   void refresh(const Json& state, Patch& patch);
+  // Draws the sheet whichever panel is shown, unless it already shows this markup (what prints
+  // or rasterises the sheet calls this first).
+  void ensureDrawn(const Json& state, Patch& patch);
 
  private:
   void draw(const Json& state, Patch& patch, bool always);

@@ -2,6 +2,7 @@
 #include "frame/operations.h"
 #include "frame/panel_views.h"
 #include "frame/panels.h"
+#include "export/pdf_export.h"
 #include "export/word_export.h"
 #include "panels/annex_panel.h"
 #include "panels/criteria_panel.h"
@@ -42,6 +43,8 @@ constexpr OpSpec kOperations[] = {
     {"generateCriteriaContent", true, opGenerateCriteriaContent},
     {"generateCompleteCv", true, opGenerateCompleteCv},
     {"exportWord", true, opExportWord},
+    {"exportPdf", true, opExportPdf},
+    {"pdfRenderFailed", false, opPdfRenderFailed},
     {"librarySearch", false, opLibrarySearch},
     {"applyLibrarySuggestion", false, opApplyLibrarySuggestion},
     {"clearLibrarySearch", false, opClearLibrarySearch},

@@ -1,0 +1,80 @@
+#pragma once
+// The PDF export ("Descarcă CV PDF"). The page rasterises the sheet (app/pdf_export.js with
+// html2pdf.js): the operation draws the sheet, marks the buttons and names a render on the sheet
+// (`data-pdf-export`, a fresh token). The page hands the rendered PDF over as one of the engine's
+// downloads, named after the token, which the host saves in the render folder and passes here; a
+// worker thread then appends the PDF annexes (qpdf) and saves the file in Downloads. When the
+// render or the merge fails, the print dialog is opened instead. The buttons show
+// "Se generează..." meanwhile and every end arrives as a pushed patch.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "export/annex_bytes.h"
+#include "frame/operations.h"
+#include "state/json.h"
+
+namespace cv {
+
+class AppCore;
+
+// The render the page is making, at most one at a time, and the folder its file arrives in.
+class PdfRenders {
+ public:
+  // `folder` is emptied of what an interrupted run left behind.
+  explicit PdfRenders(std::string folder);
+  const std::string& folder() const { return folder_; }
+
+  // A new render of `snapshot` (the document at the click); answers its token.
+  std::string expect(std::shared_ptr<const Json> snapshot);
+  // The file name the page gives the render with this token.
+  static std::string fileName(const std::string& token) { return "vernadil-cv-" + token + ".pdf"; }
+  // The token of the render awaited under that file name, or empty.
+  std::string tokenOf(const std::string& fileName) const;
+  // The snapshot of the render with this token, which is no longer awaited; null when none.
+  std::shared_ptr<const Json> take(const std::string& token);
+
+ private:
+  std::string folder_;
+  std::string token_;
+  std::shared_ptr<const Json> snapshot_;
+};
+
+struct PdfAnnexRecord {
+  std::string id;
+  std::string name;
+};
+
+// The PDF annexes of the document, in list order: included, of type "application/pdf" and with
+// their bytes in the annex store.
+std::vector<PdfAnnexRecord> pdfAnnexes(const Json& state);
+
+struct PdfExportJob {
+  std::string renderedPath;  // the page's raster PDF; removed when the job ends
+  std::vector<PdfAnnexRecord> annexes;
+  AnnexBytes annexBytes;
+  std::string downloadsDir;
+  std::string fileName;  // exportFileName(…, ".pdf")
+};
+
+struct PdfExportResult {
+  bool saved = false;
+  std::string path;                 // the file saved
+  std::vector<std::string> toasts;  // in order; the last one stays
+  std::vector<std::string> log;
+  double mergeMs = 0;               // appending and saving
+};
+
+// The annexes appended and the file saved, on the calling thread. Never throws.
+PdfExportResult runPdfExport(const PdfExportJob& job);
+
+// Operation "exportPdf": both PDF buttons.
+void opExportPdf(OpContext& c);
+// Operation "pdfRenderFailed": the page could not make the raster (args: token, error).
+void opPdfRenderFailed(OpContext& c);
+
+// From the host: the render's download finished at `path`, or failed.
+void renderedPdfArrived(AppCore& core, const std::string& token, const std::string& path);
+void renderedPdfFailed(AppCore& core, const std::string& token, const std::string& error);
+
+}  // namespace cv

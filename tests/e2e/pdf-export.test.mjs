@@ -1,0 +1,252 @@
+// "Descarcă CV PDF" in the real program: the sheet rasterised into A4 pages of one JPEG each, rows
+// never split across pages, image annexes on pages of their own, the PDF annexes appended after
+// them in the order of the list with their own page sizes, unreadable annexes named and left out,
+// the file checked by qpdf and read by poppler's tools; when the renderer cannot be loaded, the
+// print dialog instead.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import {
+  startApp, stopApp, settle, tempHome, seedDocument, chooseFiles, recordToasts, waitForToast, readDownloads, downloadsDir,
+  dataDir, screenshot, sleep,
+} from './harness.mjs';
+import { makePagedPdf, makePng, threePageCv } from './fixtures.mjs';
+
+const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+const SHOTS = path.join(ROOT, 'build/screenshots');
+const NAME = 'Ionescu_Maria_merit.pdf';
+const SAVED = 'CV-ul PDF a fost descărcat, împreună cu anexele selectate.';
+const FALLBACK = 'Exportul PDF direct nu a reușit. Se deschide dialogul de tipărire.';
+const NO_SPLIT = '.euro-row, .euro-secrow, .euro-ul > li';
+
+const run = (cmd, args) => execFileSync(cmd, args, { encoding: 'utf8' });
+
+// pdfinfo's page sizes of pages first..last, rounded to points.
+function pageSizes(file, first, last) {
+  return [...run('pdfinfo', ['-f', String(first), '-l', String(last), file]).matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/gm)]
+    .map(m => [Math.round(Number(m[1])), Math.round(Number(m[2]))]);
+}
+// pdfimages' list: one row per image.
+function images(file) {
+  return run('pdfimages', ['-list', file]).trim().split('\n').slice(2).map(line => {
+    const c = line.trim().split(/\s+/);
+    return { page: Number(c[0]), type: c[2], width: Number(c[3]), height: Number(c[4]), enc: c[8], xppi: Number(c[12]), yppi: Number(c[13]) };
+  });
+}
+// One page rendered in grey at 100 dpi: { width, height, at(x, y) }.
+function greyPage(file, pageNo) {
+  const out = path.join(path.dirname(file), `grey-${pageNo}`);
+  run('pdftoppm', ['-r', '100', '-gray', '-f', String(pageNo), '-l', String(pageNo), '-singlefile', file, out]);
+  const buf = fs.readFileSync(out + '.pgm');
+  const header = buf.toString('latin1', 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+(\d+)\s/);
+  const [width, height] = [Number(header[1]), Number(header[2])];
+  const data = buf.subarray(header[0].length);
+  return { width, height, at: (x, y) => data[y * width + x] };
+}
+const mm = v => Math.round(v / 25.4 * 100);  // millimetres to pixels at 100 dpi
+// The darkest pixel of the picture area (15 to 195 mm across) between y0 and y1 millimetres.
+function darkest(page, y0, y1) {
+  let min = 255;
+  for (let y = mm(y0); y < mm(y1); y++) for (let x = mm(15); x < mm(195); x++) min = Math.min(min, page.at(x, y));
+  return min;
+}
+
+async function watchButtons(page) {
+  await page.evaluate(() => {
+    window.__pdf = [];
+    const note = () => {
+      const b = document.getElementById('pdfBtn'), b2 = document.getElementById('pdfBtn2');
+      window.__pdf.push({ label: b.textContent, label2: b2.textContent, disabled: b.disabled, disabled2: b2.disabled,
+        exporting: document.body.classList.contains('exporting') });
+    };
+    note();
+    const o = new MutationObserver(note);
+    for (const el of [document.getElementById('pdfBtn'), document.getElementById('pdfBtn2'), document.body]) {
+      o.observe(el, { attributes: true, childList: true, characterData: true, subtree: el !== document.body });
+    }
+  });
+}
+async function waitForButtons(page) {
+  await page.waitForFunction(() => ['pdfBtn', 'pdfBtn2'].every(id => !document.getElementById(id).disabled
+    && document.getElementById(id).textContent === 'Descarcă CV PDF') && !document.body.classList.contains('exporting'),
+  { timeout: 60000 });
+}
+async function waitForFile(home, name, timeoutMs = 60000) {
+  const file = path.join(downloadsDir(home), name);
+  for (const deadline = Date.now() + timeoutMs; !fs.existsSync(file); await sleep(50)) {
+    if (Date.now() > deadline) throw new Error(`${name} was not saved; Downloads holds ${readDownloads(home)}`);
+  }
+  return file;
+}
+
+test('the CV as A4 raster pages, then the PDF annexes in list order; bad annexes named and left out', async () => {
+  const home = tempHome();
+  seedDocument(home, threePageCv());
+  const app = await startApp({ home });
+  const p = app.page;
+  try {
+    await recordToasts(p);
+    const files = path.join(home, 'anexe');
+    fs.mkdirSync(files);
+    const f = name => path.join(files, name);
+    makePng(f('diploma.png'), 900, 600, (x, y) => [40 + (x % 180), 90, 160 + (y % 90)]);
+    makePagedPdf(f('adeverinta.pdf'), [[300, 400], [310, 410], [320, 420]]);
+    makePng(f('certificat.png'), 500, 700, (x, y) => [200, 60 + (y % 150), x % 256]);
+    makePagedPdf(f('sursa.pdf'), [[200, 200]]);
+    run('qpdf', ['--encrypt', 'parola', 'proprietar', '256', '--', f('sursa.pdf'), f('criptat.pdf')]);
+    fs.writeFileSync(f('stricat.pdf'), Buffer.concat([Buffer.from('%PDF-1.4\n'), Buffer.alloc(2000, 7)]));
+    makePagedPdf(f('recomandare.pdf'), [[500, 700], [510, 710]]);
+    await p.click('#nav [data-panel="criteria"]');
+    await settle(p);
+    await chooseFiles(app, '#addAttachmentsBtn', ['diploma.png', 'adeverinta.pdf', 'certificat.png', 'criptat.pdf',
+      'stricat.pdf', 'recomandare.pdf'].map(f));
+    await waitForToast(p, '6 anexe au fost importate.', 60000);
+    await settle(p);
+
+    // The export starts from another panel, the window scrolled down.
+    await p.click('#nav [data-panel="profile"]');
+    await settle(p);
+    await p.evaluate(() => window.scrollTo(0, 400));
+    await watchButtons(p);
+    await p.evaluate(() => { window.__toasts.length = 0; });
+    await p.click('#pdfBtn');
+    const file = await waitForFile(home, NAME);
+    await waitForButtons(p);
+    const states = await p.evaluate(() => window.__pdf);
+    assert.ok(states.some(s => s.label === 'Se generează...' && s.label2 === 'Se generează...' && s.disabled && s.disabled2 && s.exporting),
+      JSON.stringify(states));
+    assert.deepEqual(await p.evaluate(() => window.__toasts), [
+      'Anexa PDF „criptat.pdf” nu a putut fi alipită.',
+      'Anexa PDF „stricat.pdf” nu a putut fi alipită.',
+      SAVED,
+    ]);
+    assert.equal(await p.evaluate(() => window.__dialogs.length), 0);
+    assert.deepEqual(readDownloads(home), [NAME]);  // nothing half-written beside it
+    const log = fs.readFileSync(path.join(dataDir(home), 'vernadil-cv-didactic.log'), 'utf8');
+    assert.match(log, /PDF anexă invalid: criptat\.pdf: /);
+    assert.match(log, /PDF anexă invalid: stricat\.pdf: /);
+
+    // qpdf finds nothing wrong.
+    assert.match(run('qpdf', ['--check', file]), /No syntax or stream encoding errors found/);
+
+    // The CV's pages: A4 portrait, one JPEG each, all of the raster's width, proportions kept; the
+    // last one shorter. Then annex 2 (three pages) and annex 6 (two), each page its own size.
+    const pics = images(file);
+    const cvPages = pics.length;
+    assert.ok(cvPages >= 3, `${cvPages} CV pages`);
+    assert.deepEqual(pics.map(i => i.page), Array.from({ length: cvPages }, (_, i) => i + 1));
+    for (const i of pics) {
+      assert.equal(i.type, 'image');
+      assert.equal(i.enc, 'jpeg');
+      assert.equal(i.width, pics[0].width);
+      assert.equal(i.xppi, i.yppi, 'the picture keeps its proportions');
+    }
+    const full = pics[0].height;
+    assert.equal(full, Math.floor(pics[0].width * 273 / 180));
+    assert.ok(pics.slice(0, -1).every(i => i.height === full));
+    assert.ok(pics[cvPages - 1].height < full);
+    const total = Number(run('qpdf', ['--show-npages', file]).trim());
+    assert.equal(total, cvPages + 5);
+    assert.deepEqual(pageSizes(file, 1, cvPages), Array(cvPages).fill([595, 842]));
+    assert.deepEqual(pageSizes(file, cvPages + 1, total), [[300, 400], [310, 410], [320, 420], [500, 700], [510, 710]]);
+
+    // The page geometry of the same sheet, laid out as the export lays it out: no row or bullet
+    // crosses a page end (and at least one had to move), every annex page starts a page.
+    const geometry = await p.evaluate(async (noSplit) => {
+      const r = await window.pdfExport.preparePages(document.getElementById('cvPaper'), 'probe.pdf');
+      const origin = r.container.getBoundingClientRect().top;
+      const box = el => { const b = el.getBoundingClientRect(); return [b.top - origin, b.bottom - origin]; };
+      const out = {
+        pageHeight: r.pageHeight,
+        height: r.container.getBoundingClientRect().height,
+        rows: [...r.container.querySelectorAll(noSplit)].map(box),
+        annexTops: [...r.container.querySelectorAll('.annex-page')].map(el => box(el)[0]),
+        moved: r.spacers.filter(s => s.nextElementSibling && s.nextElementSibling.matches(noSplit)).length,
+      };
+      r.overlay.remove();
+      return out;
+    }, NO_SPLIT);
+    const H = geometry.pageHeight;
+    assert.equal(H * 2, full, 'the spacers use the page height the raster is cut at');
+    assert.ok(geometry.moved >= 1, 'a row or bullet that would cross a page end was moved');
+    for (const [top, bottom] of geometry.rows) {
+      if (bottom - top > H) continue;  // taller than a page: cut where the page ends
+      assert.equal(Math.floor(top / H + 1e-6), Math.ceil(bottom / H - 1e-6) - 1, `row ${top}–${bottom} crosses a page end`);
+    }
+    assert.equal(geometry.annexTops.length, 2);
+    const annexPageNos = geometry.annexTops.map(top => {
+      assert.ok(Math.abs(top / H - Math.round(top / H)) < 1e-6, `annex page at ${top} starts no page`);
+      return Math.round(top / H) + 1;
+    });
+    assert.equal(cvPages, Math.ceil(Math.ceil(geometry.height) / H));
+    assert.deepEqual(annexPageNos, [cvPages - 1, cvPages]);
+
+    // In the raster: every page but the last ends in white (no sliver of the next page's first
+    // line); each annex page shows its heading at its top.
+    for (let k = 1; k < cvPages; k++) {
+      const grey = greyPage(file, k);
+      assert.ok(darkest(grey, 283.8, 285) >= 235, `page ${k} ends in a sliver of the next page`);
+      assert.ok(darkest(grey, 12, 285) < 120, `page ${k} is blank`);
+    }
+    for (const k of annexPageNos) assert.ok(darkest(greyPage(file, k), 12, 30) < 200, `page ${k} has no heading at its top`);
+
+    // Page 1 and an annex page as pictures, beside the preview's sheet.
+    run('pdftoppm', ['-r', '80', '-png', '-f', '1', '-l', '1', '-singlefile', file, path.join(SHOTS, 'pdf-export-page-1')]);
+    run('pdftoppm', ['-r', '80', '-png', '-f', String(annexPageNos[0]), '-l', String(annexPageNos[0]), '-singlefile', file,
+      path.join(SHOTS, 'pdf-export-annex-page')]);
+    await p.click('#nav [data-panel="preview"]');
+    await settle(p);
+    await p.evaluate(() => window.scrollTo(0, 0));
+    await p.waitForFunction(() => [...document.querySelectorAll('#cvPaper img')].every(i => i.complete && i.naturalWidth > 0));
+    await screenshot(p, 'pdf-export-preview.png');
+
+    // The button of the preview's card: the same file again, numbered like a browser.
+    await p.click('#pdfBtn2');
+    await waitForFile(home, 'Ionescu_Maria_merit (1).pdf');
+    await waitForButtons(p);
+    assert.match(run('qpdf', ['--check', path.join(downloadsDir(home), 'Ionescu_Maria_merit (1).pdf')]), /No syntax or stream encoding errors/);
+  } finally {
+    await stopApp(app);
+    fs.rmSync(home, { recursive: true, force: true });
+  }
+});
+
+test('when the renderer cannot be loaded, the print dialog opens on the sheet', async () => {
+  const app = await startApp();
+  const { home, page } = app;
+  try {
+    await recordToasts(page);
+    // The library loads, but its entry point never appears: the page keeps html2pdf undefined.
+    await page.evaluate(() => Object.defineProperty(window, 'html2pdf', { get: () => undefined, set: () => {}, configurable: false }));
+    await page.click('#nav [data-panel="education"]');
+    await settle(page);
+    await page.click('#pdfBtn');
+    await waitForToast(page, FALLBACK);
+    await waitForButtons(page);
+    assert.deepEqual(await page.evaluate(() => window.__dialogs), [['print']]);
+    assert.deepEqual(readDownloads(home), []);
+    // The sheet was drawn for the printout although the preview panel is not the one shown.
+    assert.ok(await page.$eval('#cvPaper', el => el.querySelector('.euro-head') !== null));
+    const log = fs.readFileSync(path.join(dataDir(home), 'vernadil-cv-didactic.log'), 'utf8');
+    assert.match(log, /Exportul PDF a eșuat: randarea nu a reușit: Bibliotecă indisponibilă/);
+
+    // The loader's outcomes: ready at once, a load that fails, a script that loads without what
+    // was expected, and a second loader of the same asset that waits for it in vain (12 s).
+    const outcomes = await page.evaluate(async () => {
+      const load = (url, testFn) => window.pdfExport.loadExternalScript(url, testFn).then(() => 'ready', e => e.message);
+      const waiting = load('vendor/html2pdf.bundle.min.js', () => false);
+      return [
+        await load('vendor/none.js', () => true),
+        await load('app://elsewhere/vendor/x.js', () => false),
+        await load('qwebchannel.js', () => false),
+        await waiting,
+      ];
+    });
+    assert.deepEqual(outcomes, ['ready', 'Conexiune indisponibilă', 'Bibliotecă indisponibilă', 'Încărcare bibliotecă eșuată']);
+  } finally {
+    await stopApp(app);
+    fs.rmSync(home, { recursive: true, force: true });
+  }
+});
