@@ -79,6 +79,15 @@
       el.remove();
       boundControls = null;
     },
+    splice(id, from, count, markup) {
+      const el = byId(id);
+      if (!el) return;
+      for (let i = 0; i < count && el.children[from]; i++) el.children[from].remove();
+      const parsed = document.createElement('template');
+      parsed.innerHTML = markup;
+      el.insertBefore(parsed.content, el.children[from] || null);
+      boundControls = null;
+    },
     print() { window.print(); },
   };
 

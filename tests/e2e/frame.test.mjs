@@ -34,21 +34,25 @@ test('each navigation button shows its panel with its title and subtitle', async
     const state = await page.evaluate(k => ({
       title: document.getElementById('pageTitle').textContent,
       sub: document.getElementById('pageSub').textContent,
-      visible: [...document.querySelectorAll('section.panel')].filter(s => getComputedStyle(s).display !== 'none').map(s => s.id),
+      visible: [...document.querySelectorAll('section.panel')]
+        .filter(s => getComputedStyle(s).display !== 'none' && getComputedStyle(s).visibility !== 'hidden').map(s => s.id),
       active: [...document.querySelectorAll('#nav button.active')].map(b => b.dataset.panel),
     }), key);
     assert.deepEqual(state, { title, sub, visible: [`panel-${key}`], active: [key] });
   }
 });
 
-test('opening the preview always renders the sheet again', async () => {
+test('opening the preview draws the sheet, and keeps it while nothing changes', async () => {
   const { page } = app;
   await page.click('#nav [data-panel="preview"]');
   await settle(page);
-  await page.evaluate(() => { document.getElementById('cvPaper').innerHTML = ''; });
+  assert.ok(await page.$eval('#cvPaper', el => el.querySelector('#cvEuro.euro .euro-head') !== null));
+  await page.$eval('#cvEuro', el => { el.firstElementChild.dataset.kept = '1'; });
+  await page.click('#nav [data-panel="profile"]');
+  await settle(page);
   await page.click('#nav [data-panel="preview"]');
   await settle(page);
-  assert.ok(await page.$eval('#cvPaper', el => el.querySelector('.euro') !== null));
+  assert.equal(await page.$eval('#cvEuro', el => el.firstElementChild.dataset.kept), '1');
   await page.click('#nav [data-panel="profile"]');
   await settle(page);
 });

@@ -63,3 +63,34 @@ test('the portrait and annex images reach the sheet through the program, not as 
   assert.deepEqual(pages, [['Anexa 2', 'Diplomă <i>']]);
   await stopApp(app);
 });
+
+test('the sheet, given only what changed, equals the sheet drawn whole by a new page', async () => {
+  let app = await startApp();
+  let { page } = app;
+  const open = async key => { await page.click(`#nav [data-panel="${key}"]`); await settle(page); };
+  const sheet = () => page.$eval('#cvPaper', el => el.innerHTML);
+  await open('preview');
+  await open('profile');
+  await typeInto(page, '#fullName', 'Ana Pop');
+  await open('experience');
+  const box = role => `#jobsList input[data-op="toggleJobRole"][data-role="${role}"]`;
+  await page.click(box('homeroom'));
+  await page.click(box('ceac'));
+  await settle(page);
+  await open('preview');
+  await open('experience');
+  await page.click(box('homeroom'));  // a group leaves the middle of the post
+  await page.click('#jobsList button[data-op="addCustomActivity"]');
+  await settle(page);
+  await typeInto(page, '#jobsList textarea[data-op="updateActivity"]:focus', 'Coordonarea revistei școlii.');
+  await open('preview');
+  const changed = await sheet();
+  assert.ok(changed.includes('Ana Pop') && changed.includes('Coordonarea revistei școlii.'));
+  assert.ok(!changed.includes('Profesor diriginte'));
+  await sleep(700);
+  app = await restartApp(app);
+  page = app.page;
+  await open('preview');
+  assert.equal(await sheet(), changed);
+  await stopApp(app);
+});

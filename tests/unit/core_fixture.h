@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "compose/europass_model.h"
+#include "compose/preview_markup.h"
 #include "frame/app_core.h"
 #include "qt_app.h"
 
@@ -22,6 +24,19 @@ struct Core {
   Json& state() { return core->state(); }
   const Json& profile() { return core->state()["profile"]; }
 };
+
+// The sheet markup a patch sends: the whole sheet, or the rows and annex pages that changed.
+inline std::string sheetChanges(const cv::Patch& p) {
+  std::string out;
+  for (const Json& s : p.steps()) {
+    if (s[0] == "html" && s[1] == "cvPaper") out += s[2].get<std::string>();
+    if (s[0] == "splice" && (s[1] == "cvEuro" || s[1] == "cvPaper")) out += s[4].get<std::string>();
+  }
+  return out;
+}
+
+// The sheet of the document as it stands, drawn whole.
+inline std::string currentSheet(Core& c) { return cv::renderPreviewHtml(cv::europassData(c.state())); }
 
 // The patches the core pushed (work finished later), in the order they came.
 struct PushedPatches {

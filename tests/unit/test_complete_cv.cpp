@@ -39,7 +39,7 @@ TEST(CompleteCv, TheWorkedExampleThroughTheCore) {
   EXPECT_EQ(c.profile()["professionalTitle"], "Profesor de matematică");
   EXPECT_EQ(c.profile()["summary"], kWorkedSummary);
   EXPECT_EQ(p.find("value", "summary"), kWorkedSummary);
-  EXPECT_NE(p.find("html", "cvPaper").find("Membru – Consiliul profesoral"), std::string::npos);
+  EXPECT_NE(sheetChanges(p).find("Membru – Consiliul profesoral"), std::string::npos);
   EXPECT_EQ(p.find("text", "pageTitle"), "Previzualizare CV");
   EXPECT_EQ(p.find("toast", ""), "CV generat automat după specialitate. Verificați și ajustați rolurile în fiecare experiență.");
   EXPECT_TRUE(c.core->persistence().savePending());

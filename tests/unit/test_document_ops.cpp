@@ -11,7 +11,7 @@ TEST(DocumentOps, StartupOnAnEmptyStoreDrawsTheFormAndAddsTheFirstPost) {
   EXPECT_EQ(c.core->state()["roleBuilder"]["jobId"], c.core->state()["jobs"][0]["id"]);
   EXPECT_EQ(p.find("value", "nationality"), "Română");
   EXPECT_EQ(p.find("value", "teachingProfile"), "subject_teacher");
-  EXPECT_EQ(p.find("html", "cvPaper"), "");  // the profile panel is shown, the sheet is drawn when opened
+  EXPECT_EQ(sheetChanges(p), "");  // the profile panel is shown, the sheet is drawn when opened
   EXPECT_TRUE(c.core->persistence().savePending());
   EXPECT_EQ(p.find("toast", ""), "");
 }
@@ -19,15 +19,71 @@ TEST(DocumentOps, StartupOnAnEmptyStoreDrawsTheFormAndAddsTheFirstPost) {
 TEST(DocumentOps, TheSheetIsDrawnWhenShownAndRedrawnOnlyWhenItChanges) {
   Core c;
   c.run("startup");
-  EXPECT_EQ(c.run("profileFieldInput", {{"fullName", "Ana"}}).find("html", "cvPaper"), "");
-  const std::string opened = c.run("navigate", {}, {{"panel", "preview"}}).find("html", "cvPaper");
-  EXPECT_NE(opened.find("Ana"), std::string::npos);
-  EXPECT_NE(opened.find("Profesor"), std::string::npos);
-  EXPECT_EQ(c.run("navigate", {}, {{"panel", "preview"}}).find("html", "cvPaper"), opened);  // always redrawn
-  EXPECT_TRUE(c.run("profileFieldInput", {{"documentTitle", "Alt titlu"}}).find("html", "cvPaper").empty());
-  EXPECT_NE(c.run("profileFieldInput", {{"fullName", "Ion"}}).find("html", "cvPaper").find("Ion"), std::string::npos);
+  EXPECT_EQ(sheetChanges(c.run("profileFieldInput", {{"fullName", "Ana"}})), "");
+  // The first opening draws the whole sheet.
+  const cv::Patch opened = c.run("navigate", {}, {{"panel", "preview"}});
+  EXPECT_EQ(opened.find("html", "cvPaper"), cv::joinPreviewParts(cv::renderPreviewParts(cv::europassData(c.state())), "cvEuro"));
+  EXPECT_NE(opened.find("html", "cvPaper").find("Ana"), std::string::npos);
+  // The page keeps it: opening again without a change sends nothing.
+  EXPECT_EQ(sheetChanges(c.run("navigate", {}, {{"panel", "preview"}})), "");
+  EXPECT_EQ(sheetChanges(c.run("profileFieldInput", {{"documentTitle", "Alt titlu"}})), "");
+  // A change replaces only the row it touches.
+  const cv::Patch renamed = c.run("profileFieldInput", {{"fullName", "Ion"}});
+  ASSERT_EQ(renamed.steps().size(), 1u);
+  EXPECT_EQ(renamed.steps()[0][0], "splice");
+  EXPECT_EQ(renamed.steps()[0][1], "cvEuro");
+  EXPECT_EQ(renamed.steps()[0][3], 1);
+  EXPECT_NE(sheetChanges(renamed).find("Ion"), std::string::npos);
+  EXPECT_EQ(sheetChanges(renamed).find("Profesor"), std::string::npos);
+  // Hidden, the sheet waits; opened, it gets what changed meanwhile.
   c.run("navigate", {}, {{"panel", "profile"}});
-  EXPECT_EQ(c.run("profileFieldInput", {{"fullName", "Dan"}}).find("html", "cvPaper"), "");
+  EXPECT_EQ(sheetChanges(c.run("profileFieldInput", {{"fullName", "Dan"}})), "");
+  EXPECT_NE(sheetChanges(c.run("navigate", {}, {{"panel", "preview"}})).find("Dan"), std::string::npos);
+  // A new page has an empty sheet: its first opening draws it whole again.
+  c.run("startup");
+  EXPECT_NE(c.run("navigate", {}, {{"panel", "preview"}}).find("html", "cvPaper").find("Dan"), std::string::npos);
+}
+
+// Applies the sheet's splice steps to a list of children, each `<i>x</i>`.
+std::vector<std::string> applySplices(std::vector<std::string> children, const cv::Patch& p) {
+  for (const Json& s : p.steps()) {
+    EXPECT_EQ(s[0], "splice");
+    const size_t from = s[2], count = s[3];
+    const std::string markup = s[4];
+    children.erase(children.begin() + from, children.begin() + from + count);
+    std::vector<std::string> added;
+    for (size_t at = 0; at < markup.size(); at = markup.find("</i>", at) + 4) added.push_back(markup.substr(at, markup.find("</i>", at) + 4 - at));
+    children.insert(children.begin() + from, added.begin(), added.end());
+  }
+  return children;
+}
+
+TEST(DocumentOps, SheetChangesReplaceOnlyTheChildrenThatChanged) {
+  const auto kids = [](std::string_view letters) {
+    std::vector<std::string> out;
+    for (char ch : letters) out.push_back(std::string("<i>") + ch + "</i>");
+    return out;
+  };
+  struct Case {
+    const char *before, *after;
+    size_t replaced;  // children sent again
+  } cases[] = {
+      {"abcde", "abcde", 0}, {"abcde", "abXde", 1}, {"", "abc", 3},        {"abc", "", 0},
+      {"abcde", "XbcdY", 2}, {"abcde", "acde", 0},  {"abcde", "abcXYde", 2}, {"abc", "cab", 1},
+      {"aaaa", "aa", 0},     {"abcabc", "abXabY", 2},
+  };
+  for (const Case& k : cases) {
+    cv::Patch p;
+    cv::spliceChanged(p, "cvEuro", 0, kids(k.before), kids(k.after));
+    EXPECT_EQ(applySplices(kids(k.before), p), kids(k.after)) << k.before << " -> " << k.after;
+    size_t sent = 0;
+    for (const Json& s : p.steps()) sent += s[4].get<std::string>().size() / 8;
+    EXPECT_EQ(sent, k.replaced) << k.before << " -> " << k.after;
+  }
+  // After the wrapper, the annex pages count from 1.
+  cv::Patch p;
+  cv::spliceChanged(p, "cvPaper", 1, kids("ab"), kids("b"));
+  EXPECT_EQ(p.steps()[0].dump(), R"(["splice","cvPaper",1,1,""])");
 }
 
 TEST(DocumentOps, ExplicitSaveReportsSuccessAndFailure) {
@@ -62,7 +118,7 @@ TEST(DocumentOps, NavigationShowsOnePanelWithItsHeading) {
   const cv::Patch p = c.run("navigate", {{"fullName", "Ana"}}, {{"panel", "preview"}});
   EXPECT_EQ(p.find("text", "pageTitle"), "Previzualizare CV");
   EXPECT_EQ(p.find("text", "pageSub"), "Verificați conținutul și exportați documentul.");
-  EXPECT_NE(p.find("html", "cvPaper").find("Ana"), std::string::npos);  // read back, then rendered
+  EXPECT_NE(sheetChanges(p).find("Ana"), std::string::npos);  // read back, then rendered
   int shown = 0;
   for (const Json& step : p.steps()) {
     if (step[0] == "class" && step[3] == true) ++shown;
@@ -112,13 +168,13 @@ TEST(DocumentOps, RecordsOfAnyShapeAreDrawnWithoutFailing) {
       "education":[1,{"start":"x"}],"achievements":"none","attachments":[{"includeInCv":"no","type":5},7],
       "generatedCriteria":[{"text":null},"s"],"settings":{"includeCriteria":"yes"},"roleBuilder":{"jobId":4}})");
   c.run("startup");
-  EXPECT_NE(c.run("navigate", {}, {{"panel", "preview"}}).find("html", "cvPaper").find("Predare."), std::string::npos);
+  EXPECT_NE(sheetChanges(c.run("navigate", {}, {{"panel", "preview"}})).find("Predare."), std::string::npos);
   // Each operation runs to its end: the sheet shows the name it read back.
   int n = 0;
   for (const char* op : {"profileFieldInput", "disciplineInput", "teachingProfileChanged", "targetChanged",
                          "autoTitle", "autoSummary"}) {
     const std::string name = "Nume " + std::to_string(++n);
-    EXPECT_NE(c.run(op, {{"discipline", "Istorie"}, {"fullName", name}}).find("html", "cvPaper").find(name),
+    EXPECT_NE(sheetChanges(c.run(op, {{"discipline", "Istorie"}, {"fullName", name}})).find(name),
               std::string::npos) << op;
   }
   EXPECT_EQ(c.run("saveState").find("toast", ""), "Datele au fost salvate local.");

@@ -59,12 +59,13 @@ TEST(EducationPanel, LanguageRowsDeriveTheLanguagesTextAndThePreviewGrid) {
   const cv::Patch level = c.run("updateLanguage", {}, {{"id", id}, {"field", "level"}, {"value", "B2"}});
   EXPECT_EQ(level.find("html", "languageRows"), "");
   EXPECT_EQ(c.state()["languages"], "Engleză — B2");
-  const std::string sheet = level.find("html", "cvPaper");
+  const std::string sheet = sheetChanges(level);
   EXPECT_TRUE(has(sheet, "<td class=\"euro-lname\">Engleză</td><td>B2</td><td>B2</td><td>B2</td><td>B2</td><td>B2</td>"));
   const cv::Patch deleted = c.run("deleteLanguage", {}, {{"id", id}});
   EXPECT_TRUE(deleted.find("html", "languageRows").starts_with("<p class=\"empty\">"));
   EXPECT_EQ(c.state()["languages"], "");
-  EXPECT_FALSE(has(deleted.find("html", "cvPaper"), "euro-lang"));
+  EXPECT_NE(deleted.dump().find(R"(["splice","cvEuro",)"), std::string::npos);  // the row leaves the sheet
+  EXPECT_FALSE(has(currentSheet(c), "euro-lang"));
 }
 
 TEST(EducationPanel, CompetenceTicksPresetsAndFreeLinesReachThePreview) {
@@ -75,7 +76,7 @@ TEST(EducationPanel, CompetenceTicksPresetsAndFreeLinesReachThePreview) {
   const cv::Patch ticked = c.run("toggleSkill", {}, {{"type", "digital"}, {"id", "security"}, {"checked", true}});
   EXPECT_EQ(ticked.steps()[0].dump(), R"(["class","#skill-digital-security","on",true])");
   EXPECT_EQ(ticked.find("html", "digitalSkillsCatalog"), "");
-  EXPECT_TRUE(has(ticked.find("html", "cvPaper"), "Competenţe şi aptitudini de utilizare a calculatorului"));
+  EXPECT_TRUE(has(sheetChanges(ticked), "Competenţe şi aptitudini de utilizare a calculatorului"));
 
   c.run("toggleJobRole", {}, {{"id", post}, {"role", "homeroom"}, {"variant", "homeroom"}, {"checked", true}});
   const cv::Patch preset = c.run("setSkillSet", {}, {{"type", "managerial"}, {"preset", "roles"}});
@@ -85,11 +86,11 @@ TEST(EducationPanel, CompetenceTicksPresetsAndFreeLinesReachThePreview) {
   EXPECT_TRUE(has(grid, "<label class=\"skill-option on\" id=\"skill-managerial-conflict\"><input type=\"checkbox\" "
                         "data-op=\"toggleSkill\" data-type=\"managerial\" data-id=\"conflict\" checked>"));
   EXPECT_TRUE(has(grid, "<strong>Management de proiect</strong><small>proiectare, implementare, monitorizare și evaluare</small>"));
-  EXPECT_TRUE(has(preset.find("html", "cvPaper"), "Competenţe şi aptitudini organizatorice"));
+  EXPECT_TRUE(has(sheetChanges(preset), "Competenţe şi aptitudini organizatorice"));
 
   const cv::Patch typed = c.run("skillOtherInput", {{"pedagogicalSkillsOther", "  Mediere școlară.  "}});
   EXPECT_EQ(c.state()["pedagogicalSkills"], "Mediere școlară.");
-  EXPECT_TRUE(has(typed.find("html", "cvPaper"), "Competenţe şi abilităţi sociale"));
+  EXPECT_TRUE(has(sheetChanges(typed), "Competenţe şi abilităţi sociale"));
   c.run("setSkillSet", {{"pedagogicalSkillsOther", "  Mediere școlară.  "}}, {{"type", "pedagogical"}, {"preset", "teacher"}});
   EXPECT_EQ(c.state()["pedagogicalSkillSelections"].size(), 11u);
   EXPECT_TRUE(c.state()["pedagogicalSkills"].get<std::string>().ends_with("\nMediere școlară."));

@@ -266,7 +266,7 @@ TEST_F(PdfExportOperation, DrawsTheSheetAsksForARenderAndSavesWhatArrives) {
 
   // The preview panel is not shown, yet the sheet is drawn for the raster.
   const Patch start = c.run("exportPdf");
-  EXPECT_NE(start.find("html", "cvPaper").find("euro-head"), std::string::npos);
+  EXPECT_NE(sheetChanges(start).find("euro-head"), std::string::npos);
   for (const char* id : {"pdfBtn", "pdfBtn2"}) {
     EXPECT_EQ(start.find("attr", id), "disabled");
     EXPECT_EQ(start.find("text", id), "Se generează...");

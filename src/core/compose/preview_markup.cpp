@@ -81,9 +81,10 @@ void appendItem(std::string& out, const EuropassItem& item) {
   }
 }
 
-void appendAnnexPages(std::string& out, const EuropassItem& item) {
+void appendAnnexPages(std::vector<std::string>& pages, const EuropassItem& item) {
   for (const EuropassPage& page : item.pages) {
     const std::string caption = esc(page.caption);
+    std::string& out = pages.emplace_back();
     out += "<div class=\"annex-page\"><h2>Anexa ";
     out += std::to_string(page.no);
     out += "</h2><img src=\"";
@@ -94,19 +95,6 @@ void appendAnnexPages(std::string& out, const EuropassItem& item) {
     out += caption;
     out += "</div></div>";
   }
-}
-
-// Characters of text in the model, to size the output once.
-size_t textSize(const EuropassItem& item) {
-  size_t n = item.s.size() + item.lab.size() + item.val.size();
-  for (const EuropassGroup& g : item.groups) {
-    n += g.name.size() + 16 * g.items.size();
-    for (const std::string& t : g.items) n += t.size();
-  }
-  for (const EuropassLang& l : item.langs) n += l.name.size() + 64;
-  for (const std::string& t : item.items) n += t.size() + 16;
-  for (const EuropassPage& p : item.pages) n += 2 * p.caption.size() + p.id.size() + 128;
-  return n;
 }
 
 }  // namespace
@@ -139,19 +127,38 @@ std::string euroLangGridHtml(const std::vector<EuropassLang>& langs) {
 }
 
 std::string renderPreviewHtml(const std::vector<EuropassItem>& items) {
-  size_t estimate = 1024;
+  return joinPreviewParts(renderPreviewParts(items));
+}
+
+PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items) {
+  PreviewParts parts;
   for (const EuropassItem& item : items) {
-    const size_t n = textSize(item);
-    estimate += 96 + n + n / 8;  // markup per item, and room for escapes
+    std::string row;
+    appendItem(row, item);
+    if (!row.empty()) parts.rows.push_back(std::move(row));
   }
+  for (const EuropassItem& item : items) {
+    if (item.t == "annexpages") appendAnnexPages(parts.annexPages, item);
+  }
+  return parts;
+}
+
+std::string joinPreviewParts(const PreviewParts& parts, std::string_view euroId) {
+  size_t size = 64;
+  for (const std::string& r : parts.rows) size += r.size();
+  for (const std::string& p : parts.annexPages) size += p.size();
   std::string out;
-  out.reserve(estimate);
-  out += "<div class=\"euro\">";
-  for (const EuropassItem& item : items) appendItem(out, item);
-  out += "</div>";
-  for (const EuropassItem& item : items) {
-    if (item.t == "annexpages") appendAnnexPages(out, item);
+  out.reserve(size);
+  out += "<div class=\"euro\"";
+  if (!euroId.empty()) {
+    out += " id=\"";
+    out += esc(euroId);
+    out += '"';
   }
+  out += '>';
+  for (const std::string& r : parts.rows) out += r;
+  out += "</div>";
+  for (const std::string& p : parts.annexPages) out += p;
   return out;
 }
 

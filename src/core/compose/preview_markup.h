@@ -4,6 +4,7 @@
 // markup is what the PDF rasterises and the compatible Word file embeds. Images are referenced
 // by URL (media_paths.h), never inlined.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compose/europass_model.h"
@@ -11,6 +12,16 @@
 namespace cv {
 
 std::string renderPreviewHtml(const std::vector<EuropassItem>& items);
+
+// The sheet in parts: the markup of each element of the `euro` wrapper (one per model item that
+// shows), and of each image annex page after it.
+struct PreviewParts {
+  std::vector<std::string> rows;
+  std::vector<std::string> annexPages;
+};
+PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items);
+// The whole markup of `parts`; `euroId`, when given, is the id of the `euro` wrapper.
+std::string joinPreviewParts(const PreviewParts& parts, std::string_view euroId = {});
 
 // The language self-assessment table (`euro-lang`) and its note (`euro-langnote`).
 std::string euroLangGridHtml(const std::vector<EuropassLang>& langs);

@@ -49,6 +49,10 @@ void Patch::remove(const std::string& id) {
   steps_.push_back(Json::array({"remove", id}));
   index_.clear();
 }
+void Patch::splice(const std::string& id, size_t from, size_t count, std::string markup) {
+  steps_.push_back(Json::array({"splice", id, from, count, std::move(markup)}));
+  index_.clear();
+}
 void Patch::print() { steps_.push_back(Json::array({"print"})); }
 
 void Patch::append(const Patch& other) {
@@ -56,7 +60,7 @@ void Patch::append(const Patch& other) {
     const std::string kind = step[0].get<std::string>();
     if (kind == "toast" || kind == "alert" || kind == "click") {
       steps_.push_back(step);
-    } else if (kind == "insert" || kind == "remove") {
+    } else if (kind == "insert" || kind == "remove" || kind == "splice") {
       steps_.push_back(step);
       index_.clear();
     } else if (kind == "attr") {

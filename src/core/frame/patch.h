@@ -12,10 +12,12 @@
 //   ["insert", id, where, markup] add markup beside or inside an element ("beforebegin",
 //                                 "beforeend"), keeping what is there
 //   ["remove", id]              take an element out of the page
+//   ["splice", id, from, count, markup] replace `count` children of an element, from the child
+//                                 at `from` (counted from 0), by the elements of `markup`
 //   ["print"]                   open the print dialog for the page
 // A later "html" or "value" step for the same element replaces the earlier one, so an operation
-// may redraw a view twice without the view doing the work twice. Steps after an "insert" or a
-// "remove" never take the place of earlier ones, so they apply to the page those steps leave.
+// may redraw a view twice without the view doing the work twice. Steps after an "insert", a
+// "remove" or a "splice" never take the place of earlier ones, so they apply to the page those steps leave.
 #include <map>
 #include <string>
 
@@ -41,6 +43,7 @@ class Patch {
   void click(const std::string& id);
   void insert(const std::string& id, const char* where, std::string markup);
   void remove(const std::string& id);
+  void splice(const std::string& id, size_t from, size_t count, std::string markup);
   void print();
   // Appends the steps of another patch, in order.
   void append(const Patch& other);

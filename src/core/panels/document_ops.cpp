@@ -36,7 +36,7 @@ void opStartup(OpContext& c) {
   // the saved document could not be read: then they may still be its annexes.
   if (!loaded.failed && opened.error.empty()) c.core.annexes().keepOnly(attachmentIds(c.state));
   // A new page shows the profile panel.
-  c.core.preview().hide();
+  c.core.preview().pageLoaded();
   c.core.views().setShown("profile");
   renderAll(c);
   ensureFirstPost(c);
