@@ -11,14 +11,16 @@
 // layout is forced: t1, "updated and laid out". The next animation frame after that is t2, "next
 // frame". Both count from t0; a next frame of one frame period (16.7 ms) means the update made
 // the first frame, two periods that it missed one. Opening the preview: the click on its
-// navigation button to the sheet drawn and laid out.
+// navigation button to the answer applied and the page laid out, with and without a change of the
+// sheet since it was last shown.
 //
 // Round trip: `await core.dispatch(op, payload)` on a web channel handle of the benchmark's own,
 // back to back with an operation that answers an empty patch and with a typical patch (one
 // profile field, which redraws the preview); and the empty one again, each call right after an
 // animation frame that painted a change (as a keystroke's call is: the page then renders that
 // frame, style to paint, before it can take the answer). Last, the page's share of that typical
-// patch: JSON.parse, innerHTML, style and layout, with the preview hidden and shown.
+// patch (the sheet's changed row): JSON.parse, parsing the markup, style and layout, with the
+// preview hidden and shown.
 import fs from 'node:fs';
 import { sleep, stopApp, settle, tempHome } from '../tests/e2e/harness.mjs';
 import { describe, seedLargeCv } from './make-large-cv.mjs';
@@ -35,33 +37,31 @@ const TURN = 20;  // profile keystrokes per turn, the small and the large CV tak
 const GOAL_KEYSTROKE_P95_MS = 8;
 const GOAL_LARGE_TO_SMALL = 1.5;
 const GOAL_ROUND_TRIP_MEDIAN_MS = 1;
+const GOAL_OPENING_P95_MS = 100;
 
 // Opens the preview panel `count` times from the profile panel: t0 is the click on its navigation
-// button, t1 the sheet drawn and laid out. Returns ms per opening.
+// button, t1 the answer applied and the page laid out. Every other opening follows a change of the
+// name on the profile panel, so the sheet has a row to take; the others follow no change. Returns
+// { unchanged, changed }, ms per opening.
 function openPreviewInPage(page, count) {
   return page.evaluate(async count => {
-    const paper = document.getElementById('cvPaper');
     const nav = key => document.querySelector(`#nav [data-panel="${key}"]`);
-    const { idle, nextFrame } = window.__benchTiming;
-    const times = [];
-    for (let i = 0; i < count; i++) {
+    const name = document.getElementById('fullName');
+    const { idle, measure } = window.__benchTiming;
+    const out = { unchanged: [], changed: [] };
+    for (let i = 0; i < 2 * count; i++) {
       nav('profile').click();
       await idle();
-      await nextFrame();
-      const drawn = new Promise(resolve => {
-        const observer = new MutationObserver(() => {
-          observer.disconnect();
-          void paper.offsetHeight;
-          resolve(performance.now());
-        });
-        observer.observe(paper, { childList: true });
-      });
-      const t0 = performance.now();
-      nav('preview').click();
-      times.push((await drawn) - t0);
-      await idle();
+      const changed = i % 2 === 1;
+      if (changed) {
+        name.value = name.value.endsWith('.') ? name.value.slice(0, -1) : name.value + '.';
+        name.dispatchEvent(new Event('input', { bubbles: true }));
+        await idle();
+      }
+      const { updated } = await measure(() => nav('preview').click(), 1, 0);
+      out[changed ? 'changed' : 'unchanged'].push(updated[0]);
     }
-    return times;
+    return out;
   }, count);
 }
 
@@ -119,7 +119,15 @@ function patchApplicationInPage(page, count) {
         const t0 = performance.now();
         const steps = JSON.parse(window.__benchPatch);
         const t1 = performance.now();
-        paper.innerHTML = steps.find(s => s[0] === 'html' && s[1] === 'cvPaper')[2];
+        for (const [kind, id, from, count, markup] of steps) {
+          if (kind === 'html' && id === 'cvPaper') paper.innerHTML = from;
+          if (kind !== 'splice') continue;
+          const el = document.getElementById(id);
+          for (let k = 0; k < count; k++) el.children[from].remove();
+          const parsed = document.createElement('template');
+          parsed.innerHTML = markup;
+          el.insertBefore(parsed.content, el.children[from] || null);
+        }
         const t2 = performance.now();
         void paper.offsetHeight;
         const t3 = performance.now();
@@ -173,10 +181,14 @@ function reportTyping(results) {
       console.log(`${`${r.label}, ${field}`.padEnd(LABEL)}${spread(t.updated)}${spread(t.frame)}`);
     }
   }
-  console.log(`\nOpening the preview panel: click to the sheet drawn and laid out, ms (${OPENINGS} openings)`);
+  console.log(`\nOpening the preview panel: click to the answer applied and laid out, ms (${OPENINGS} openings each)`);
   for (const r of results) {
-    console.log(`${r.label.padEnd(LABEL)}${spread(r.openPreview)}`);
+    console.log(`${`${r.label}, nothing changed meanwhile`.padEnd(LABEL)}${spread(r.openPreview.unchanged)}`);
+    console.log(`${`${r.label}, the name changed meanwhile`.padEnd(LABEL)}${spread(r.openPreview.changed)}`);
   }
+  const opening = percentile(results[1].openPreview.changed, 95);
+  console.log(`goal: opening the preview on the large CV p95 < ${GOAL_OPENING_P95_MS} ms: ${ms(opening)}, ` +
+    `${met(opening < GOAL_OPENING_P95_MS)}`);
   const [small, large] = results;
   const p95 = percentile(large.typing[0][1].updated, 95);
   const ratio = p95 / percentile(small.typing[0][1].updated, 95);
