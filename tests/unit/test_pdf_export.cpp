@@ -15,6 +15,7 @@
 
 #include "core_fixture.h"
 #include "export/downloads.h"
+#include "export/export_runs.h"
 #include "export/pdf_export.h"
 #include "export/pdf_merge.h"
 #include "state/cv_state.h"
@@ -329,6 +330,20 @@ TEST_F(PdfExportOperation, AFailedRenderEndsInThePrintDialog) {
   EXPECT_NE(failed.find(R"(["attr","pdfBtn2","disabled",null])"), std::string::npos) << failed;
   EXPECT_NE(failed.find(R"(["toast","Exportul PDF direct nu a reușit. Se deschide dialogul de tipărire."],["print"])"),
             std::string::npos);
+}
+
+TEST_F(PdfExportOperation, ANewPageGivesUpTheRenderTheOldOneWasMaking) {
+  Core c;
+  c.run("startup");
+  const std::string token = renderToken(c.run("exportPdf"));
+  ASSERT_FALSE(token.empty());
+  EXPECT_TRUE(c.run("exportPdf").empty());  // running
+  c.run("startup");                         // the page was loaded again mid-export
+  EXPECT_EQ(c.core->pdfRenders().tokenOf(PdfRenders::fileName(token)), "");
+  EXPECT_FALSE(c.core->exports().running("pdf"));
+  const std::string again = renderToken(c.run("exportPdf"));  // the new page's buttons work
+  EXPECT_FALSE(again.empty());
+  EXPECT_NE(again, token);
 }
 
 }  // namespace

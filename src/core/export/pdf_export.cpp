@@ -152,6 +152,14 @@ void opPdfRenderFailed(OpContext& c) {
   endPdfExport(c.core, failure("randarea nu a reușit: " + text(c.args, "error")), c.patch);
 }
 
+void abandonPdfRender(AppCore& core) {
+  PdfRenders& renders = core.pdfRenders();
+  if (!renders.take(renders.awaited())) return;
+  logDiagnostic("Exportul PDF în curs a fost abandonat: pagina a fost încărcată din nou.");
+  Patch discarded;  // the new page's buttons and body are as the page was loaded
+  core.exports().end("pdf", discarded);
+}
+
 void renderedPdfFailed(AppCore& core, const std::string& token, const std::string& error) {
   if (!core.pdfRenders().take(token)) return;
   finishPdfExport(core, failure("fișierul randat nu a ajuns: " + error));

@@ -31,6 +31,8 @@ class PdfRenders {
   static std::string fileName(const std::string& token) { return "vernadil-cv-" + token + ".pdf"; }
   // The token of the render awaited under that file name, or empty.
   std::string tokenOf(const std::string& fileName) const;
+  // The token of the render awaited, or empty.
+  const std::string& awaited() const { return token_; }
   // The snapshot of the render with this token, which is no longer awaited; null when none.
   std::shared_ptr<const Json> take(const std::string& token);
 
@@ -72,6 +74,10 @@ PdfExportResult runPdfExport(const PdfExportJob& job);
 void opExportPdf(OpContext& c);
 // Operation "pdfRenderFailed": the page could not make the raster (args: token, error).
 void opPdfRenderFailed(OpContext& c);
+
+// A new page was loaded (the old one reloaded or its renderer ended): the render the old page was
+// making never arrives, so its export ends there and the PDF buttons work again.
+void abandonPdfRender(AppCore& core);
 
 // From the host: the render's download finished at `path`, or failed.
 void renderedPdfArrived(AppCore& core, const std::string& token, const std::string& path);

@@ -1,6 +1,7 @@
 #include "panels/document_ops.h"
 
 #include "content/complete_cv.h"
+#include "export/pdf_export.h"
 #include "frame/app_core.h"
 #include "frame/panels.h"
 #include "panels/annex_panel.h"
@@ -38,6 +39,7 @@ void opStartup(OpContext& c) {
   // A new page shows the profile panel.
   c.core.preview().pageLoaded();
   c.core.views().setShown("profile");
+  abandonPdfRender(c.core);
   renderAll(c);
   ensureFirstPost(c);
 }
