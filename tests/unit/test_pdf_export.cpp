@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "core_fixture.h"
+#include "temp_home.h"
 #include "export/downloads.h"
 #include "export/export_runs.h"
 #include "export/pdf_export.h"
@@ -242,21 +243,7 @@ TEST(PdfExport, ThePdfAnnexesAreTheIncludedPdfRecordsWithContent) {
 }
 
 // The operation as both buttons run it, with the Downloads folder of a temporary HOME.
-class PdfExportOperation : public ::testing::Test {
- protected:
-  void SetUp() override {
-    oldHome_ = qgetenv("HOME");
-    oldConfig_ = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", home_.path().toUtf8());
-    qunsetenv("XDG_CONFIG_HOME");
-  }
-  void TearDown() override {
-    qputenv("HOME", oldHome_);
-    if (!oldConfig_.isEmpty()) qputenv("XDG_CONFIG_HOME", oldConfig_);
-  }
-  QTemporaryDir home_;
-  QByteArray oldHome_, oldConfig_;
-};
+class PdfExportOperation : public TempHomeTest {};
 
 TEST_F(PdfExportOperation, DrawsTheSheetAsksForARenderAndSavesWhatArrives) {
   Core c;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core_fixture.h"
+#include "temp_home.h"
 #include "export/compatible_doc.h"
 #include "export/downloads.h"
 #include "export/export_runs.h"
@@ -232,21 +233,7 @@ TEST(WordExport, NothingSavedIsReportedAsSuch) {
 }
 
 // The operation as both buttons run it, with the Downloads folder of a temporary HOME.
-class WordExportOperation : public ::testing::Test {
- protected:
-  void SetUp() override {
-    oldHome_ = qgetenv("HOME");
-    oldConfig_ = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", home_.path().toUtf8());
-    qunsetenv("XDG_CONFIG_HOME");
-  }
-  void TearDown() override {
-    qputenv("HOME", oldHome_);
-    if (!oldConfig_.isEmpty()) qputenv("XDG_CONFIG_HOME", oldConfig_);
-  }
-  QTemporaryDir home_;
-  QByteArray oldHome_, oldConfig_;
-};
+class WordExportOperation : public TempHomeTest {};
 
 TEST_F(WordExportOperation, DisablesTheButtonsThenPushesTheResult) {
   Core c;
