@@ -16,7 +16,7 @@
 #include "core_fixture.h"
 #include "temp_home.h"
 #include "export/downloads.h"
-#include "export/export_runs.h"
+#include "frame/export_runs.h"
 #include "export/pdf_export.h"
 #include "export/pdf_merge.h"
 #include "state/cv_state.h"

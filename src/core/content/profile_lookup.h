@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/profile_catalog.h"
-#include "library/library_item.h"
+#include "content/library_item.h"
 #include "state/json.h"
 
 namespace cv {

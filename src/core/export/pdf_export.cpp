@@ -7,7 +7,7 @@
 #include <QMetaObject>
 
 #include "export/downloads.h"
-#include "export/export_runs.h"
+#include "frame/export_runs.h"
 #include "export/pdf_merge.h"
 #include "frame/app_core.h"
 #include "state/cv_state.h"
@@ -62,29 +62,6 @@ std::string copyFile(const std::string& from, const std::string& to) {
 }
 
 }  // namespace
-
-PdfRenders::PdfRenders(std::string folder) : folder_(std::move(folder)) {
-  QDir dir(QString::fromStdString(folder_));
-  if (dir.exists()) {
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) dir.remove(name);
-  }
-}
-
-std::string PdfRenders::expect(std::shared_ptr<const Json> snapshot) {
-  token_ = uid();
-  snapshot_ = std::move(snapshot);
-  return token_;
-}
-
-std::string PdfRenders::tokenOf(const std::string& name) const {
-  return !token_.empty() && name == fileName(token_) ? token_ : std::string();
-}
-
-std::shared_ptr<const Json> PdfRenders::take(const std::string& token) {
-  if (token.empty() || token != token_) return nullptr;
-  token_.clear();
-  return std::exchange(snapshot_, nullptr);
-}
 
 std::vector<PdfAnnexRecord> pdfAnnexes(const Json& state) {
   std::vector<PdfAnnexRecord> out;

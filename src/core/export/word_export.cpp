@@ -7,7 +7,7 @@
 #include "export/compatible_doc.h"
 #include "export/downloads.h"
 #include "export/euro_docx.h"
-#include "export/export_runs.h"
+#include "frame/export_runs.h"
 #include "frame/app_core.h"
 #include "state/data_url.h"
 #include "state/diagnostic_log.h"

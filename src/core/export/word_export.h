@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "compose/europass_model.h"
-#include "export/annex_bytes.h"
+#include "frame/annex_bytes.h"
 #include "export/docx/parts.h"
 #include "export/picture.h"
 #include "frame/operations.h"

@@ -5,8 +5,8 @@
 #include <QRandomGenerator>
 
 #include "compose/media_paths.h"
-#include "export/export_runs.h"
-#include "export/pdf_export.h"
+#include "frame/export_runs.h"
+#include "frame/pdf_renders.h"
 #include "frame/operations.h"
 #include "frame/static_fields.h"
 #include "state/annex_file.h"

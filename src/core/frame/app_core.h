@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "export/annex_bytes.h"
+#include "frame/annex_bytes.h"
 #include "frame/operations.h"
 #include "frame/panel_views.h"
 #include "frame/patch.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "library/library_item.h"
+#include "content/library_item.h"
 #include "state/json.h"
 
 namespace cv {

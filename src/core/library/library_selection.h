@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "library/library_item.h"
+#include "content/library_item.h"
 #include "state/json.h"
 
 namespace cv {

@@ -1,4 +1,4 @@
-#include "export/export_runs.h"
+#include "frame/export_runs.h"
 
 #include "export/worker_priority.h"
 
