@@ -1,6 +1,6 @@
 #include "export/picture.h"
 
-#include "export/worker_priority.h"
+#include "frame/worker_priority.h"
 
 #include <QBuffer>
 #include <QByteArray>

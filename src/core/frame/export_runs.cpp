@@ -1,6 +1,6 @@
 #include "frame/export_runs.h"
 
-#include "export/worker_priority.h"
+#include "frame/worker_priority.h"
 
 namespace cv {
 

@@ -1,4 +1,4 @@
-#include "export/worker_priority.h"
+#include "frame/worker_priority.h"
 
 #ifdef __linux__
 #include <sys/resource.h>
