@@ -43,6 +43,10 @@ TEST(CompleteCv, TheWorkedExampleThroughTheCore) {
   EXPECT_EQ(p.find("text", "pageTitle"), "Previzualizare CV");
   EXPECT_EQ(p.find("toast", ""), "CV generat automat după specialitate. Verificați și ajustați rolurile în fiecare experiență.");
   EXPECT_TRUE(c.core->persistence().savePending());
+  // Only the preview is drawn; the other panels' lists wait until they are opened.
+  EXPECT_EQ(p.find("html", "jobsList"), "");
+  EXPECT_EQ(p.find("html", "selectedActivities"), "");
+  EXPECT_NE(c.show("experience").find("html", "jobsList").find("Profesor diriginte"), std::string::npos);
 }
 
 TEST(CompleteCv, WithADegreeAndSeniorityTheTitleAndSummaryCarryThem) {

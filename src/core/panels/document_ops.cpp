@@ -66,9 +66,10 @@ void opResetAll(OpContext& c) {
 
 void opGenerateCompleteCv(OpContext& c) {
   const std::optional<CriteriaGeneration> criteria = generateCompleteCv(c.state, text(c.fields, "criteriaJobId"));
+  // The preview first: the other panels' lists then wait until they are opened.
+  setActivePanel(c, "preview");
   renderAll(c);
   if (criteria) showCriteriaGenerationNote(*criteria, c.patch);
-  setActivePanel(c, "preview");
   c.core.persistence().scheduleSave();
   c.patch.toast("CV generat automat după specialitate. Verificați și ajustați rolurile în fiecare experiență.");
 }
