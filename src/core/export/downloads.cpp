@@ -2,9 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace cv {
 
@@ -16,6 +22,23 @@ std::mutex& saveMutex() {
 }
 
 constexpr int kMaxNumbered = 10000;
+
+QString hiddenName(const std::string& fileName) {
+  static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  QString token;
+  for (int i = 0; i < 8; ++i) token += QChar(digits[QRandomGenerator::global()->bounded(36)]);
+  return QStringLiteral(".%1.%2.part").arg(QString::fromStdString(fileName), token);
+}
+
+// Renames `from` to `to` unless `to` exists (a dangling link counts): EEXIST then.
+int renameNoReplace(const QByteArray& from, const QByteArray& to) {
+#ifdef RENAME_NOREPLACE
+  if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
+  // A file system without the flag: the name was found free under the process-wide lock.
+  return std::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
 
 }  // namespace
 
@@ -34,49 +57,67 @@ std::string numberedFileName(const std::string& fileName, int n) {
   return stem + " (" + std::to_string(n) + ")" + ext;
 }
 
-SavedFile saveToDownloads(const std::string& folder, const std::string& fileName, const std::string& bytes) {
-  SavedFile out;
+DownloadWriter::DownloadWriter(const std::string& folder, const std::string& fileName)
+    : folder_(folder), fileName_(fileName) {
   const QString dirPath = QString::fromStdString(folder);
   if (!QDir().mkpath(dirPath)) {
-    out.error = "dosarul " + folder + " nu poate fi creat";
+    error_ = "dosarul " + folder + " nu poate fi creat";
+    return;
+  }
+  file_.setFileName(QDir(dirPath).filePath(hiddenName(fileName)));
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) error_ = file_.errorString().toStdString();
+}
+
+DownloadWriter::~DownloadWriter() {
+  if (committed_) return;
+  file_.close();
+  if (!file_.fileName().isEmpty()) QFile::remove(file_.fileName());
+}
+
+bool DownloadWriter::write(std::string_view bytes) {
+  if (!ok()) return false;
+  if (file_.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+    error_ = file_.errorString().toStdString();
+    return false;
+  }
+  return true;
+}
+
+SavedFile DownloadWriter::commit() {
+  SavedFile out;
+  if (ok() && (!file_.flush() || ::fsync(file_.handle()) != 0)) error_ = file_.errorString().toStdString();
+  file_.close();
+  if (!ok()) {
+    out.error = error_;
     return out;
   }
-  const QDir dir(dirPath);
-  // One save at a time chooses a name and renames into it, so two exports never share a name.
+  const QDir dir(QString::fromStdString(folder_));
+  const QByteArray from = QFile::encodeName(file_.fileName());
+  // One save at a time picks a name and renames into it, so two exports never share a name.
   const std::lock_guard<std::mutex> lock(saveMutex());
-  QString target;
   for (int n = 0; n <= kMaxNumbered; ++n) {
-    const QString candidate = dir.filePath(QString::fromStdString(numberedFileName(fileName, n)));
+    const QString candidate = dir.filePath(QString::fromStdString(numberedFileName(fileName_, n)));
     const QFileInfo info(candidate);
-    if (!info.exists() && !info.isSymLink()) {
-      target = candidate;
-      break;
+    if (info.exists() || info.isSymLink()) continue;
+    const int rc = renameNoReplace(from, QFile::encodeName(candidate));
+    if (rc == EEXIST) continue;
+    if (rc != 0) {
+      out.error = error_ = std::strerror(rc);
+      return out;
     }
-  }
-  if (target.isEmpty()) {
-    out.error = "nu există un nume liber pentru " + fileName;
+    committed_ = true;
+    out.ok = true;
+    out.path = candidate.toStdString();
     return out;
   }
-  QSaveFile file(target);
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) {
-    out.error = file.errorString().toStdString();
-    return out;
-  }
-  const qint64 written = file.write(bytes.data(), qint64(bytes.size()));
-  if (written != qint64(bytes.size())) {
-    out.error = file.errorString().toStdString();
-    file.cancelWriting();
-    file.commit();
-    return out;
-  }
-  if (!file.commit()) {
-    out.error = file.errorString().toStdString();
-    return out;
-  }
-  out.ok = true;
-  out.path = target.toStdString();
+  out.error = error_ = "nu există un nume liber pentru " + fileName_;
   return out;
+}
+
+SavedFile saveToDownloads(const std::string& folder, const std::string& fileName, std::string_view bytes) {
+  DownloadWriter writer(folder, fileName);
+  writer.write(bytes);
+  return writer.commit();
 }
 
 }  // namespace cv

@@ -6,6 +6,7 @@
 #include "panels/annex_panel.h"
 #include "panels/criteria_panel.h"
 #include "panels/experience_panel.h"
+#include "panels/legal_panel.h"
 #include "panels/render_all.h"
 #include "state/cv_state.h"
 
@@ -36,6 +37,7 @@ void opStartup(OpContext& c) {
   // the saved document could not be read: then they may still be its annexes.
   if (!loaded.failed && opened.error.empty()) c.core.annexes().keepOnly(attachmentIds(c.state));
   c.core.preview().hide();  // a new page shows the profile panel
+  renderLegalSources(c.patch);
   renderAll(c);
   ensureFirstPost(c);
 }

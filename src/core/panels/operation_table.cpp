@@ -4,9 +4,11 @@
 #include "export/word_export.h"
 #include "panels/annex_panel.h"
 #include "panels/criteria_panel.h"
+#include "panels/data_file_ops.h"
 #include "panels/document_ops.h"
 #include "panels/education_panel.h"
 #include "panels/experience_panel.h"
+#include "panels/legal_panel.h"
 #include "panels/library_panel.h"
 #include "panels/photo_panel.h"
 #include "panels/profile_panel.h"
@@ -19,6 +21,9 @@ constexpr OpSpec kOperations[] = {
     {"navigate", true, opNavigate},
     {"saveState", true, opSaveState},
     {"resetAll", false, opResetAll},
+    {"exportJson", true, opExportJson},
+    {"openLegal", false, opOpenLegal},
+    {"closeLegal", false, opCloseLegal},
     {"profileFieldInput", true, opProfileFieldInput},
     {"disciplineInput", false, opDisciplineInput},
     {"teachingProfileChanged", true, opTeachingProfileChanged},
@@ -74,6 +79,7 @@ constexpr OpSpec kOperations[] = {
 constexpr FileChoiceSpec kFileChoices[] = {
     {"photoFile", choosePhoto},
     {"attachmentFiles", importAttachments},
+    {"jsonFile", importDataFile},
 };
 }  // namespace
 
