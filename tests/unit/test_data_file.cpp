@@ -194,7 +194,7 @@ TEST(DataFile, ReadsBytesThatAreNotUtf8AsABrowserReadsAText) {
   EXPECT_EQ(back.result.document["a"], "x\uFFFDy\uFFFDz\uFFFD");
   EXPECT_EQ(back.result.document["b"], "\xF0\x9F\x98\x80");
 
-  // A character cut by the reader's pieces (1 MB) stays whole.
+  // A character cut between two of the pieces the reader reads (at every 256 KB) stays whole.
   for (size_t before = (1 << 20) - 12; before <= (1 << 20) - 6; ++before) {
     const std::string text = "{\"t\": \"" + std::string(before, 'a') + "ș😀\"}";
     const ReadBack cut = readText(text);

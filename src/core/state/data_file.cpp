@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace cv {
@@ -12,7 +13,8 @@ namespace {
 
 constexpr const char* kAttachments = "attachments";
 constexpr const char* kDataUrl = "dataUrl";
-constexpr size_t kChunk = 1 << 20;
+constexpr size_t kChunk = 1 << 20;      // output written at a time
+constexpr size_t kReadPiece = 1 << 18;  // input read at a time
 
 // ---- base64 ----
 
@@ -161,7 +163,8 @@ class Writer {
 
 class Utf8Input {
  public:
-  Utf8Input(std::istream& in, const ReadProgress& progress) : in_(in), progress_(progress) {}
+  Utf8Input(std::istream& in, const ReadProgress& progress)
+      : in_(in), progress_(progress), piece_(new char[kReadPiece]) {}
 
   bool atEnd() { return pos_ == text_.size() && !refill(); }
   char current() const { return text_[pos_]; }
@@ -174,13 +177,11 @@ class Utf8Input {
     text_.clear();
     pos_ = 0;
     while (text_.empty()) {
+      in_.read(piece_.get(), std::streamsize(kReadPiece));
+      const size_t got = size_t(in_.gcount());
       std::string raw = std::move(tail_);
       tail_.clear();
-      const size_t had = raw.size();
-      raw.resize(had + kChunk);
-      in_.read(raw.data() + had, std::streamsize(kChunk));
-      const size_t got = size_t(in_.gcount());
-      raw.resize(had + got);
+      raw.append(piece_.get(), got);
       read_ += got;
       if (progress_ && got > 0 && !progress_(read_)) {
         stopped_ = true;
@@ -252,6 +253,7 @@ class Utf8Input {
 
   std::istream& in_;
   const ReadProgress& progress_;
+  std::unique_ptr<char[]> piece_;
   std::string text_, tail_;
   size_t pos_ = 0;
   std::uint64_t read_ = 0;
