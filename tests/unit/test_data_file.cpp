@@ -176,10 +176,14 @@ TEST(DataFile, ReadsNullAnOlderLayoutAndOddDataUrlsTheWayTheDocumentKeepsThem) {
       {"id": "n", "dataUrl": 42},
       {"id": "b", "dataUrl": "data:text/plain;base64,SGVs\n bG8"},
       {"id": "r", "dataUrl": "data:text/plain;base64,SGk=", "dataUrl": null},
-      {"dataUrl": "DATA:,SGk=", "id": "u"}]})");
+      {"dataUrl": "DATA:,SGk=", "id": "u"}],
+      "later": [{"dataUrl": "data:,SGk="}], "profile": {"attachments": [{"dataUrl": "data:,SGk="}]}})");
   ASSERT_TRUE(odd.result.ok) << odd.result.error;
   EXPECT_EQ(odd.result.document["attachments"], Json::parse(R"([{"id": "e"}, {"id": "p"}, {"id": "n", "dataUrl": 42},
       {"id": "b"}, {"id": "r", "dataUrl": null}, {"id": "u"}])"));
+  // Data URLs elsewhere are texts like any other.
+  EXPECT_EQ(odd.result.document["later"][0]["dataUrl"], "data:,SGk=");
+  EXPECT_EQ(odd.result.document["profile"]["attachments"][0]["dataUrl"], "data:,SGk=");
   ASSERT_EQ(odd.annexes.size(), 2u);
   EXPECT_EQ(odd.annexes[0].content.bytes, "Hello");
   EXPECT_EQ(odd.annexes[0].content.mimeType, "text/plain");

@@ -355,6 +355,8 @@ class DocumentBuilder {
     return true;
   }
   bool end_array() {
+    // The annex list is whole: no record comes from it any more (and its place may move).
+    if (stack_.size() == 2 && stack_.back() == attachments_) attachments_ = nullptr;
     stack_.pop_back();
     return true;
   }
