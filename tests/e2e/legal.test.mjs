@@ -5,8 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import path from 'node:path';
-import { startApp, stopApp, settle, tempHome, screenshot, sleep, storedDocument } from './harness.mjs';
+import { startApp, stopApp, settle, screenshot, sleep, storedDocument, openedUrls } from './harness.mjs';
 
 const SOURCES = [
   ['Legea învățământului preuniversitar nr. 198/2023, forma consolidată',
@@ -88,10 +87,8 @@ test('opens on every panel, closes by its button or its backdrop only, changes n
 });
 
 test('"Deschide sursa oficială" hands the https address to the host; the page stays on app://', async () => {
-  const home = tempHome();
-  const opened = path.join(home, 'opened-urls.txt');
-  const app = await startApp({ home, env: { VERNADIL_TEST_OPENED_URLS: opened } });
-  const { page, browser } = app;
+  const app = await startApp();
+  const { page, browser, home } = app;
   const pagesBefore = (await browser.pages()).length;
   await page.click('#legalBtn');
   await settle(page);
@@ -99,8 +96,8 @@ test('"Deschide sursa oficială" hands the https address to the host; the page s
   await page.click('#legalSources .legal-source:nth-child(1) a');
   await page.click('#legalSources .legal-source:nth-child(6) a');
   const deadline = Date.now() + 10000;
-  while (Date.now() < deadline && (!fs.existsSync(opened) || fs.readFileSync(opened, 'utf8').trim().split('\n').length < 2)) await sleep(50);
-  assert.deepEqual(fs.readFileSync(opened, 'utf8').trim().split('\n'), [urls[0], urls[5]]);
+  while (Date.now() < deadline && openedUrls(home).length < 2) await sleep(50);
+  assert.deepEqual(openedUrls(home), [urls[0], urls[5]]);
   assert.equal(urls[0], 'https://legislatie.just.ro/Public/DetaliiDocument/271896');
   assert.equal(urls[5], 'https://europa.eu/europass/ro/create-europass-cv');
   await sleep(300);
