@@ -118,10 +118,12 @@
     setTimeout(() => toast.classList.remove('show'), TOAST_MS);
   }
 
-  // ---- events: controls carry data-op (and data-on for the event), data-* travel as arguments ----
+  // ---- events: controls carry data-op (and data-on for the event), data-* travel as arguments;
+  // one marked data-self reacts only to events on itself, not on what it holds (a dialog's
+  // backdrop closes it, a click inside the dialog does not) ----
   function argsOf(el) {
     const args = Object.assign({}, el.dataset);
-    delete args.op; delete args.on; delete args.confirm; delete args.bind;
+    delete args.op; delete args.on; delete args.confirm; delete args.bind; delete args.self;
     if ('value' in el && el.tagName !== 'BUTTON') args.value = el.value;
     if (el.type === 'checkbox') args.checked = el.checked;
     return args;
@@ -136,6 +138,7 @@
   function onEvent(event) {
     const el = event.target.closest && event.target.closest('[data-op]');
     if (!el || (el.dataset.on || defaultEvent(el)) !== event.type) return;
+    if ('self' in el.dataset && event.target !== el) return;
     if (el.dataset.confirm && !window.confirm(el.dataset.confirm)) return;
     if (event.type === 'click') event.preventDefault();
     dispatch(el.dataset.op, argsOf(el));

@@ -1,6 +1,5 @@
 #include "host/web_page.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QLoggingCategory>
@@ -10,6 +9,7 @@
 
 #include "frame/app_core.h"
 #include "host/asset_scheme.h"
+#include "host/external_links.h"
 #include "state/diagnostic_log.h"
 
 namespace host {
@@ -17,8 +17,6 @@ namespace host {
 Q_LOGGING_CATEGORY(lcView, "vernadil.view", QtWarningMsg)
 
 namespace {
-
-bool isWebLink(const QUrl& url) { return url.scheme() == "http" || url.scheme() == "https"; }
 
 // The dialog's filter from the chooser's accepted types ("image/*", "application/pdf", ".pdf").
 QStringList nameFilters(const QStringList& accepted) {
@@ -63,7 +61,7 @@ class ExternalLinkPage : public QWebEnginePage {
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
-    if (isWebLink(url)) QDesktopServices::openUrl(url);
+    openExternal(url);
     deleteLater();
     return false;
   }
@@ -73,7 +71,7 @@ class ExternalLinkPage : public QWebEnginePage {
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
   if (url.scheme() == kScheme || url.scheme() == "data" || url.scheme() == "blob") return true;
-  if (isMainFrame && isWebLink(url)) QDesktopServices::openUrl(url);
+  if (isMainFrame) openExternal(url);
   return false;
 }
 

@@ -96,8 +96,10 @@ export function programEnv(home, extra = {}) {
     XDG_RUNTIME_DIR: path.join(home, '.runtime'),
     QT_QPA_PLATFORM: 'offscreen',
     LANG: 'ro_RO.UTF-8',
-    // The host's test seam: file choosers are answered with the paths listed in this file.
+    // The host's test seams: file choosers are answered with the paths listed in this file, and
+    // web addresses the program would open in the system's browser are written to that one.
     VERNADIL_TEST_FILE_CHOICE: choiceFile(home),
+    VERNADIL_TEST_OPENED_URLS: openedUrlsFile(home),
     ...extra,
   });
   fs.mkdirSync(env.XDG_RUNTIME_DIR, { recursive: true, mode: 0o700 });
@@ -106,6 +108,15 @@ export function programEnv(home, extra = {}) {
 
 function choiceFile(home) {
   return path.join(home, 'file-choice.txt');
+}
+
+function openedUrlsFile(home) {
+  return path.join(home, 'opened-urls.txt');
+}
+// The web addresses the program handed to the system's browser so far, in order.
+export function openedUrls(home) {
+  const file = openedUrlsFile(home);
+  return fs.existsSync(file) ? fs.readFileSync(file, 'utf8').split('\n').filter(Boolean) : [];
 }
 
 // Answers the next file chooser the program opens with these paths (none: cancelled).

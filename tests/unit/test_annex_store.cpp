@@ -7,6 +7,8 @@
 #include <memory>
 #include <thread>
 
+#include <sqlite3.h>
+
 #include "qt_app.h"
 #include "state/annex_file.h"
 #include "state/annex_store.h"
@@ -177,6 +179,107 @@ TEST(AnnexStore, ADamagedFileIsMovedAsideAndAFreshOneUsed) {
   s.storeNow("n", StoredAttachment{{}, "n.pdf", "application/pdf", 1, "application/pdf", {}}, "n");
   EXPECT_EQ(bytesOf(s, "n"), "n");
   EXPECT_FALSE(s.openResult().inMemory);
+}
+
+// A data file's annexes: the bytes of each one as the reading of the file hands them over.
+struct StagedFile {
+  std::vector<std::pair<std::string, std::string>> annexes;  // id, bytes
+  bool whole = true;                                         // the file was read to its end
+  bool operator()(AnnexStaging& staging) const {
+    for (const auto& [id, bytes] : annexes) {
+      if (!staging.put(id, StoredAttachment{{}, id + ".pdf", "application/pdf", static_cast<long long>(bytes.size()),
+                                            "application/pdf", {}},
+                       bytes)) {
+        return false;
+      }
+    }
+    return whole;
+  }
+};
+
+long long incomingRows(const std::string& path) {
+  sqlite3* raw = nullptr;
+  EXPECT_EQ(sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(raw, "SELECT count(*) FROM attachments_incoming", -1, &st, nullptr);
+  EXPECT_EQ(sqlite3_step(st), SQLITE_ROW);
+  const long long n = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  sqlite3_close(raw);
+  return n;
+}
+
+StagedImport runStaged(AnnexStore& s, const StagedFile& file) {
+  std::optional<StagedImport> outcome;
+  s.importStaged(file, [&](StagedImport o) { outcome = o; });
+  EXPECT_TRUE(spinUntil([&] { return outcome.has_value(); }, 10000));
+  return outcome.value_or(StagedImport::Abandoned);
+}
+
+TEST(AnnexStore, ADataFilesAnnexesReplaceTheStoredOnesOnlyOnceTheWholeFileIsRead) {
+  Fixture t;
+  AnnexStore s(t.path());
+  const StoredAttachment pdf{{}, "x.pdf", "application/pdf", 4, "application/pdf", {}};
+  s.storeNow("same", pdf, "%PDF same");
+  s.storeNow("other", pdf, "%PDF old");
+  s.storeNow("kept", pdf, "%PDF kept");
+  const auto before = s.versions();
+
+  // Cut short after three annexes (one new, one changed, one as stored): nothing stored changes.
+  StagedFile file{{{"same", "%PDF same"}, {"other", "%PDF new bytes"}, {"fresh", "%PDF fresh"}}, false};
+  EXPECT_EQ(runStaged(s, file), StagedImport::Failed);
+  EXPECT_EQ(s.versions(), before);
+  EXPECT_EQ(bytesOf(s, "other"), "%PDF old");
+  EXPECT_EQ(bytesOf(s, "fresh"), "<none>");
+  EXPECT_EQ(incomingRows(t.path()), 0);
+
+  // Read to its end: in they come; the annexes of the file only are spared by keepOnly until the
+  // document naming them is in memory.
+  file.whole = true;
+  EXPECT_EQ(runStaged(s, file), StagedImport::Imported);
+  EXPECT_EQ(bytesOf(s, "same"), "%PDF same");
+  EXPECT_EQ(bytesOf(s, "other"), "%PDF new bytes");
+  EXPECT_EQ(bytesOf(s, "fresh"), "%PDF fresh");
+  EXPECT_EQ(bytesOf(s, "kept"), "%PDF kept");
+  EXPECT_EQ(incomingRows(t.path()), 0);
+  s.keepOnly({"kept"});  // a save of the replaced document, made while the file was read
+  s.waitIdle();
+  EXPECT_EQ(bytesOf(s, "fresh"), "%PDF fresh");
+  s.releaseStaged();
+  s.keepOnly({"same", "other", "fresh"});  // the new document, saved
+  s.waitIdle();
+  EXPECT_EQ(bytesOf(s, "kept"), "<none>");
+  EXPECT_EQ(bytesOf(s, "fresh"), "%PDF fresh");
+
+  // The same file again writes nothing and keeps everything.
+  const auto now = s.versions();
+  EXPECT_EQ(runStaged(s, file), StagedImport::Imported);
+  EXPECT_EQ(s.versions(), now);
+
+  // Cancelled meanwhile (a new document): the reading ends unreported as imported.
+  std::optional<StagedImport> outcome;
+  s.importStaged(file, [&](StagedImport o) { outcome = o; });
+  s.cancelImports();
+  s.clear();
+  ASSERT_TRUE(spinUntil([&] { return outcome.has_value(); }, 10000));
+  EXPECT_EQ(*outcome, StagedImport::Abandoned);
+  s.waitIdle();
+  EXPECT_TRUE(s.versions().empty());
+}
+
+TEST(AnnexStore, RowsSetAsideByAReadingCutShortGoAtTheNextStart) {
+  Fixture t;
+  {
+    Store db;
+    ASSERT_TRUE(db.open(t.path(), StoreLayout::Annexes).ok);
+    const StoredAttachment pdf{{}, "x.pdf", "application/pdf", 4, "application/pdf", {}};
+    ASSERT_TRUE(db.putAttachment("a", pdf, "%PDF a"));
+    ASSERT_TRUE(db.putAttachment("a", pdf, "%PDF b", nullptr, AnnexTable::Incoming));
+  }
+  EXPECT_EQ(incomingRows(t.path()), 1);
+  AnnexStore s(t.path());
+  EXPECT_EQ(incomingRows(t.path()), 0);
+  EXPECT_EQ(bytesOf(s, "a"), "%PDF a");
 }
 
 }  // namespace

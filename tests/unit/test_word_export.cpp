@@ -232,6 +232,32 @@ TEST(WordExport, NothingSavedIsReportedAsSuch) {
   EXPECT_EQ(r.toast, "CV-ul Word nu a putut fi salvat în dosarul de descărcări.");
 }
 
+TEST(Downloads, AWriterKeepsItsPiecesAsideUntilCommittedAndLeavesNothingWhenAbandoned) {
+  ensureQtApp();
+  QTemporaryDir tmp;
+  const QString folder = tmp.path() + "/Downloads";
+  const auto all = [&] { return filesIn(folder); };
+  {
+    DownloadWriter w(folder.toStdString(), "date.json");
+    ASSERT_TRUE(w.ok()) << w.error();
+    ASSERT_TRUE(w.write("{\n"));
+    ASSERT_TRUE(w.write("}"));
+    ASSERT_EQ(all().size(), 1);
+    EXPECT_TRUE(all()[0].startsWith(".date.json.") && all()[0].endsWith(".part")) << all()[0].toStdString();
+  }
+  EXPECT_TRUE(all().isEmpty());  // abandoned: nothing left
+
+  ASSERT_TRUE(saveToDownloads(folder.toStdString(), "date.json", "vechi").ok);
+  DownloadWriter w(folder.toStdString(), "date.json");
+  ASSERT_TRUE(w.write("{\n}"));
+  const SavedFile saved = w.commit();
+  ASSERT_TRUE(saved.ok) << saved.error;
+  EXPECT_EQ(saved.path, (folder + "/date (1).json").toStdString());
+  EXPECT_EQ(all(), (QStringList{"date (1).json", "date.json"}));
+  EXPECT_EQ(readFile(folder + "/date (1).json"), "{\n}");
+  EXPECT_EQ(readFile(folder + "/date.json"), "vechi");
+}
+
 // The operation as both buttons run it, with the Downloads folder of a temporary HOME.
 class WordExportOperation : public TempHomeTest {};
 

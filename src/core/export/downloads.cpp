@@ -2,10 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace cv {
 
@@ -17,6 +22,23 @@ std::mutex& saveMutex() {
 }
 
 constexpr int kMaxNumbered = 10000;
+
+QString hiddenName(const std::string& fileName) {
+  static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  QString token;
+  for (int i = 0; i < 8; ++i) token += QChar(digits[QRandomGenerator::global()->bounded(36)]);
+  return QStringLiteral(".%1.%2.part").arg(QString::fromStdString(fileName), token);
+}
+
+// Renames `from` to `to` unless `to` exists (a dangling link counts): EEXIST then.
+int renameNoReplace(const QByteArray& from, const QByteArray& to) {
+#ifdef RENAME_NOREPLACE
+  if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
+  // A file system without the flag: the name was found free under the process-wide lock.
+  return std::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
 
 }  // namespace
 
@@ -35,93 +57,86 @@ std::string numberedFileName(const std::string& fileName, int n) {
   return stem + " (" + std::to_string(n) + ")" + ext;
 }
 
-namespace {
-
-// The folder, created when missing; an error text when it cannot be.
-std::string makeFolder(const std::string& folder) {
-  return QDir().mkpath(QString::fromStdString(folder)) ? std::string() : "dosarul " + folder + " nu poate fi creat";
-}
-
-// The first free name for `fileName` in `dir`; empty when every candidate is taken. Call under
-// the save lock.
-QString freeName(const QDir& dir, const std::string& fileName) {
-  for (int n = 0; n <= kMaxNumbered; ++n) {
-    const QString candidate = dir.filePath(QString::fromStdString(numberedFileName(fileName, n)));
-    const QFileInfo info(candidate);
-    if (!info.exists() && !info.isSymLink()) return candidate;
+DownloadWriter::DownloadWriter(const std::string& folder, const std::string& fileName)
+    : folder_(folder), fileName_(fileName) {
+  const QString dirPath = QString::fromStdString(folder);
+  if (!QDir().mkpath(dirPath)) {
+    error_ = "dosarul " + folder + " nu poate fi creat";
+    return;
   }
-  return {};
+  file_.setFileName(QDir(dirPath).filePath(hiddenName(fileName)));
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) error_ = file_.errorString().toStdString();
 }
 
-}  // namespace
+DownloadWriter::~DownloadWriter() {
+  if (committed_) return;
+  file_.close();
+  if (!file_.fileName().isEmpty()) QFile::remove(file_.fileName());
+}
 
-SavedFile saveToDownloads(const std::string& folder, const std::string& fileName, const std::string& bytes) {
+bool DownloadWriter::write(std::string_view bytes) {
+  if (!ok()) return false;
+  if (file_.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+    error_ = file_.errorString().toStdString();
+    return false;
+  }
+  return true;
+}
+
+SavedFile DownloadWriter::commit() {
   SavedFile out;
-  if (out.error = makeFolder(folder); !out.error.empty()) return out;
-  // One save at a time chooses a name and renames into it, so two exports never share a name.
+  if (ok() && (!file_.flush() || ::fsync(file_.handle()) != 0)) error_ = file_.errorString().toStdString();
+  file_.close();
+  if (!ok()) {
+    out.error = error_;
+    return out;
+  }
+  const QDir dir(QString::fromStdString(folder_));
+  const QByteArray from = QFile::encodeName(file_.fileName());
+  // One save at a time picks a name and renames into it, so two exports never share a name.
   const std::lock_guard<std::mutex> lock(saveMutex());
-  const QString target = freeName(QDir(QString::fromStdString(folder)), fileName);
-  if (target.isEmpty()) {
-    out.error = "nu există un nume liber pentru " + fileName;
+  for (int n = 0; n <= kMaxNumbered; ++n) {
+    const QString candidate = dir.filePath(QString::fromStdString(numberedFileName(fileName_, n)));
+    const QFileInfo info(candidate);
+    if (info.exists() || info.isSymLink()) continue;
+    const int rc = renameNoReplace(from, QFile::encodeName(candidate));
+    if (rc == EEXIST) continue;
+    if (rc != 0) {
+      out.error = error_ = std::strerror(rc);
+      return out;
+    }
+    committed_ = true;
+    out.ok = true;
+    out.path = candidate.toStdString();
     return out;
   }
-  QSaveFile file(target);
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) {
-    out.error = file.errorString().toStdString();
-    return out;
-  }
-  const qint64 written = file.write(bytes.data(), qint64(bytes.size()));
-  if (written != qint64(bytes.size())) {
-    out.error = file.errorString().toStdString();
-    file.cancelWriting();
-    file.commit();
-    return out;
-  }
-  if (!file.commit()) {
-    out.error = file.errorString().toStdString();
-    return out;
-  }
-  out.ok = true;
-  out.path = target.toStdString();
+  out.error = error_ = "nu există un nume liber pentru " + fileName_;
   return out;
+}
+
+SavedFile saveToDownloads(const std::string& folder, const std::string& fileName, std::string_view bytes) {
+  DownloadWriter writer(folder, fileName);
+  writer.write(bytes);
+  return writer.commit();
 }
 
 SavedFile saveToDownloadsWith(const std::string& folder, const std::string& fileName,
                               const std::function<std::string(const std::string& path)>& write) {
-  SavedFile out;
-  if (out.error = makeFolder(folder); !out.error.empty()) return out;
-  const QDir dir(QString::fromStdString(folder));
-  // The unfinished file: hidden, in the same folder, so that the rename into place is atomic.
-  QString part;
-  {
-    QTemporaryFile reserve(dir.filePath(QStringLiteral(".") + QString::fromStdString(fileName) + QStringLiteral(".XXXXXX.part")));
-    reserve.setAutoRemove(false);
-    if (!reserve.open()) {
-      out.error = reserve.errorString().toStdString();
-      return out;
-    }
-    part = reserve.fileName();
+  DownloadWriter writer(folder, fileName);
+  SavedFile failed;
+  if (!writer.ok()) {
+    failed.error = writer.error();
+    return failed;
   }
-  const auto drop = [&](std::string error) {
-    QFile::remove(part);
-    out.error = std::move(error);
-    return out;
-  };
   try {
-    if (std::string error = write(part.toStdString()); !error.empty()) return drop(std::move(error));
+    failed.error = write(writer.path());
   } catch (const std::exception& e) {
-    return drop(e.what());
+    failed.error = e.what();
   } catch (...) {
-    return drop("scrierea fișierului a eșuat");
+    failed.error = "scrierea fișierului a eșuat";
   }
-  const std::lock_guard<std::mutex> lock(saveMutex());
-  const QString target = freeName(dir, fileName);
-  if (target.isEmpty()) return drop("nu există un nume liber pentru " + fileName);
-  if (!QFile::rename(part, target)) return drop("fișierul nu a putut fi mutat în " + target.toStdString());
-  out.ok = true;
-  out.path = target.toStdString();
-  return out;
+  if (!failed.error.empty()) return failed;  // the writer removes what was written
+  return writer.commit();
 }
 
 }  // namespace cv

@@ -3,8 +3,11 @@
 // its name, or gets " (1)", " (2)"… before its extension when the name is taken. The bytes are
 // written beside the final name and renamed into place, so a failed save never leaves half a
 // file. Safe to call from any thread; concurrent saves never pick the same name.
+#include <QFile>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace cv {
 
@@ -18,9 +21,35 @@ struct SavedFile {
   std::string error;  // why not, otherwise
 };
 
+// A file written piece by piece, so that a large export never holds its bytes in memory: they go
+// to a hidden file beside the final name (".<name>.<random>.part"), which takes the first free
+// name only once commit() has them all on disk. Destroyed without a commit, it removes what it
+// wrote.
+class DownloadWriter {
+ public:
+  // Opens the hidden file in `folder` (created when missing); see error() when it cannot.
+  DownloadWriter(const std::string& folder, const std::string& fileName);
+  ~DownloadWriter();
+  DownloadWriter(const DownloadWriter&) = delete;
+  DownloadWriter& operator=(const DownloadWriter&) = delete;
+
+  bool write(std::string_view bytes);
+  // Flushed, synced to the disk and renamed into `fileName` or the first free "stem (n).ext".
+  SavedFile commit();
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+  // The hidden file, for a writer that fills it by its path.
+  std::string path() const { return file_.fileName().toStdString(); }
+
+ private:
+  std::string folder_, fileName_, error_;
+  QFile file_;
+  bool committed_ = false;
+};
+
 // Writes `bytes` into `folder` (created when missing) under `fileName` or the first free
 // "stem (n).ext".
-SavedFile saveToDownloads(const std::string& folder, const std::string& fileName, const std::string& bytes);
+SavedFile saveToDownloads(const std::string& folder, const std::string& fileName, std::string_view bytes);
 
 // Writes a file into `folder` through `write(path)`, which fills a new file at `path` (a hidden
 // name beside the final one) and answers an error text, empty when it succeeded. The finished

@@ -123,8 +123,18 @@ void AppCore::bindAnnexContents() {
     annexes_->storeNow(id, StoredAttachment{{}, text(a, "name"), text(a, "type"), size, d.mimeType, {}}, d.bytes);
   }
   savedAnnexIds_ = attachmentIds(state_);
+  markAnnexVersions();
+}
+
+void AppCore::replaceDocument(Json document) {
+  state_ = std::move(document);
+  markAnnexVersions();
+}
+
+// Every record whose bytes the annex store holds carries their version; the others none.
+void AppCore::markAnnexVersions() {
   const std::map<std::string, std::string> versions = annexes_->versions();
-  for (Json& a : records) {
+  for (Json& a : listRef(state_, "attachments")) {
     if (!a.is_object()) continue;
     auto it = versions.find(text(a, "id"));
     if (it != versions.end()) {

@@ -66,6 +66,10 @@ class AppCore : public QObject {
   // from the annex store, and moves the data URLs it may carry into the store. Bytes of annexes
   // that leave the document are deleted once a document without them is written.
   void bindAnnexContents();
+  // Puts a document read from a data file (annex records without data URLs, their bytes already
+  // in the annex store) in place of the one in memory. The bytes of the replaced document go once
+  // a document that no longer names them is written.
+  void replaceDocument(Json document);
 
   void flush();  // final save, when the window closes
 
@@ -93,6 +97,7 @@ class AppCore : public QObject {
   std::string storePath_, annexStorePath_;
   std::unique_ptr<AnnexStore> annexes_;
   std::unique_ptr<Persistence> persistence_;
+  void markAnnexVersions();
   PreviewSheet preview_;
   PanelViews views_;
   std::unique_ptr<PdfRenders> pdfRenders_;

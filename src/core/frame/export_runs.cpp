@@ -9,15 +9,20 @@ ExportRuns::ExportRuns() { pool_.setMaxThreadCount(2); }
 ExportRuns::~ExportRuns() { pool_.waitForDone(); }
 
 bool ExportRuns::begin(const std::string& kind, Patch& patch) {
-  if (running_.count(kind)) return false;
-  if (running_.empty()) patch.cls("body", "exporting", true);
-  running_.insert(kind);
+  if (!begin(kind)) return false;
+  if (marked_.empty()) patch.cls("body", "exporting", true);
+  marked_.insert(kind);
   return true;
 }
 
 void ExportRuns::end(const std::string& kind, Patch& patch) {
-  if (running_.erase(kind) && running_.empty()) patch.cls("body", "exporting", false);
+  end(kind);
+  if (marked_.erase(kind) && marked_.empty()) patch.cls("body", "exporting", false);
 }
+
+bool ExportRuns::begin(const std::string& kind) { return running_.insert(kind).second; }
+
+void ExportRuns::end(const std::string& kind) { running_.erase(kind); }
 
 void ExportRuns::start(std::function<void()> task) {
   pool_.start([task = std::move(task)] {

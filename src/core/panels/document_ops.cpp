@@ -7,6 +7,7 @@
 #include "panels/annex_panel.h"
 #include "panels/criteria_panel.h"
 #include "panels/experience_panel.h"
+#include "panels/legal_panel.h"
 #include "panels/render_all.h"
 #include "state/cv_state.h"
 
@@ -40,6 +41,7 @@ void opStartup(OpContext& c) {
   c.core.preview().pageLoaded();
   c.core.views().setShown("profile");
   abandonPdfRender(c.core);
+  renderLegalSources(c.patch);
   renderAll(c);
   ensureFirstPost(c);
 }

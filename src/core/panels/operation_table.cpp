@@ -6,9 +6,11 @@
 #include "export/word_export.h"
 #include "panels/annex_panel.h"
 #include "panels/criteria_panel.h"
+#include "panels/data_file_ops.h"
 #include "panels/document_ops.h"
 #include "panels/education_panel.h"
 #include "panels/experience_panel.h"
+#include "panels/legal_panel.h"
 #include "panels/library_panel.h"
 #include "panels/photo_panel.h"
 #include "panels/profile_panel.h"
@@ -21,6 +23,9 @@ constexpr OpSpec kOperations[] = {
     {"navigate", true, opNavigate},
     {"saveState", true, opSaveState},
     {"resetAll", false, opResetAll},
+    {"exportJson", true, opExportJson},
+    {"openLegal", false, opOpenLegal},
+    {"closeLegal", false, opCloseLegal},
     {"profileFieldInput", true, opProfileFieldInput},
     {"disciplineInput", false, opDisciplineInput},
     {"teachingProfileChanged", true, opTeachingProfileChanged},
@@ -78,6 +83,7 @@ constexpr OpSpec kOperations[] = {
 constexpr FileChoiceSpec kFileChoices[] = {
     {"photoFile", choosePhoto},
     {"attachmentFiles", importAttachments},
+    {"jsonFile", importDataFile},
 };
 
 // The lists drawn only while their panel is shown.

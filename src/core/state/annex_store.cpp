@@ -101,6 +101,8 @@ class AnnexStore::Worker {
 AnnexStore::AnnexStore(const std::string& path, QObject* parent) : QObject(parent), path_(path) {
   opened_ = db_.open(path, StoreLayout::Annexes);
   onDisk_ = opened_.ok && !opened_.inMemory;
+  // Rows set aside by a data file whose reading was cut short.
+  if (onDisk_) db_.clearIncoming();
   if (!opened_.error.empty()) {
     logDiagnostic(std::string(kReadFailed) + ": " + opened_.error +
                   (opened_.movedAside.empty() ? std::string() : "; fișierul a fost mutat în " + opened_.movedAside));
@@ -248,11 +250,103 @@ void AnnexStore::cancelImports() {
   pending_.clear();
 }
 
+AnnexStaging::AnnexStaging(AnnexStore& store, Store& db) : store_(store), db_(db) {
+  std::string error;
+  if (db_.isOpen()) {
+    if (auto index = db_.attachmentIndex(&error)) {
+      for (StoredAttachmentInfo& a : *index) stored_.emplace(a.id, std::move(a));
+    }
+  }
+  QMutexLocker lock(&store_.memoryMutex_);
+  for (const auto& [id, kept] : store_.memory_) stored_[id] = StoredAttachmentInfo{id, -1, kept.content.mimeType, {}};
+}
+
+bool AnnexStaging::stopping() const { return store_.stopping_; }
+
+bool AnnexStaging::put(const std::string& id, const StoredAttachment& record, std::string_view bytes) {
+  StoredAttachment row = record;
+  row.version = bytesVersion(bytes);
+  ids_.insert(id);
+  if (!db_.isOpen()) {
+    memory_[id] = {AnnexContent{row.mime.empty() ? row.type : row.mime, std::string(bytes)}, row.version};
+    return true;
+  }
+  std::string error;
+  auto held = stored_.find(id);
+  if (added_.count(id) || held == stored_.end()) {
+    if (!db_.putAttachment(id, row, bytes, &error)) {
+      logDiagnostic(std::string(kStoreFailed) + " (" + record.name + "): " + error);
+      return false;
+    }
+    added_.insert(id);
+    return true;
+  }
+  if (held->second.length == static_cast<long long>(bytes.size()) && held->second.version == row.version &&
+      held->second.mime == row.mime) {
+    const std::optional<StoredAttachment> same = db_.attachment(id, &error);
+    if (same && same->bytes == bytes) return true;  // already stored as they are
+  }
+  if (!db_.putAttachment(id, row, bytes, &error, AnnexTable::Incoming)) {
+    logDiagnostic(std::string(kStoreFailed) + " (" + record.name + "): " + error);
+    return false;
+  }
+  replaced_.insert(id);
+  return true;
+}
+
+bool AnnexStaging::commit(std::string* error) {
+  if (!replaced_.empty() && !db_.swapInIncoming(error)) return false;
+  QMutexLocker lock(&store_.memoryMutex_);
+  for (const std::string& id : ids_) {
+    if (added_.count(id) || replaced_.count(id)) store_.memory_.erase(id);
+  }
+  for (auto& [id, kept] : memory_) store_.memory_[id] = AnnexStore::Kept{std::move(kept.first), kept.second};
+  store_.staged_ = ids_;
+  return true;
+}
+
+void AnnexStaging::rollback() {
+  if (!db_.isOpen()) return;
+  std::string error;
+  bool ok = db_.clearIncoming(&error);
+  for (auto id = added_.begin(); ok && id != added_.end(); ++id) ok = db_.removeAttachment(*id, &error);
+  if (!ok) logDiagnostic("Anexele unui fișier de date neimportat nu au putut fi șterse: " + error);
+  db_.releaseFreePages();
+}
+
+void AnnexStore::importStaged(std::function<bool(AnnexStaging&)> read, std::function<void(StagedImport)> done) {
+  const unsigned long long generation = generation_;
+  worker_->post([this, read = std::move(read), done = std::move(done), generation](Store& db) {
+    AnnexStaging staging(*this, db);
+    bool ok = !stopping_ && read(staging);
+    std::string error;
+    if (ok && !stopping_ && !staging.commit(&error)) {
+      logDiagnostic(std::string(kStoreFailed) + ": " + error);
+      ok = false;
+    }
+    if (!ok && !stopping_) staging.rollback();  // when closing, the next start clears them
+    QMetaObject::invokeMethod(
+        this,
+        [this, done, ok, generation] {
+          done(generation != generation_ ? StagedImport::Abandoned : ok ? StagedImport::Imported : StagedImport::Failed);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void AnnexStore::releaseStaged() {
+  worker_->post([this](Store&) {
+    QMutexLocker lock(&memoryMutex_);
+    staged_.clear();
+  });
+}
+
 void AnnexStore::clear() {
   worker_->post([this](Store& db) {
     {
       QMutexLocker lock(&memoryMutex_);
       memory_.clear();
+      staged_.clear();
     }
     std::string error;
     if (!db.isOpen()) return;
@@ -266,9 +360,10 @@ void AnnexStore::clear() {
 
 void AnnexStore::keepOnly(std::set<std::string> ids) {
   ids.insert(pending_.begin(), pending_.end());
-  worker_->post([this, ids = std::move(ids)](Store& db) {
+  worker_->post([this, ids = std::move(ids)](Store& db) mutable {
     {
       QMutexLocker lock(&memoryMutex_);
+      ids.insert(staged_.begin(), staged_.end());
       std::erase_if(memory_, [&](const auto& entry) { return !ids.count(entry.first); });
     }
     if (!db.isOpen()) return;

@@ -50,6 +50,41 @@ struct AnnexImportCallbacks {
   std::function<void()> done;                                // after the last file
 };
 
+class AnnexStore;
+
+// The annexes of a data file being read, on the store's worker: each one's bytes are written
+// aside under its record's id, and take the place of the stored ones only once the whole file has
+// been read; until then, and for good when the reading fails, every stored annex stays as it was.
+// Bytes equal to the ones stored under the same id are not written again (a file imported twice).
+class AnnexStaging {
+ public:
+  // Keeps the bytes of annex `id` aside. False when they could not be written.
+  bool put(const std::string& id, const StoredAttachment& record, std::string_view bytes);
+  // The store is closing: the reading should stop.
+  bool stopping() const;
+
+ private:
+  friend class AnnexStore;
+  AnnexStaging(AnnexStore& store, Store& db);
+  bool commit(std::string* error);
+  void rollback();
+
+  AnnexStore& store_;
+  Store& db_;
+  std::map<std::string, StoredAttachmentInfo> stored_;  // as the reading began
+  std::set<std::string> added_;     // ids the store did not hold: written in place
+  std::set<std::string> replaced_;  // ids it held with other bytes: written aside
+  std::set<std::string> ids_;       // every id put
+  std::map<std::string, std::pair<AnnexContent, std::string>> memory_;  // no file: bytes, version
+};
+
+// How the reading of a data file's annexes ended.
+enum class StagedImport {
+  Imported,   // the whole file was read; its annexes took the place of the stored ones
+  Failed,     // nothing stored changed
+  Abandoned,  // the imports were cancelled meanwhile (a new document)
+};
+
 class AnnexStore : public QObject {
   Q_OBJECT
  public:
@@ -77,6 +112,13 @@ class AnnexStore : public QObject {
   std::string storeNow(const std::string& id, const StoredAttachment& record, std::string_view bytes);
   // Abandons every import queued or running: no more of their results are delivered.
   void cancelImports();
+  // Reads a data file's annexes on the worker: `read` hands each one to the staging area and
+  // says whether the whole file was read. Only then do the annexes put take the place of the
+  // stored ones, in one transaction; otherwise nothing stored changes. `done` runs on this
+  // object's thread. The ids put stay safe from keepOnly until releaseStaged.
+  void importStaged(std::function<bool(AnnexStaging&)> read, std::function<void(StagedImport)> done);
+  // The document naming the annexes of the last data file is in memory: keepOnly knows them now.
+  void releaseStaged();
   // Deletes every annex's bytes.
   void clear();
   // Deletes the bytes of every annex not named in `ids`, nor in an import still running. Call it
@@ -87,6 +129,7 @@ class AnnexStore : public QObject {
 
  private:
   class Worker;
+  friend class AnnexStaging;
   struct Kept {
     AnnexContent content;
     std::string version;
@@ -105,6 +148,7 @@ class AnnexStore : public QObject {
   std::set<std::string> pending_;  // ids of imports not yet done (this thread only)
   mutable QMutex memoryMutex_;
   std::map<std::string, Kept> memory_;  // bytes the store refused, for this run
+  std::set<std::string> staged_;        // a data file's annexes not yet named in memory (memoryMutex_)
   std::unique_ptr<Worker> worker_;
 };
 

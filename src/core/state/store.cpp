@@ -17,6 +17,9 @@ constexpr const char* kAnnexSchema =
     "PRAGMA auto_vacuum=INCREMENTAL;"
     "CREATE TABLE IF NOT EXISTS attachments (id TEXT PRIMARY KEY, bytes BLOB NOT NULL,"
     " name TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '', size INTEGER NOT NULL DEFAULT 0,"
+    " mime TEXT NOT NULL DEFAULT '', version TEXT NOT NULL DEFAULT '');"
+    "CREATE TABLE IF NOT EXISTS attachments_incoming (id TEXT PRIMARY KEY, bytes BLOB NOT NULL,"
+    " name TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '', size INTEGER NOT NULL DEFAULT 0,"
     " mime TEXT NOT NULL DEFAULT '', version TEXT NOT NULL DEFAULT '');";
 
 // The WAL file is cut back to this size after each checkpoint, so one large annex does not leave
@@ -178,10 +181,13 @@ bool Store::remove(const std::string& key, std::string* error) {
 }
 
 bool Store::putAttachment(const std::string& id, const StoredAttachment& a, std::string_view bytes,
-                          std::string* error) {
+                          std::string* error, AnnexTable table) {
   if (!db_) return fail(db_, error);
-  Statement s(db_, "INSERT OR REPLACE INTO attachments (id, bytes, name, type, size, mime, version)"
-                   " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+  Statement s(db_, table == AnnexTable::Stored
+                       ? "INSERT OR REPLACE INTO attachments (id, bytes, name, type, size, mime, version)"
+                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"
+                       : "INSERT OR REPLACE INTO attachments_incoming (id, bytes, name, type, size, mime, version)"
+                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
   if (!s.ok()) return fail(db_, error);
   s.bind(1, id);
   s.bindBlob(2, bytes);
@@ -234,6 +240,25 @@ bool Store::removeAttachment(const std::string& id, std::string* error) {
 
 bool Store::clearAttachments(std::string* error) {
   return db_ ? exec("DELETE FROM attachments", error) : fail(db_, error);
+}
+
+bool Store::swapInIncoming(std::string* error) {
+  if (!db_) return fail(db_, error);
+  if (exec("BEGIN IMMEDIATE;"
+           "DELETE FROM attachments WHERE id IN (SELECT id FROM attachments_incoming);"
+           "INSERT INTO attachments (id, bytes, name, type, size, mime, version)"
+           " SELECT id, bytes, name, type, size, mime, version FROM attachments_incoming;"
+           "DELETE FROM attachments_incoming;"
+           "COMMIT;",
+           error)) {
+    return true;
+  }
+  exec("ROLLBACK;", nullptr);
+  return false;
+}
+
+bool Store::clearIncoming(std::string* error) {
+  return db_ ? exec("DELETE FROM attachments_incoming", error) : fail(db_, error);
 }
 
 void Store::releaseFreePages() {

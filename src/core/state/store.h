@@ -29,6 +29,10 @@ struct StoredAttachmentInfo {
   std::string mime, version;
 };
 
+// Where an annex row goes: the stored annexes, or aside while a data file is being read (they
+// take the place of the stored ones only once the whole file was read).
+enum class AnnexTable { Stored, Incoming };
+
 enum class StoreLayout {
   Document,  // the key-value table; checked for integrity when opened
   Annexes,   // the annex table; not read through when opened (it may hold gigabytes)
@@ -63,7 +67,7 @@ class Store {
 
   // Inserts or replaces the annex `id`; `bytes` is written as it is (a.bytes is ignored).
   bool putAttachment(const std::string& id, const StoredAttachment& a, std::string_view bytes,
-                     std::string* error = nullptr);
+                     std::string* error = nullptr, AnnexTable table = AnnexTable::Stored);
   bool putAttachment(const std::string& id, const StoredAttachment& a, std::string* error = nullptr) {
     return putAttachment(id, a, a.bytes, error);
   }
@@ -72,6 +76,10 @@ class Store {
   std::optional<std::vector<StoredAttachmentInfo>> attachmentIndex(std::string* error = nullptr) const;
   bool removeAttachment(const std::string& id, std::string* error = nullptr);
   bool clearAttachments(std::string* error = nullptr);
+  // In one transaction: every row set aside replaces the stored row of its id, and the rows set
+  // aside are gone.
+  bool swapInIncoming(std::string* error = nullptr);
+  bool clearIncoming(std::string* error = nullptr);
   // Returns the file's free pages to the file system (annex files shrink after deletions).
   void releaseFreePages();
 

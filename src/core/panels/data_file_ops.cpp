@@ -1,0 +1,208 @@
+#include "panels/data_file_ops.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <set>
+
+#include "export/downloads.h"
+#include "frame/export_runs.h"
+#include "frame/app_core.h"
+#include "panels/annex_panel.h"
+#include "panels/render_all.h"
+#include "state/cv_state.h"
+#include "state/data_file.h"
+#include "state/diagnostic_log.h"
+#include "text_rules.h"
+
+namespace cv {
+
+namespace {
+
+constexpr const char* kExportKind = "dataExport";
+constexpr const char* kImportKind = "dataImport";
+constexpr const char* kExportButton = "exportJsonBtn";
+constexpr const char* kImportButton = "importJsonBtn";
+constexpr const char* kProgress = "dataFileProgress";
+constexpr const char* kInvalidFile = "Fișierul nu este valid.";
+constexpr auto kProgressEvery = std::chrono::milliseconds(200);
+
+void showBusy(Patch& patch, const char* button, const char* label) {
+  patch.attr(button, "disabled", "disabled");
+  patch.text(button, label);
+}
+
+void showIdle(Patch& patch, const char* button, const char* label) {
+  patch.removeAttr(button, "disabled");
+  patch.text(button, label);
+  patch.attr(kProgress, "hidden", "");
+  patch.html(kProgress, "");
+}
+
+void showProgress(Patch& patch, const std::string& line, long long value, long long max) {
+  patch.removeAttr(kProgress, "hidden");
+  patch.html(kProgress, "<p>" + esc(line) + "</p><progress max=\"" + std::to_string(max) + "\" value=\"" +
+                            std::to_string(value) + "\"></progress>");
+}
+
+// Runs `fn` on the interface thread as work finished later.
+void later(AppCore* core, std::function<void(OpContext&)> fn) {
+  QMetaObject::invokeMethod(core, [core, fn = std::move(fn)] { core->push(fn); }, Qt::QueuedConnection);
+}
+
+// ---- export ----
+
+struct ExportJob {
+  std::shared_ptr<const Json> document;  // annex records without contents
+  std::set<std::string> withContent;     // ids of the records whose bytes the annex store holds
+  std::string folder, fileName;
+};
+
+SavedFile runExport(AppCore* core, const ExportJob& job) {
+  const size_t total = job.withContent.size();
+  size_t done = 0;
+  DownloadWriter out(job.folder, job.fileName);
+  const auto content = [&](const Json& record) -> std::optional<DecodedDataUrl> {
+    const std::string id = text(record, "id");
+    if (!job.withContent.count(id)) return std::nullopt;
+    ++done;
+    later(core, [done, total](OpContext& c) {
+      showProgress(c.patch, "Se exportă anexa " + std::to_string(done) + " din " + std::to_string(total),
+                   static_cast<long long>(done - 1), static_cast<long long>(total));
+    });
+    std::optional<AnnexContent> bytes = core->readAnnex(id);
+    if (!bytes) {
+      logDiagnostic("Anexa " + id + " nu mai are conținut; a fost exportată fără el.");
+      return std::nullopt;
+    }
+    return DecodedDataUrl{std::move(bytes->mimeType), std::move(bytes->bytes)};
+  };
+  if (!writeDataFile(*job.document, content, [&](std::string_view piece) { return out.write(piece); })) {
+    return SavedFile{false, {}, out.error()};
+  }
+  return out.commit();
+}
+
+void finishExport(OpContext& c, const SavedFile& saved) {
+  c.core.exports().end(kExportKind);
+  showIdle(c.patch, kExportButton, "Exportă datele");
+  if (saved.ok) {
+    c.patch.toast("Datele au fost exportate în " +
+                  QFileInfo(QString::fromStdString(saved.path)).fileName().toStdString() + ".");
+  } else {
+    logDiagnostic("Fișierul de date nu a putut fi salvat: " + saved.error);
+    c.patch.toast("Datele nu au putut fi salvate în dosarul de descărcări.");
+  }
+}
+
+// ---- import ----
+
+struct ImportRun {
+  std::string path;
+  long long size = 0;
+  Json document;  // normalised, once the whole file has been read
+};
+
+// On the annex store's worker: the file read, each annex's bytes set aside as soon as its record
+// is whole, the document normalised.
+bool readImport(AppCore* core, ImportRun& run, AnnexStaging& staging) {
+  std::ifstream in(QFile::encodeName(QString::fromStdString(run.path)).toStdString(), std::ios::binary);
+  if (!in) {
+    logDiagnostic("Fișierul de date " + run.path + " nu poate fi citit.");
+    return false;
+  }
+  const auto sink = [&](const Json& record, DecodedDataUrl content) {
+    const std::string id = text(record, "id");
+    if (id.empty()) return true;  // no id to keep the bytes under: listed without content
+    long long bytes = 0;
+    if (auto it = record.find("size"); it != record.end() && it->is_number_integer()) bytes = it->get<long long>();
+    return staging.put(id, StoredAttachment{{}, text(record, "name"), text(record, "type"), bytes, content.mimeType, {}},
+                       content.bytes);
+  };
+  auto last = std::chrono::steady_clock::now();
+  int shown = -1;
+  const auto progress = [&](std::uint64_t read) {
+    if (staging.stopping()) return false;
+    const auto now = std::chrono::steady_clock::now();
+    const int percent = run.size > 0 ? int(std::min<std::uint64_t>(100, read * 100 / std::uint64_t(run.size))) : 100;
+    if (now - last >= kProgressEvery && percent != shown) {
+      last = now;
+      shown = percent;
+      later(core, [percent](OpContext& c) {
+        showProgress(c.patch, "Se citește fișierul de date: " + std::to_string(percent) + "%", percent, 100);
+      });
+    }
+    return true;
+  };
+  DataFileRead read = readDataFile(in, sink, progress);
+  if (!read.ok) {
+    logDiagnostic("Fișierul de date " + run.path + " nu a fost importat: " + read.error);
+    return false;
+  }
+  run.document = normalizeState(std::move(read.document));
+  return true;
+}
+
+void finishImport(OpContext& c, ImportRun& run, StagedImport outcome) {
+  c.core.exports().end(kImportKind);
+  showIdle(c.patch, kImportButton, "Importă datele salvate");
+  if (outcome == StagedImport::Abandoned) return;
+  if (outcome == StagedImport::Failed) {
+    c.patch.alert(kInvalidFile);
+    return;
+  }
+  // Imports of annexes into the replaced document are abandoned, as for a new document.
+  c.core.annexes().cancelImports();
+  hideAttachmentProgress(c.patch);
+  c.core.replaceDocument(std::move(run.document));
+  c.core.annexes().releaseStaged();
+  renderAll(c);
+  // Its annexes are stored already: the document follows at once.
+  c.core.persistence().saveInBackground();
+  c.patch.toast("Datele și anexele disponibile au fost importate.");
+}
+
+}  // namespace
+
+void opExportJson(OpContext& c) {
+  ExportRuns& runs = c.core.exports();
+  if (!runs.begin(kExportKind)) return;  // one at a time
+  showBusy(c.patch, kExportButton, "Se exportă datele...");
+  try {
+    auto job = std::make_shared<ExportJob>();
+    job->document = std::make_shared<const Json>(stateSnapshot(c.state, false));
+    for (const Json& a : list(c.state, "attachments")) {
+      if (!text(a, CONTENT_VERSION_KEY).empty()) job->withContent.insert(text(a, "id"));
+    }
+    const Json& profile = map(c.state, "profile");
+    job->fileName = exportFileName(text(profile, "fullName"), text(profile, "targetCv"), ".json");
+    job->folder = downloadsFolder();
+    AppCore* core = &c.core;
+    runs.start([core, job] {
+      const SavedFile saved = runExport(core, *job);
+      later(core, [saved](OpContext& c) { finishExport(c, saved); });
+    });
+  } catch (...) {
+    runs.end(kExportKind);  // the button must work again
+    throw;
+  }
+}
+
+void importDataFile(OpContext& c, const std::vector<std::string>& paths) {
+  ExportRuns& runs = c.core.exports();
+  if (paths.empty() || !runs.begin(kImportKind)) return;
+  auto run = std::make_shared<ImportRun>();
+  run->path = paths.front();
+  run->size = QFileInfo(QString::fromStdString(run->path)).size();
+  showBusy(c.patch, kImportButton, "Se importă datele...");
+  AppCore* core = &c.core;
+  c.core.annexes().importStaged([core, run](AnnexStaging& staging) { return readImport(core, *run, staging); },
+                                [core, run](StagedImport outcome) {
+                                  core->push([&](OpContext& c) { finishImport(c, *run, outcome); });
+                                });
+}
+
+}  // namespace cv

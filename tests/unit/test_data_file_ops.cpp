@@ -1,0 +1,160 @@
+// The data file from the sidebar, on a core with real stores in a temporary folder: the export
+// into the Downloads folder of a temporary HOME, the import of that file in place of a changed
+// document, and files that fail, after which the document and its stored annexes are as they were.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "core_fixture.h"
+#include "state/cv_state.h"
+
+namespace cv {
+namespace {
+
+class DataFileOps : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldHome_ = qgetenv("HOME");
+    oldConfig_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home_.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+  void TearDown() override {
+    qputenv("HOME", oldHome_);
+    if (!oldConfig_.isEmpty()) qputenv("XDG_CONFIG_HOME", oldConfig_);
+  }
+  QString downloads() const { return home_.path() + "/Downloads"; }
+  std::string writeFile(const char* name, const QByteArray& bytes) const {
+    const QString path = home_.path() + "/" + name;
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path.toStdString();
+  }
+  QTemporaryDir home_;
+  QByteArray oldHome_, oldConfig_;
+};
+
+std::string dataUrl(const char* mime, const std::string& bytes) {
+  return std::string("data:") + mime + ";base64," + QByteArray::fromStdString(bytes).toBase64().toStdString();
+}
+
+// A document with a post, a portrait and three annexes, two of them with bytes in the store.
+void fill(Core& c) {
+  Json& s = c.state();
+  s["profile"]["fullName"] = "Popescu Dud Dovev";
+  s["profile"]["targetCv"] = "merit";
+  s["profile"]["photo"] = dataUrl("image/jpeg", "\xFF\xD8\xFF portret");
+  s["jobs"] = Json::array({newJob()});
+  s["attachments"] = Json::array({
+      Json{{"id", "a1"}, {"name", "a.pdf"}, {"type", "application/pdf"}, {"size", 9},
+           {"dataUrl", dataUrl("application/pdf", "%PDF-1.4 unu")}, {"description", "Adeverință"},
+           {"includeInCv", true}, {"showImage", false}},
+      Json{{"id", "a2"}, {"name", "b.png"}, {"type", "image/png"}, {"size", 4},
+           {"dataUrl", dataUrl("image/png", std::string("\x89PNG\0doi", 8))}, {"includeInCv", true},
+           {"showImage", true}},
+      Json{{"id", "a3"}, {"name", "lipsa.pdf"}, {"type", "application/pdf"}, {"size", 1}},
+  });
+  c.core->bindAnnexContents();  // the bytes go into the annex store
+  c.run("startup");             // drawn once, as the program shows it
+}
+
+std::map<std::string, std::string> annexBytes(Core& c) {
+  std::map<std::string, std::string> out;
+  c.core->annexes().waitIdle();
+  for (const auto& [id, version] : c.core->annexes().versions()) {
+    const auto content = c.core->readAnnex(id);
+    out[id] = content ? content->mimeType + ":" + content->bytes : "<none>";
+  }
+  return out;
+}
+
+bool has(const std::vector<Json>& patches, const Json& step) {
+  for (const Json& p : patches) {
+    for (const Json& s : p) {
+      if (s == step) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(DataFileOps, ExportsThenImportsInPlaceOfAChangedDocumentOrChangesNothing) {
+  Core c;
+  fill(c);
+  PushedPatches pushed(*c.core);
+  const Json original = stateSnapshot(c.state());
+  const auto originalBytes = annexBytes(c);
+  ASSERT_EQ(originalBytes.size(), 2u);
+
+  const Patch start = c.run("exportJson");
+  EXPECT_EQ(start.find("attr", "exportJsonBtn"), "disabled");
+  EXPECT_EQ(start.find("text", "exportJsonBtn"), "Se exportă datele...");
+  EXPECT_TRUE(c.run("exportJson").empty());  // one at a time
+  ASSERT_TRUE(spinUntil([&] { return has(pushed.patches, Json::array({"toast", "Datele au fost exportate în Popescu_Dud_Dovev_merit.json."})); }, 20000));
+  EXPECT_TRUE(has(pushed.patches, Json::array({"text", "exportJsonBtn", "Exportă datele"})));
+  EXPECT_EQ(QDir(downloads()).entryList(QDir::Files | QDir::Hidden), QStringList{"Popescu_Dud_Dovev_merit.json"});
+  QFile exported(downloads() + "/Popescu_Dud_Dovev_merit.json");
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+  const Json file = Json::parse(exported.readAll().toStdString());
+  EXPECT_EQ(file["attachments"][0]["dataUrl"], dataUrl("application/pdf", "%PDF-1.4 unu"));
+  EXPECT_EQ(file["attachments"][1]["dataUrl"], dataUrl("image/png", std::string("\x89PNG\0doi", 8)));
+  EXPECT_FALSE(file["attachments"][2].contains("dataUrl"));
+  EXPECT_FALSE(file["attachments"][0].contains(CONTENT_VERSION_KEY));
+
+  // The document changes: an annex removed and its bytes gone, a name typed.
+  c.state()["profile"]["fullName"] = "Altcineva";
+  c.state()["attachments"].erase(1);
+  c.core->persistence().saveNow();
+  const Json changed = stateSnapshot(c.state());
+  const auto changedBytes = annexBytes(c);
+  ASSERT_EQ(changedBytes.size(), 1u);
+
+  const auto importFile = [&](const std::string& path) {
+    pushed.patches.clear();
+    c.core->filesChosen("jsonFile", {path});
+    EXPECT_TRUE(has(pushed.patches, Json::array({"attr", "importJsonBtn", "disabled", "disabled"})));
+    return spinUntil([&] { return has(pushed.patches, Json::array({"text", "importJsonBtn", "Importă datele salvate"})); },
+                     20000);
+  };
+  const QByteArray whole = [&] {
+    exported.seek(0);
+    return exported.readAll();
+  }();
+  QByteArray broken = whole;
+  broken.replace("data:image/png;base64,", "data:image/png;base64,@");
+  for (const std::string& bad : {writeFile("nu-json.json", "nu este JSON"), writeFile("trunchiat.json", whole.left(whole.size() - 40)),
+                                 writeFile("url-stricat.json", broken), home_.path().toStdString() + "/lipsa.json"}) {
+    ASSERT_TRUE(importFile(bad)) << bad;
+    EXPECT_TRUE(has(pushed.patches, Json::array({"alert", "Fișierul nu este valid."}))) << bad;
+    EXPECT_EQ(stateSnapshot(c.state()), changed) << bad;
+    EXPECT_EQ(annexBytes(c), changedBytes) << bad;
+  }
+
+  // The exported file, twice in a row: the document and every annex as exported.
+  const std::string path = (downloads() + "/Popescu_Dud_Dovev_merit.json").toStdString();
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(importFile(path));
+    EXPECT_TRUE(has(pushed.patches, Json::array({"toast", "Datele și anexele disponibile au fost importate."})));
+    EXPECT_FALSE(has(pushed.patches, Json::array({"alert", "Fișierul nu este valid."})));
+    EXPECT_EQ(stateSnapshot(c.state()), original);
+    EXPECT_EQ(annexBytes(c), originalBytes);
+    EXPECT_EQ(text(c.state()["attachments"][1], CONTENT_VERSION_KEY).empty(), false);
+    EXPECT_EQ(text(c.state()["attachments"][2], CONTENT_VERSION_KEY), "");
+  }
+  // Written at once, and read back so at the next start.
+  c.core->persistence().waitWritten();
+  EXPECT_EQ(c.core->persistence().load().state.value(), original);
+}
+
+TEST_F(DataFileOps, TheValueNullGivesTheEmptyDocument) {
+  Core c;
+  fill(c);
+  PushedPatches pushed(*c.core);
+  c.core->filesChosen("jsonFile", {writeFile("null.json", "null")});
+  ASSERT_TRUE(spinUntil([&] { return has(pushed.patches, Json::array({"toast", "Datele și anexele disponibile au fost importate."})); }, 20000));
+  EXPECT_EQ(c.state(), emptyState());
+}
+
+}  // namespace
+}  // namespace cv
