@@ -7,23 +7,14 @@
 #include <QFile>
 
 #include "core_fixture.h"
+#include "temp_home.h"
 #include "state/cv_state.h"
 
 namespace cv {
 namespace {
 
-class DataFileOps : public ::testing::Test {
+class DataFileOps : public TempHomeTest {
  protected:
-  void SetUp() override {
-    oldHome_ = qgetenv("HOME");
-    oldConfig_ = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", home_.path().toUtf8());
-    qunsetenv("XDG_CONFIG_HOME");
-  }
-  void TearDown() override {
-    qputenv("HOME", oldHome_);
-    if (!oldConfig_.isEmpty()) qputenv("XDG_CONFIG_HOME", oldConfig_);
-  }
   QString downloads() const { return home_.path() + "/Downloads"; }
   std::string writeFile(const char* name, const QByteArray& bytes) const {
     const QString path = home_.path() + "/" + name;
@@ -32,8 +23,6 @@ class DataFileOps : public ::testing::Test {
     f.write(bytes);
     return path.toStdString();
   }
-  QTemporaryDir home_;
-  QByteArray oldHome_, oldConfig_;
 };
 
 std::string dataUrl(const char* mime, const std::string& bytes) {
