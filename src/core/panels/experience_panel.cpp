@@ -340,7 +340,6 @@ void addJobAndRedraw(OpContext& c) {
   addJob(c.state);
   drawView(c, "jobs");
   renderJobSelectors(c);
-  drawView(c, "library");
   drawView(c, "activityEditor");
   previewAndSave(c);
 }
@@ -359,7 +358,6 @@ void opUpdateJob(OpContext& c) {
     if (field == "institution") c.patch.text(partId(id, "place"), headInstitution(jobs[i]));
   }
   renderJobSelectors(c);
-  drawView(c, "library");
   // The editor's post selectors name the post (drawn when the library panel opens).
   if (field == "role" || field == "institution") drawView(c, "activityEditor");
   previewAndSave(c);
