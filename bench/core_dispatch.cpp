@@ -91,6 +91,26 @@ void channelReplyJson(benchmark::State& s, cv::AppCore* core) {
   }
 }
 
+// Ticks and unticks a capacity on the second post with the experience panel shown: the post's
+// capacity boxes and the activities the capacity adds or takes away.
+void dispatchToggleJobRole(benchmark::State& s, cv::AppCore* core) {
+  const auto& jobs = core->state()["jobs"];
+  if (jobs.size() < 2) {
+    s.SkipWithError("fewer than two posts");
+    return;
+  }
+  const std::string id = jobs[1]["id"].get<std::string>();
+  showPanel(core, "experience");
+  bool checked = true;
+  for (auto _ : s) {
+    const QString payload = QStringLiteral(R"({"fields":{},"args":{"id":"%1","role":"homeroom","variant":"homeroom","checked":%2}})")
+                                .arg(QString::fromStdString(id), checked ? QStringLiteral("true") : QStringLiteral("false"));
+    benchmark::DoNotOptimize(bridgeDispatch(*core, QStringLiteral("toggleJobRole"), payload));
+    checked = !checked;
+  }
+  showPanel(core, "profile");
+}
+
 void silentSave(benchmark::State& s, cv::AppCore* core) {
   for (auto _ : s) benchmark::DoNotOptimize(core->persistence().saveNow());
 }
@@ -123,6 +143,7 @@ int main(int argc, char* argv[]) {
         {"  patch JSON", patchJson},
         {"  channel reply JSON (estimate)", channelReplyJson},
         {"dispatch navigate, empty patch", dispatchEmpty},
+        {"dispatch toggleJobRole, experience shown", dispatchToggleJobRole},
         {"silent save", silentSave},
     };
     for (const auto& c : cases) {
