@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  startApp, stopApp, restartApp, settle, typeInto, stubDialogs, storedDocument, screenshot, sleep,
+  startApp, stopApp, restartApp, settle, typeInto, stubDialogs, storedDocument, screenshot, sleep, clickSeen,
 } from './harness.mjs';
 
 const cards = page => page.$$eval('#jobsList article.job-card', els => els.map(e => ({
@@ -18,7 +18,7 @@ const cards = page => page.$$eval('#jobsList article.job-card', els => els.map(e
 const card = (id, rest = '') => `#job-${id} ${rest}`;
 
 async function click(page, selector) {
-  await page.click(selector);
+  await clickSeen(page, selector);
   await settle(page);
 }
 async function tick(page, jobId, role, variant) {

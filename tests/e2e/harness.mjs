@@ -231,9 +231,21 @@ export async function screenshot(page, name) {
   return file;
 }
 
+// Clicks a control as a user does: brought to the middle of the window, then clicked once the
+// page has drawn it there. The page does not render what is far from the window (the experience
+// panel's capacity boxes and activities), and such content takes no click before the frame that
+// brings it near has been drawn.
+export async function clickSeen(page, selector, options) {
+  await page.$eval(selector, el => new Promise(resolve => {
+    el.scrollIntoView({ block: 'center' });
+    requestAnimationFrame(() => requestAnimationFrame(resolve));
+  }));
+  await page.click(selector, options);
+}
+
 // Replaces the text of a control the way a user's typing does, one input event per character.
 export async function typeInto(page, selector, text) {
-  await page.click(selector, { clickCount: 3 });
+  await clickSeen(page, selector, { clickCount: 3 });
   await page.keyboard.press('Backspace');
   if (text) await page.type(selector, text);
   await settle(page);

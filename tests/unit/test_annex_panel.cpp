@@ -173,6 +173,9 @@ TEST(AnnexPanel, RemovedBytesGoOnceTheDocumentWithoutThemIsSaved) {
   c.core->filesChosen("attachmentFiles", {write(c, "a.pdf", "%PDF a"), write(c, "b.pdf", "%PDF b")});
   ASSERT_TRUE(spinUntil([&] { return pushed.toasted("2 anexe au fost importate."); }, 10000));
   const std::string a = c.state()["attachments"][0]["id"], b = c.state()["attachments"][1]["id"];
+  // The stored document names both (the import's own saves report back later, through the event
+  // loop; an explicit save settles it here).
+  c.run("saveState");
   const Patch p = c.run("removeAttachment", {}, {{"id", a}});
   EXPECT_EQ(p.find("toast", ""), "Anexa a fost eliminată.");
   EXPECT_TRUE(has(p.find("text", "attachmentSummary"), "1 fișiere"));

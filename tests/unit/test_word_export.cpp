@@ -1,12 +1,17 @@
 // The Word export: pictures prepared and fitted, the Downloads folder and its numbered names,
-// the whole export of a snapshot (the .docx, and the compatible .doc when building fails), the
-// `exporting` mark shared with other exports, and the operation behind both Word buttons.
+// the hidden files a save left behind, the whole export of a snapshot (the .docx, and the
+// compatible .doc when building fails), the `exporting` mark shared with other exports, and the
+// operation behind both Word buttons.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+
+#include <sys/stat.h>
+#include <sys/time.h>
 
 #include "core_fixture.h"
 #include "temp_home.h"
@@ -258,8 +263,79 @@ TEST(Downloads, AWriterKeepsItsPiecesAsideUntilCommittedAndLeavesNothingWhenAban
   EXPECT_EQ(readFile(folder + "/date.json"), "vechi");
 }
 
+// Sets the modification time of `path` (the link itself for a link) `hours` back.
+void ageBy(const QString& path, int hours) {
+  const time_t t = QDateTime::currentSecsSinceEpoch() - hours * 3600;
+  const timeval times[2] = {{t, 0}, {t, 0}};
+  ASSERT_EQ(::lutimes(QFile::encodeName(path).constData(), times), 0) << path.toStdString();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+  f.write(bytes);
+}
+
+TEST(Downloads, OnlyTheWritersOwnHiddenFilesLeftUntouchedForAnHourAreRemoved) {
+  QTemporaryDir tmp;
+  const QString folder = tmp.path();
+  const QString outside = tmp.path() + "-outside.json";
+  writeFile(outside, "x");
+  enum class Kind { File, Folder, Link };
+  using enum Kind;
+  const struct {
+    const char* name;
+    Kind kind;
+    int hoursOld;
+    bool removed;
+  } cases[] = {
+      {".date.json.ab12cd34.part", File, 2, true},
+      {".Popescu Maria (1)_merit.pdf.0a1b2c3d.part", File, 2, true},
+      {".CV_general.docx.zz99yy88.part", File, 0, false},  // a save under way
+      {"date.json.ab12cd34.part", File, 2, false},         // not hidden: not one of ours
+      {".date.json.part", File, 2, false},
+      {".date.json.AB12CD34.part", File, 2, false},
+      {".date.json.ab12cd3.part", File, 2, false},
+      {".date.json.ab12cd34.part.bak", File, 2, false},
+      {"CV_general.docx", File, 2, false},
+      {".dosar.ab12cd34.part", Folder, 2, false},
+      {".legatura.ab12cd34.part", Link, 2, false},
+  };
+  for (const auto& c : cases) {
+    const QString path = folder + "/" + QString::fromUtf8(c.name);
+    if (c.kind == Folder) ASSERT_TRUE(QDir().mkdir(path));
+    if (c.kind == Link) ASSERT_TRUE(QFile::link(outside, path));
+    if (c.kind == File) writeFile(path, "parte");
+    if (c.hoursOld) ageBy(path, c.hoursOld);
+  }
+  EXPECT_EQ(removeAbandonedParts(folder.toStdString(), std::chrono::hours(1)), 2);
+  for (const auto& c : cases) {
+    const QFileInfo info(folder + "/" + QString::fromUtf8(c.name));
+    EXPECT_EQ(!info.exists() && !info.isSymLink(), c.removed) << c.name;
+  }
+  EXPECT_TRUE(QFile::exists(outside));
+  EXPECT_EQ(removeAbandonedParts((folder + "/lipsă").toStdString(), std::chrono::hours(1)), 0);
+  QFile::remove(outside);
+}
+
 // The operation as both buttons run it, with the Downloads folder of a temporary HOME.
 class WordExportOperation : public TempHomeTest {};
+
+// The program's start-up, with the Downloads folder of a temporary HOME.
+class AbandonedSaves : public TempHomeTest {};
+
+TEST_F(AbandonedSaves, StartingTheProgramClearsWhatAnEndedExportLeftBehind) {
+  const QString downloads = home_.path() + "/Downloads";
+  ASSERT_TRUE(QDir().mkpath(downloads));
+  writeFile(downloads + "/.CV_merit.docx.k3j5h7g9.part", "parte");
+  ageBy(downloads + "/.CV_merit.docx.k3j5h7g9.part", 3);
+  writeFile(downloads + "/CV_merit.docx", "gata");
+  ageBy(downloads + "/CV_merit.docx", 3);
+  Core c;
+  c.run("startup");
+  c.core->exports().waitForDone();
+  EXPECT_EQ(filesIn(downloads), QStringList{"CV_merit.docx"});
+}
 
 TEST_F(WordExportOperation, DisablesTheButtonsThenPushesTheResult) {
   Core c;

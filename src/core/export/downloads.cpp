@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdio>
@@ -23,10 +25,12 @@ std::mutex& saveMutex() {
 
 constexpr int kMaxNumbered = 10000;
 
+constexpr int kTokenLength = 8;
+
 QString hiddenName(const std::string& fileName) {
   static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
   QString token;
-  for (int i = 0; i < 8; ++i) token += QChar(digits[QRandomGenerator::global()->bounded(36)]);
+  for (int i = 0; i < kTokenLength; ++i) token += QChar(digits[QRandomGenerator::global()->bounded(36)]);
   return QStringLiteral(".%1.%2.part").arg(QString::fromStdString(fileName), token);
 }
 
@@ -112,6 +116,19 @@ SavedFile DownloadWriter::commit() {
   }
   out.error = error_ = "nu există un nume liber pentru " + fileName_;
   return out;
+}
+
+int removeAbandonedParts(const std::string& folder, std::chrono::seconds age) {
+  static const QRegularExpression partName(
+      QStringLiteral("^\\..+\\.[0-9a-z]{%1}\\.part$").arg(kTokenLength));
+  const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-age.count());
+  int removed = 0;
+  const QDir dir(QString::fromStdString(folder));
+  for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+    if (!partName.match(info.fileName()).hasMatch() || info.lastModified().toUTC() > before) continue;
+    if (QFile::remove(info.filePath())) ++removed;
+  }
+  return removed;
 }
 
 SavedFile saveToDownloads(const std::string& folder, const std::string& fileName, std::string_view bytes) {

@@ -4,6 +4,7 @@
 // written beside the final name and renamed into place, so a failed save never leaves half a
 // file. Safe to call from any thread; concurrent saves never pick the same name.
 #include <QFile>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,12 @@ class DownloadWriter {
   QFile file_;
   bool committed_ = false;
 };
+
+// Removes from `folder` the hidden files that writers left behind when the program was ended in
+// the middle of a save (".<name>.<8 letters or digits>.part", regular files only, links never
+// followed), once untouched for `age`: a save under way writes its file all along. Answers how
+// many went.
+int removeAbandonedParts(const std::string& folder, std::chrono::seconds age);
 
 // Writes `bytes` into `folder` (created when missing) under `fileName` or the first free
 // "stem (n).ext".

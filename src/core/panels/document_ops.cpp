@@ -1,8 +1,10 @@
 #include "panels/document_ops.h"
 
 #include "content/complete_cv.h"
+#include "export/downloads.h"
 #include "export/pdf_export.h"
 #include "frame/app_core.h"
+#include "frame/export_runs.h"
 #include "frame/panels.h"
 #include "panels/annex_panel.h"
 #include "panels/criteria_panel.h"
@@ -14,6 +16,9 @@
 namespace cv {
 
 namespace {
+
+// How long a hidden file of a save may stay untouched before it counts as left behind.
+constexpr std::chrono::hours kAbandonedSaveAge{1};
 
 // A document without posts gets its first post, which schedules the first silent save.
 void ensureFirstPost(OpContext& c) {
@@ -41,6 +46,8 @@ void opStartup(OpContext& c) {
   c.core.preview().pageLoaded();
   c.core.views().setShown("profile");
   abandonPdfRender(c.core);
+  // A program ended in the middle of an export left its hidden file in the Downloads folder.
+  c.core.exports().start([folder = downloadsFolder()] { removeAbandonedParts(folder, kAbandonedSaveAge); });
   renderLegalSources(c.patch);
   renderAll(c);
   ensureFirstPost(c);
