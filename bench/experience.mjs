@@ -4,9 +4,9 @@
 // animation frame, t1 when the view has applied the answer and layout is done.
 //
 // Capacity: a box `input[data-op="toggleJobRole"]` of the second post card is clicked (the view
-// sends toggleJobRole on 'change'); the core answers with the post's capacity boxes and its
-// activity list redrawn (a ticked capacity adds its generated activities, an unticked one takes
-// them away). The post is scrolled to the top of the window first, as a user ticking it sees it.
+// sends toggleJobRole on 'change'); the core answers with that capacity's boxes and labels and the
+// activities it adds or takes away. The post is scrolled to the top of the window first, as a
+// user ticking it sees it.
 // Cycle: tick the homeroom capacity, tick membership of the methodical commission, untick the
 // first, untick the second; after each cycle the post is as it was.
 // The post's activity list is long, so the group a tick adds lands far below the window. A second
