@@ -1,8 +1,8 @@
 #include "export/downloads.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QDateTime>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
