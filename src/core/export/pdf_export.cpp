@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QMetaObject>
 
 #include "export/downloads.h"
 #include "frame/export_runs.h"
@@ -39,12 +38,6 @@ void endPdfExport(AppCore& core, const PdfExportResult& result, Patch& patch) {
   patch.removeAttr("cvPaper", kRenderMark);
   for (const std::string& toast : result.toasts) patch.toast(toast);
   if (!result.saved) patch.print();
-}
-
-void finishPdfExport(AppCore& core, const PdfExportResult& result) {
-  Patch patch;
-  endPdfExport(core, result, patch);
-  emit core.patchPushed(QString::fromStdString(patch.dump()));
 }
 
 PdfExportResult failure(const std::string& why) {
@@ -139,7 +132,7 @@ void abandonPdfRender(AppCore& core) {
 
 void renderedPdfFailed(AppCore& core, const std::string& token, const std::string& error) {
   if (!core.pdfRenders().take(token)) return;
-  finishPdfExport(core, failure("fișierul randat nu a ajuns: " + error));
+  core.push([&](OpContext& c) { endPdfExport(c.core, failure("fișierul randat nu a ajuns: " + error), c.patch); });
 }
 
 void renderedPdfArrived(AppCore& core, const std::string& token, const std::string& path) {
@@ -153,12 +146,10 @@ void renderedPdfArrived(AppCore& core, const std::string& token, const std::stri
                    exportFileName(text(profile, "fullName"), text(profile, "targetCv"), ".pdf")};
   AppCore* owner = &core;
   core.exports().start([job = std::move(job), owner] {
-    PdfExportResult result = runPdfExport(job);
-    // Back on the interface thread; dropped when the core is gone.
-    QMetaObject::invokeMethod(owner, [owner, result = std::move(result)] {
+    owner->pushLater([result = runPdfExport(job)](OpContext& c) {
       qCDebug(lcPdf, "pdf: annexes appended and saved in %.1f ms", result.mergeMs);
-      finishPdfExport(*owner, result);
-    }, Qt::QueuedConnection);
+      endPdfExport(c.core, result, c.patch);
+    });
   });
 }
 

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QMetaObject>
 
 #include "export/compatible_doc.h"
 #include "export/downloads.h"
@@ -49,16 +48,14 @@ docx::CoreProps coreProps(const Json& state, const std::string& created) {
                          name, created};
 }
 
-void finishWordExport(AppCore& core, const WordExportResult& result) {
+void finishWordExport(OpContext& c, const WordExportResult& result) {
   for (const std::string& line : result.log) logDiagnostic(line);
-  Patch patch;
-  core.exports().end("word", patch);
+  c.core.exports().end("word", c.patch);
   for (const char* id : kWordButtons) {
-    patch.removeAttr(id, "disabled");
-    patch.text(id, kWordLabel);
+    c.patch.removeAttr(id, "disabled");
+    c.patch.text(id, kWordLabel);
   }
-  patch.toast(result.toast);
-  emit core.patchPushed(QString::fromStdString(patch.dump()));
+  c.patch.toast(result.toast);
 }
 
 }  // namespace
@@ -137,10 +134,7 @@ void opExportWord(OpContext& c) {
     auto snapshot = std::make_shared<const Json>(c.state);
     AppCore* core = &c.core;
     runs.start([job = wordExportJob(snapshot, core->annexBytes(snapshot)), core] {
-      WordExportResult result = runWordExport(job);
-      // Back on the interface thread; dropped when the core is gone.
-      QMetaObject::invokeMethod(core, [core, result = std::move(result)] { finishWordExport(*core, result); },
-                                Qt::QueuedConnection);
+      core->pushLater([result = runWordExport(job)](OpContext& c) { finishWordExport(c, result); });
     });
   } catch (...) {
     Patch discarded;

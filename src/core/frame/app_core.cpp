@@ -72,6 +72,10 @@ std::string AppCore::dispatch(const std::string& op, const std::string& payload)
   return run(op, fields, args).dump();
 }
 
+void AppCore::pushLater(std::function<void(OpContext&)> fn) {
+  QMetaObject::invokeMethod(this, [this, fn = std::move(fn)] { push(fn); }, Qt::QueuedConnection);
+}
+
 void AppCore::push(const std::function<void(OpContext&)>& fn) {
   Patch patch;
   const Json none = Json::object();

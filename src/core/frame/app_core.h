@@ -44,6 +44,9 @@ class AppCore : public QObject {
   // Runs work that finished later (an import, a file choice) as an operation without form fields
   // and pushes its patch to the view.
   void push(const std::function<void(OpContext&)>& fn);
+  // The same from any thread (work done on a worker): `fn` runs on the interface thread, later;
+  // it is dropped when the core is gone by then.
+  void pushLater(std::function<void(OpContext&)> fn);
 
   // Bytes under app://localhost/media/…: the portrait, the annex images of the preview and the
   // picture being framed.

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMetaObject>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -48,11 +47,6 @@ void showProgress(Patch& patch, const std::string& line, long long value, long l
                             std::to_string(value) + "\"></progress>");
 }
 
-// Runs `fn` on the interface thread as work finished later.
-void later(AppCore* core, std::function<void(OpContext&)> fn) {
-  QMetaObject::invokeMethod(core, [core, fn = std::move(fn)] { core->push(fn); }, Qt::QueuedConnection);
-}
-
 // ---- export ----
 
 struct ExportJob {
@@ -69,7 +63,7 @@ SavedFile runExport(AppCore* core, const ExportJob& job) {
     const std::string id = text(record, "id");
     if (!job.withContent.count(id)) return std::nullopt;
     ++done;
-    later(core, [done, total](OpContext& c) {
+    core->pushLater([done, total](OpContext& c) {
       showProgress(c.patch, "Se exportă anexa " + std::to_string(done) + " din " + std::to_string(total),
                    static_cast<long long>(done - 1), static_cast<long long>(total));
     });
@@ -131,7 +125,7 @@ bool readImport(AppCore* core, ImportRun& run, AnnexStaging& staging) {
     if (now - last >= kProgressEvery && percent != shown) {
       last = now;
       shown = percent;
-      later(core, [percent](OpContext& c) {
+      core->pushLater([percent](OpContext& c) {
         showProgress(c.patch, "Se citește fișierul de date: " + std::to_string(percent) + "%", percent, 100);
       });
     }
@@ -183,7 +177,7 @@ void opExportJson(OpContext& c) {
     AppCore* core = &c.core;
     runs.start([core, job] {
       const SavedFile saved = runExport(core, *job);
-      later(core, [saved](OpContext& c) { finishExport(c, saved); });
+      core->pushLater([saved](OpContext& c) { finishExport(c, saved); });
     });
   } catch (...) {
     runs.end(kExportKind);  // the button must work again
