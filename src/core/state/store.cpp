@@ -12,15 +12,26 @@ namespace {
 
 constexpr const char* kDocumentSchema = "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value TEXT NOT NULL);";
 
+// The annexes' two tables, of the same columns: the stored annexes, and those of a data file set
+// aside until the whole file has been read.
+const char* annexTableName(AnnexTable table) {
+  return table == AnnexTable::Stored ? "attachments" : "attachments_incoming";
+}
+
 // auto_vacuum only takes effect on a file without tables: a new annex file is created with it.
-constexpr const char* kAnnexSchema =
-    "PRAGMA auto_vacuum=INCREMENTAL;"
-    "CREATE TABLE IF NOT EXISTS attachments (id TEXT PRIMARY KEY, bytes BLOB NOT NULL,"
-    " name TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '', size INTEGER NOT NULL DEFAULT 0,"
-    " mime TEXT NOT NULL DEFAULT '', version TEXT NOT NULL DEFAULT '');"
-    "CREATE TABLE IF NOT EXISTS attachments_incoming (id TEXT PRIMARY KEY, bytes BLOB NOT NULL,"
-    " name TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '', size INTEGER NOT NULL DEFAULT 0,"
-    " mime TEXT NOT NULL DEFAULT '', version TEXT NOT NULL DEFAULT '');";
+const std::string& annexSchema() {
+  static const std::string schema = [] {
+    std::string sql = "PRAGMA auto_vacuum=INCREMENTAL;";
+    for (const AnnexTable table : {AnnexTable::Stored, AnnexTable::Incoming}) {
+      sql += std::string("CREATE TABLE IF NOT EXISTS ") + annexTableName(table) +
+             " (id TEXT PRIMARY KEY, bytes BLOB NOT NULL, name TEXT NOT NULL DEFAULT '',"
+             " type TEXT NOT NULL DEFAULT '', size INTEGER NOT NULL DEFAULT 0,"
+             " mime TEXT NOT NULL DEFAULT '', version TEXT NOT NULL DEFAULT '');";
+    }
+    return sql;
+  }();
+  return schema;
+}
 
 // The WAL file is cut back to this size after each checkpoint, so one large annex does not leave
 // a journal of its size behind.
@@ -87,7 +98,7 @@ bool Store::openAndCheck(const std::string& path, StoreLayout layout, std::strin
     return false;
   }
   sqlite3_busy_timeout(db_, 2000);
-  bool ok = exec(layout == StoreLayout::Annexes ? kAnnexSchema : "SELECT 1 FROM sqlite_master LIMIT 1;", error) &&
+  bool ok = exec(layout == StoreLayout::Annexes ? annexSchema().c_str() : "SELECT 1 FROM sqlite_master LIMIT 1;", error) &&
             exec("PRAGMA journal_mode=WAL;", error) && exec(kConnectionPragmas, error);
   if (ok && layout == StoreLayout::Document) {
     Statement check(db_, "PRAGMA quick_check");
@@ -183,11 +194,9 @@ bool Store::remove(const std::string& key, std::string* error) {
 bool Store::putAttachment(const std::string& id, const StoredAttachment& a, std::string_view bytes,
                           std::string* error, AnnexTable table) {
   if (!db_) return fail(db_, error);
-  Statement s(db_, table == AnnexTable::Stored
-                       ? "INSERT OR REPLACE INTO attachments (id, bytes, name, type, size, mime, version)"
-                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"
-                       : "INSERT OR REPLACE INTO attachments_incoming (id, bytes, name, type, size, mime, version)"
-                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+  const std::string sql = std::string("INSERT OR REPLACE INTO ") + annexTableName(table) +
+                          " (id, bytes, name, type, size, mime, version) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+  Statement s(db_, sql.c_str());
   if (!s.ok()) return fail(db_, error);
   s.bind(1, id);
   s.bindBlob(2, bytes);
