@@ -1,5 +1,7 @@
 #include "state/data_file.h"
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -30,26 +32,6 @@ constexpr auto kDecode = decodeTable();
 
 bool isAsciiBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 
-// Appends the base64 form of `bytes` (a multiple of 3 long, except for the last piece).
-void appendBase64(std::string& out, std::string_view bytes) {
-  size_t i = 0;
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  for (; i + 3 <= bytes.size(); i += 3) {
-    const unsigned v = unsigned(p[i]) << 16 | unsigned(p[i + 1]) << 8 | p[i + 2];
-    out += kAlphabet[v >> 18];
-    out += kAlphabet[(v >> 12) & 63];
-    out += kAlphabet[(v >> 6) & 63];
-    out += kAlphabet[v & 63];
-  }
-  if (const size_t rest = bytes.size() - i; rest > 0) {
-    const unsigned v = unsigned(p[i]) << 16 | (rest == 2 ? unsigned(p[i + 1]) << 8 : 0);
-    out += kAlphabet[v >> 18];
-    out += kAlphabet[(v >> 12) & 63];
-    out += rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
-    out += '=';
-  }
-}
-
 // ---- writing ----
 
 class Output {
@@ -61,7 +43,6 @@ class Output {
     if (buffer_.size() >= kChunk) flush();
   }
   void put(char c) { put(std::string_view(&c, 1)); }
-  std::string& buffer() { return buffer_; }
   bool flush() {
     if (ok_ && !buffer_.empty()) ok_ = write_(buffer_);
     buffer_.clear();
@@ -147,7 +128,9 @@ class Writer {
     constexpr size_t kPiece = 3 * (kChunk / 4);
     const std::string_view bytes = content.bytes;
     for (size_t at = 0; at < bytes.size() && out_.ok(); at += kPiece) {
-      appendBase64(out_.buffer(), bytes.substr(at, kPiece));
+      const std::string_view piece = bytes.substr(at, kPiece);  // a multiple of 3 long, but the last
+      const QByteArray encoded = QByteArray::fromRawData(piece.data(), qsizetype(piece.size())).toBase64();
+      out_.put(std::string_view(encoded.constData(), size_t(encoded.size())));
       out_.flush();
     }
     out_.put('"');
