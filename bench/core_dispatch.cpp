@@ -20,8 +20,9 @@
 
 #include "compose/europass_model.h"
 #include "compose/preview_markup.h"
-#include "frame/app_core.h"
-#include "frame/patch.h"
+#include "panels/app_tables.h"
+#include "runtime/app_core.h"
+#include "runtime/patch.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ int main(int argc, char* argv[]) {
       return 2;
     }
     const std::string label = arg.substr(0, eq);
-    cv::AppCore* core = cores.emplace_back(std::make_unique<cv::AppCore>(arg.substr(eq + 1))).get();
+    cv::AppCore* core = cores.emplace_back(std::make_unique<cv::AppCore>(arg.substr(eq + 1), cv::appTables())).get();
     core->dispatch("startup", "{}");
     const struct {
       const char* name;

@@ -6,9 +6,10 @@
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
-#include "frame/app_core.h"
+#include "panels/app_tables.h"
+#include "platform/platform.h"
+#include "runtime/app_core.h"
 #include "host/asset_scheme.h"
 #include "host/main_window.h"
 #include "host/termination.h"
@@ -36,7 +37,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 int main(int argc, char* argv[]) {
   previousHandler = qInstallMessageHandler(messageHandler);
   // The engine's sandbox cannot run as root; only then is it switched off.
-  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  if (cv::platform::runningAsAdministrator()) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   host::AssetSchemeHandler::registerScheme();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
@@ -53,7 +54,7 @@ int main(int argc, char* argv[]) {
 
   const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   if (dataDir.isEmpty()) failStart(QStringLiteral("dosarul de date al utilizatorului nu este disponibil"));
-  cv::AppCore core(dataDir.toStdString());
+  cv::AppCore core(dataDir.toStdString(), cv::appTables());
   host::MainWindow window(core);
   QObject::connect(&window, &host::MainWindow::startFailed, &app, [](const QString& reason) { failStart(reason); });
   host::quitOnTerminationSignals(&app);
@@ -61,5 +62,6 @@ int main(int argc, char* argv[]) {
   window.load();
   const int status = app.exec();
   core.flush();  // the window closed or the session ended: write what is pending
+  host::terminationSaved();
   return status;
 }

@@ -6,7 +6,7 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
-#include "frame/app_core.h"
+#include "runtime/app_core.h"
 #include "host/asset_lookup.h"
 
 namespace host {

@@ -1,6 +1,6 @@
 #include "host/bridge.h"
 
-#include "frame/app_core.h"
+#include "runtime/app_core.h"
 
 namespace host {
 

@@ -6,7 +6,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
-#include "frame/app_core.h"
+#include "runtime/app_core.h"
 #include "host/asset_scheme.h"
 #include "host/bridge.h"
 #include "host/rendered_pdf.h"

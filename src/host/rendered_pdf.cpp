@@ -5,8 +5,9 @@
 #include <QLoggingCategory>
 #include <QWebEngineDownloadRequest>
 
-#include "export/pdf_export.h"
-#include "frame/app_core.h"
+#include "panels/pdf_export_ops.h"
+#include "panels/pdf_renders.h"
+#include "runtime/app_core.h"
 
 namespace host {
 
@@ -14,9 +15,9 @@ Q_LOGGING_CATEGORY(lcPdfDownload, "vernadil.pdf", QtWarningMsg)
 
 void receiveDownload(cv::AppCore& core, QWebEngineDownloadRequest* download) {
   const std::string name = download->suggestedFileName().toStdString();
-  const std::string token = core.pdfRenders().tokenOf(name);
+  const std::string token = core.part<cv::PdfRenders>().tokenOf(name);
   if (token.empty()) return;  // not accepted: the engine cancels it
-  const QString folder = QString::fromStdString(core.pdfRenders().folder());
+  const QString folder = QString::fromStdString(core.part<cv::PdfRenders>().folder());
   QDir().mkpath(folder);
   download->setDownloadDirectory(folder);
   download->setDownloadFileName(QString::fromStdString(name));

@@ -7,10 +7,10 @@
 #include <QStandardPaths>
 #include <QWebEngineView>
 
-#include "frame/app_core.h"
+#include "runtime/app_core.h"
 #include "host/asset_scheme.h"
 #include "host/external_links.h"
-#include "state/diagnostic_log.h"
+#include "base/diagnostic_log.h"
 
 namespace host {
 

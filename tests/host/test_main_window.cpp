@@ -5,13 +5,14 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
-#include "frame/app_core.h"
+#include "panels/app_tables.h"
+#include "runtime/app_core.h"
 #include "host/asset_scheme.h"
 #include "host/main_window.h"
 
 TEST(MainWindow, OpensCentredAt1440x900AndHoldsItsMinimumSize) {
   QTemporaryDir data;
-  cv::AppCore core(data.path().toStdString());
+  cv::AppCore core(data.path().toStdString(), cv::appTables());
   host::MainWindow window(core);
   window.show();
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Vernadil – ZE Vuveveze"));

@@ -6,7 +6,8 @@
 
 #include "compose/europass_model.h"
 #include "compose/preview_markup.h"
-#include "frame/app_core.h"
+#include "panels/app_tables.h"
+#include "runtime/app_core.h"
 #include "qt_app.h"
 
 struct Core {
@@ -14,7 +15,7 @@ struct Core {
   std::unique_ptr<cv::AppCore> core;
   Core() {
     ensureQtApp();
-    core = std::make_unique<cv::AppCore>(dir.path().toStdString());
+    core = std::make_unique<cv::AppCore>(dir.path().toStdString(), cv::appTables());
   }
   cv::Patch run(const std::string& op, const Json& fields = Json::object(), const Json& args = Json::object()) {
     return core->run(op, fields, args);

@@ -125,11 +125,11 @@ TEST(AnnexPanel, AChoiceWithoutPdfOrPictureImportsNothing) {
 
 TEST(AnnexPanel, SummaryLine) {
   Json state = cv::emptyState();
-  EXPECT_EQ(cv::attachmentSummary(state), "Nu ați importat încă anexe.");
+  EXPECT_EQ(cv::annexSummary(state), "Nu ați importat încă anexe.");
   state["attachments"] = Json::array({attachment("1", "image/png"), attachment("2", "image/jpeg"),
                                       attachment("3", "application/pdf"), attachment("4", "text/plain"),
                                       attachment("5", "")});
-  EXPECT_EQ(cv::attachmentSummary(state),
+  EXPECT_EQ(cv::annexSummary(state),
             "5 fișiere: 2 imagini și 1 PDF. PDF-urile bifate vor fi alipite automat la exportul PDF.");
   Patch p;
   cv::renderAttachments(state, p);
@@ -192,8 +192,8 @@ TEST(AnnexPanel, RemovedBytesGoOnceTheDocumentWithoutThemIsSaved) {
 TEST(AnnexPanel, StartUpMovesDataUrlsIntoTheStoreAndDropsBytesNoDocumentNames) {
   Core c;
   const std::string image = png(4, 2).toBase64().toStdString();
-  c.core->annexes().storeNow("orphan", cv::StoredAttachment{{}, "o.pdf", "application/pdf", 1, "application/pdf", {}}, "o");
-  c.core->annexes().storeNow("kept", cv::StoredAttachment{{}, "k.pdf", "application/pdf", 1, "application/pdf", {}}, "%PDF k");
+  c.core->annexes().storeNow("orphan", cv::StoredAnnex{{}, "o.pdf", "application/pdf", 1, "application/pdf", {}}, "o");
+  c.core->annexes().storeNow("kept", cv::StoredAnnex{{}, "k.pdf", "application/pdf", 1, "application/pdf", {}}, "%PDF k");
   c.core->store().put(cv::STORAGE_KEY, Json{{"attachments", Json::array({
       Json{{"id", "old"}, {"name", "scan.png"}, {"type", "image/png"}, {"size", 70},
            {"dataUrl", "data:image/png;base64," + image}},
@@ -219,7 +219,7 @@ TEST(AnnexPanel, StartUpMovesDataUrlsIntoTheStoreAndDropsBytesNoDocumentNames) {
 
 TEST(AnnexPanel, BytesAreKeptWhenTheSavedDocumentCannotBeRead) {
   Core c;
-  c.core->annexes().storeNow("a", cv::StoredAttachment{{}, "a.pdf", "application/pdf", 1, "application/pdf", {}}, "a");
+  c.core->annexes().storeNow("a", cv::StoredAnnex{{}, "a.pdf", "application/pdf", 1, "application/pdf", {}}, "a");
   c.core->store().put(cv::STORAGE_KEY, "{not json");
   c.run("startup");
   c.core->annexes().waitIdle();

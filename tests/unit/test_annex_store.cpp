@@ -11,6 +11,7 @@
 
 #include "qt_app.h"
 #include "state/annex_file.h"
+#include "state/annex_staging.h"
 #include "state/annex_store.h"
 
 namespace cv {
@@ -100,7 +101,7 @@ TEST(AnnexStore, ReadsFromOtherThreadsWhileTheWorkerWrites) {
   Fixture t;
   AnnexStore s(t.path());
   const std::string small(70000, 's');
-  s.storeNow("small", StoredAttachment{{}, "s.pdf", "application/pdf", 70000, "application/pdf", {}}, small);
+  s.storeNow("small", StoredAnnex{{}, "s.pdf", "application/pdf", 70000, "application/pdf", {}}, small);
   Recorder rec;
   s.importFiles({{"big", t.sparse("big.pdf", 15 * 1024 * 1024), "big.pdf", "application/pdf"}}, rec.callbacks());
   std::atomic<int> good{0};
@@ -137,7 +138,7 @@ TEST(AnnexStore, WhenTheDiskFailsTheBytesStayInMemoryForThisRun) {
 TEST(AnnexStore, KeepOnlyDeletesWhatNoDocumentNamesButSparesImportsInProgress) {
   Fixture t;
   AnnexStore s(t.path());
-  for (const char* id : {"a", "b", "c"}) s.storeNow(id, StoredAttachment{{}, id, "image/png", 3, "image/png", {}}, id);
+  for (const char* id : {"a", "b", "c"}) s.storeNow(id, StoredAnnex{{}, id, "image/png", 3, "image/png", {}}, id);
   Recorder rec;
   s.importFiles({{"x", t.file("x.pdf", "%PDF x"), "x.pdf", "application/pdf"}}, rec.callbacks());
   s.keepOnly({"a"});  // runs after the import on the worker: x has no record yet, it stays
@@ -176,7 +177,7 @@ TEST(AnnexStore, ADamagedFileIsMovedAsideAndAFreshOneUsed) {
   EXPECT_TRUE(s.openResult().ok);
   EXPECT_FALSE(s.openResult().movedAside.empty());
   EXPECT_TRUE(QFile::exists(QString::fromStdString(s.openResult().movedAside)));
-  s.storeNow("n", StoredAttachment{{}, "n.pdf", "application/pdf", 1, "application/pdf", {}}, "n");
+  s.storeNow("n", StoredAnnex{{}, "n.pdf", "application/pdf", 1, "application/pdf", {}}, "n");
   EXPECT_EQ(bytesOf(s, "n"), "n");
   EXPECT_FALSE(s.openResult().inMemory);
 }
@@ -187,7 +188,7 @@ struct StagedFile {
   bool whole = true;                                         // the file was read to its end
   bool operator()(AnnexStaging& staging) const {
     for (const auto& [id, bytes] : annexes) {
-      if (!staging.put(id, StoredAttachment{{}, id + ".pdf", "application/pdf", static_cast<long long>(bytes.size()),
+      if (!staging.put(id, StoredAnnex{{}, id + ".pdf", "application/pdf", static_cast<long long>(bytes.size()),
                                             "application/pdf", {}},
                        bytes)) {
         return false;
@@ -219,7 +220,7 @@ StagedImport runStaged(AnnexStore& s, const StagedFile& file) {
 TEST(AnnexStore, ADataFilesAnnexesReplaceTheStoredOnesOnlyOnceTheWholeFileIsRead) {
   Fixture t;
   AnnexStore s(t.path());
-  const StoredAttachment pdf{{}, "x.pdf", "application/pdf", 4, "application/pdf", {}};
+  const StoredAnnex pdf{{}, "x.pdf", "application/pdf", 4, "application/pdf", {}};
   s.storeNow("same", pdf, "%PDF same");
   s.storeNow("other", pdf, "%PDF old");
   s.storeNow("kept", pdf, "%PDF kept");
@@ -272,9 +273,9 @@ TEST(AnnexStore, RowsSetAsideByAReadingCutShortGoAtTheNextStart) {
   {
     Store db;
     ASSERT_TRUE(db.open(t.path(), StoreLayout::Annexes).ok);
-    const StoredAttachment pdf{{}, "x.pdf", "application/pdf", 4, "application/pdf", {}};
-    ASSERT_TRUE(db.putAttachment("a", pdf, "%PDF a"));
-    ASSERT_TRUE(db.putAttachment("a", pdf, "%PDF b", nullptr, AnnexTable::Incoming));
+    const StoredAnnex pdf{{}, "x.pdf", "application/pdf", 4, "application/pdf", {}};
+    ASSERT_TRUE(db.putAnnex("a", pdf, "%PDF a"));
+    ASSERT_TRUE(db.putAnnex("a", pdf, "%PDF b", nullptr, AnnexTable::Incoming));
   }
   EXPECT_EQ(incomingRows(t.path()), 1);
   AnnexStore s(t.path());

@@ -3,7 +3,7 @@
 // roles held, and the language lines with their em dash.
 #include <gtest/gtest.h>
 
-#include "frame/static_fields.h"
+#include "panels/static_fields.h"
 #include "library/competences.h"
 #include "library/studies.h"
 #include "state/cv_state.h"

@@ -44,48 +44,6 @@ TEST(DocumentOps, TheSheetIsDrawnWhenShownAndRedrawnOnlyWhenItChanges) {
   EXPECT_NE(c.run("navigate", {}, {{"panel", "preview"}}).find("html", "cvPaper").find("Dan"), std::string::npos);
 }
 
-// Applies the sheet's splice steps to a list of children, each `<i>x</i>`.
-std::vector<std::string> applySplices(std::vector<std::string> children, const cv::Patch& p) {
-  for (const Json& s : p.steps()) {
-    EXPECT_EQ(s[0], "splice");
-    const size_t from = s[2], count = s[3];
-    const std::string markup = s[4];
-    children.erase(children.begin() + from, children.begin() + from + count);
-    std::vector<std::string> added;
-    for (size_t at = 0; at < markup.size(); at = markup.find("</i>", at) + 4) added.push_back(markup.substr(at, markup.find("</i>", at) + 4 - at));
-    children.insert(children.begin() + from, added.begin(), added.end());
-  }
-  return children;
-}
-
-TEST(DocumentOps, SheetChangesReplaceOnlyTheChildrenThatChanged) {
-  const auto kids = [](std::string_view letters) {
-    std::vector<std::string> out;
-    for (char ch : letters) out.push_back(std::string("<i>") + ch + "</i>");
-    return out;
-  };
-  struct Case {
-    const char *before, *after;
-    size_t replaced;  // children sent again
-  } cases[] = {
-      {"abcde", "abcde", 0}, {"abcde", "abXde", 1}, {"", "abc", 3},        {"abc", "", 0},
-      {"abcde", "XbcdY", 2}, {"abcde", "acde", 0},  {"abcde", "abcXYde", 2}, {"abc", "cab", 1},
-      {"aaaa", "aa", 0},     {"abcabc", "abXabY", 2},
-  };
-  for (const Case& k : cases) {
-    cv::Patch p;
-    cv::spliceChanged(p, "cvEuro", 0, kids(k.before), kids(k.after));
-    EXPECT_EQ(applySplices(kids(k.before), p), kids(k.after)) << k.before << " -> " << k.after;
-    size_t sent = 0;
-    for (const Json& s : p.steps()) sent += s[4].get<std::string>().size() / 8;
-    EXPECT_EQ(sent, k.replaced) << k.before << " -> " << k.after;
-  }
-  // After the wrapper, the annex pages count from 1.
-  cv::Patch p;
-  cv::spliceChanged(p, "cvPaper", 1, kids("ab"), kids("b"));
-  EXPECT_EQ(p.steps()[0].dump(), R"(["splice","cvPaper",1,1,""])");
-}
-
 TEST(DocumentOps, ExplicitSaveReportsSuccessAndFailure) {
   Core c;
   c.run("startup");

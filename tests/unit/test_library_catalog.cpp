@@ -8,7 +8,7 @@
 #include "library/competences.h"
 #include "library/library_catalog.h"
 #include "state/cv_state.h"
-#include "text_rules.h"
+#include "base/text_rules.h"
 
 namespace cv {
 namespace {

@@ -3,6 +3,8 @@
 // activity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core_fixture.h"
 #include "library/library_catalog.h"
 #include "state/persistence.h"
@@ -17,39 +19,67 @@ size_t count(const std::string& hay, const std::string& needle) {
   return n;
 }
 
-// The ids of the cards a patch leaves displayed: from the list's markup when it is drawn, else
-// from the class steps that show and hide its cards.
-std::vector<std::string> shownCards(const cv::Patch& p) {
+// The ids of the list's items that a patch leaves displayed: every drawing of the list or search
+// hides them all, then shows those that pass.
+std::vector<std::string> shownItems(const cv::Patch& p) {
   std::vector<std::string> ids;
-  const auto idsIn = [&](const std::string& text, size_t from, size_t to) {
-    for (size_t at = text.find("data-card=", from); at < to; at = text.find("data-card=", at + 1)) {
-      const size_t open = at + 11, close = text.find(text[at + 10], open);
-      ids.push_back(text.substr(open, close - open));
-    }
-  };
-  const std::string html = p.find("html", "libraryList");
-  if (!html.empty()) {
-    for (size_t at = html.find("<article"); at != std::string::npos; at = html.find("<article", at + 1)) {
-      const size_t end = html.find('>', at);
-      if (html.substr(at, end - at).find(" off\"") == std::string::npos) idsIn(html, at, end);
-    }
-    return ids;
-  }
+  const std::string all = R"([id="libraryList"] > *)", some = R"([id="libraryList"] > :is()";
   for (const Json& step : p.steps()) {
-    const std::string selector = step.size() == 4 ? cv::textOf(step[1]) : "";
-    if (step[0] == "class" && step[3] == false && selector.starts_with("#libraryList > .lib-card:is(")) {
-      idsIn(selector, 0, selector.size());
+    if (step[0] != "class" || step[2] != "off") continue;
+    const std::string selector = cv::textOf(step[1]);
+    if (step[3] == true && selector == all) ids.clear();
+    if (step[3] != false || !selector.starts_with(some)) continue;
+    for (size_t at = selector.find("[id=\"", some.size()); at != std::string::npos; at = selector.find("[id=\"", at + 1)) {
+      const size_t open = at + 5, close = selector.find('"', open);
+      ids.push_back(selector.substr(open, close - open));
     }
   }
   return ids;
 }
 
+// The library items whose cards a patch leaves displayed.
+std::vector<std::string> shownCards(const cv::Patch& p) {
+  std::vector<std::string> cards;
+  for (const std::string& id : shownItems(p)) {
+    if (id.starts_with("libcard-")) cards.push_back(id.substr(8));
+  }
+  return cards;
+}
+
 // Whether the patch shows the list's empty text.
 bool showsEmptyText(const cv::Patch& p) {
+  const std::vector<std::string> ids = shownItems(p);
+  return std::find(ids.begin(), ids.end(), "libraryEmpty") != ids.end();
+}
+
+// The cards the page holds after a patch: what a drawing of the whole list sends, less the cards
+// it removes, with those it inserts.
+std::vector<std::string> cardsAfter(std::vector<std::string> cards, const cv::Patch& p) {
+  const auto idsIn = [](const std::string& markup) {
+    std::vector<std::string> ids;
+    for (size_t at = markup.find("id=\"libcard-"); at != std::string::npos; at = markup.find("id=\"libcard-", at + 1)) {
+      ids.push_back(markup.substr(at + 4, markup.find('"', at + 4) - at - 4));
+    }
+    return ids;
+  };
   for (const Json& step : p.steps()) {
-    if (step[0] == "class" && step[1] == "#libraryEmpty") return step[3] == false;
+    if (step[0] == "html" && step[1] == "libraryList") cards = idsIn(step[2]);
+    if (step[0] == "remove") std::erase(cards, cv::textOf(step[1]));
+    if (step[0] != "insert") continue;
+    const std::vector<std::string> added = idsIn(step[3]);
+    auto at = step[2] == "beforeend" ? cards.end() : std::find(cards.begin(), cards.end(), cv::textOf(step[1]));
+    cards.insert(at, added.begin(), added.end());
   }
-  return has(p.find("html", "libraryList"), "<p class=\"empty\" id=\"libraryEmpty\">");
+  return cards;
+}
+
+// The markup of the cards a patch sends, whole or inserted.
+std::string sentCards(const cv::Patch& p) {
+  std::string out = p.find("html", "libraryList");
+  for (const Json& step : p.steps()) {
+    if (step[0] == "insert") out += cv::textOf(step[3]);
+  }
+  return out;
 }
 
 Json form(const std::string& search = "", const std::string& category = "all", const std::string& destination = "all") {
@@ -177,7 +207,7 @@ TEST(LibraryPanel, TicksSurviveSearchesAndSelectVisibleAddsToThem) {
   const cv::Patch searched = c.run("librarySearch", form("examene"));
   // A search draws no card: it hides them all, then shows those that pass.
   EXPECT_EQ(searched.find("html", "libraryList"), "");
-  EXPECT_EQ(searched.steps()[0].dump(), R"(["class","#libraryList > .lib-card","off",true])");
+  EXPECT_EQ(searched.steps()[0].dump(), R"(["class","[id=\"libraryList\"] > *","off",true])");
   EXPECT_EQ(shownCards(searched), (std::vector<std::string>{"lib_exam_prep", "lib_contest_results"}));
   EXPECT_FALSE(showsEmptyText(searched));
   EXPECT_EQ(searched.find("html", "librarySelectionStatus"), "");  // the ticks did not change
@@ -215,11 +245,14 @@ TEST(LibraryPanel, AChipSearchesSelectsTheFieldAndClearingEmptiesIt) {
 TEST(LibraryPanel, AChangeOfProfileReplacesItsRowsAndTheFilterFallsBack) {
   Core c;
   c.run("startup");
-  c.show("library");
+  const std::vector<std::string> before = cardsAfter({}, c.show("library"));
+  ASSERT_EQ(before.size(), 17u);
   const cv::Patch changed = c.run("teachingProfileChanged", {{"teachingProfile", "primary"}, {"libCategory", "all"}});
   EXPECT_TRUE(has(changed.find("html", "libCategory"), ">Specific profilului didactic</option>"));
-  EXPECT_TRUE(has(changed.find("html", "libraryList"), "<article class=\"lib-card profile\""));
-  EXPECT_TRUE(has(changed.find("html", "libraryList"), "Recomandat profilului activ"));
+  EXPECT_TRUE(has(sentCards(changed), "<article class=\"lib-card profile\""));
+  EXPECT_TRUE(has(sentCards(changed), "Recomandat profilului activ"));
+  const std::vector<std::string> primary = cardsAfter(before, changed);
+  EXPECT_EQ(primary.size(), cv::currentLibraryData(c.profile()).size());
   const std::string profileItem = cv::currentLibraryData(c.profile()).front().id;
   tick(c, profileItem);
   Json fields = form("", "Specific profilului didactic");
@@ -228,7 +261,7 @@ TEST(LibraryPanel, AChangeOfProfileReplacesItsRowsAndTheFilterFallsBack) {
   const cv::Patch back = c.run("teachingProfileChanged", fields);
   EXPECT_FALSE(has(back.find("html", "libCategory"), "Specific"));
   EXPECT_EQ(back.find("value", "libCategory"), "all");
-  EXPECT_EQ(count(back.find("html", "libraryList"), "<article"), 17u);
+  EXPECT_EQ(cardsAfter(primary, back), before);
   // The tick left behind still counts but has no token; the next addition drops it.
   const std::string status = back.find("html", "librarySelectionStatus");
   EXPECT_TRUE(status.starts_with("<strong>1</strong> selecții păstrate:"));

@@ -14,12 +14,14 @@
 #include <utility>
 
 #include "core_fixture.h"
-#include "temp_home.h"
 #include "export/downloads.h"
-#include "frame/export_runs.h"
 #include "export/pdf_export.h"
 #include "export/pdf_merge.h"
+#include "panels/pdf_export_ops.h"
+#include "panels/pdf_renders.h"
+#include "runtime/export_runs.h"
 #include "state/cv_state.h"
+#include "temp_home.h"
 
 namespace cv {
 namespace {
@@ -266,7 +268,7 @@ TEST_F(PdfExportOperation, DrawsTheSheetAsksForARenderAndSavesWhatArrives) {
   // Edits made meanwhile do not enter the file: the name is the snapshot's.
   c.state()["profile"]["fullName"] = "Altcineva";
 
-  PdfRenders& renders = c.core->pdfRenders();
+  PdfRenders& renders = c.core->part<PdfRenders>();
   EXPECT_EQ(renders.tokenOf("alt.pdf"), "");
   EXPECT_EQ(renders.tokenOf(PdfRenders::fileName(token)), token);
   const QString rendered = QString::fromStdString(renders.folder()) + "/r.pdf";
@@ -304,7 +306,7 @@ TEST_F(PdfExportOperation, AFailedRenderEndsInThePrintDialog) {
   EXPECT_NE(steps.find(R"(["toast","Exportul PDF direct nu a reușit. Se deschide dialogul de tipărire."],["print"])"),
             std::string::npos);
   // The render is no longer awaited: its file, should it come, is dropped; a new export may start.
-  EXPECT_EQ(c.core->pdfRenders().tokenOf(PdfRenders::fileName(token)), "");
+  EXPECT_EQ(c.core->part<PdfRenders>().tokenOf(PdfRenders::fileName(token)), "");
   // A download the engine could not finish ends the same way, as a pushed patch.
   PushedPatches pushed(*c.core);
   const std::string second = renderToken(c.run("exportPdf"));
@@ -326,7 +328,7 @@ TEST_F(PdfExportOperation, ANewPageGivesUpTheRenderTheOldOneWasMaking) {
   ASSERT_FALSE(token.empty());
   EXPECT_TRUE(c.run("exportPdf").empty());  // running
   c.run("startup");                         // the page was loaded again mid-export
-  EXPECT_EQ(c.core->pdfRenders().tokenOf(PdfRenders::fileName(token)), "");
+  EXPECT_EQ(c.core->part<PdfRenders>().tokenOf(PdfRenders::fileName(token)), "");
   EXPECT_FALSE(c.core->exports().running("pdf"));
   const std::string again = renderToken(c.run("exportPdf"));  // the new page's buttons work
   EXPECT_FALSE(again.empty());

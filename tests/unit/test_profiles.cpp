@@ -9,7 +9,7 @@
 
 #include "content/profile_catalog.h"
 #include "content/profile_lookup.h"
-#include "text_rules.h"
+#include "base/text_rules.h"
 
 namespace cv {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "content/role_catalog.h"
 #include "state/cv_state.h"
-#include "text_rules.h"
+#include "base/text_rules.h"
 
 namespace cv {
 namespace {

@@ -48,28 +48,28 @@ TEST(Store, AnnexLayoutKeepsBytesAndListsThemWithoutReadingThem) {
   {
     cv::Store s;
     ASSERT_TRUE(s.open(t.path(), cv::StoreLayout::Annexes).ok);
-    EXPECT_TRUE(s.putAttachment("a1", {{}, "x.png", "image/png", 2500000, "image/jpeg", "v1"}, bytes));
-    EXPECT_TRUE(s.putAttachment("a2", {"%PDF", "y.pdf", "application/pdf", 4, "application/pdf", "v2"}));
-    EXPECT_TRUE(s.putAttachment("a2", {"%PDF-2", "y.pdf", "application/pdf", 6, "application/pdf", "v3"}));
+    EXPECT_TRUE(s.putAnnex("a1", {{}, "x.png", "image/png", 2500000, "image/jpeg", "v1"}, bytes));
+    EXPECT_TRUE(s.putAnnex("a2", {"%PDF", "y.pdf", "application/pdf", 4, "application/pdf", "v2"}));
+    EXPECT_TRUE(s.putAnnex("a2", {"%PDF-2", "y.pdf", "application/pdf", 6, "application/pdf", "v3"}));
   }
   cv::Store s;
   ASSERT_TRUE(s.open(t.path(), cv::StoreLayout::Annexes).ok);
-  const auto index = s.attachmentIndex();
+  const auto index = s.annexIndex();
   ASSERT_TRUE(index);
   ASSERT_EQ(index->size(), 2u);
   EXPECT_EQ((*index)[0].id, "a1");
   EXPECT_EQ((*index)[0].length, 9);
   EXPECT_EQ((*index)[0].mime, "image/jpeg");
   EXPECT_EQ((*index)[1].version, "v3");
-  const auto a = s.attachment("a1");
+  const auto a = s.annex("a1");
   ASSERT_TRUE(a);
   EXPECT_EQ(a->bytes, bytes);
   EXPECT_EQ(a->type, "image/png");  // the record's type, while the bytes are a JPEG
   EXPECT_EQ(a->size, 2500000);
-  EXPECT_TRUE(s.removeAttachment("a1"));
-  EXPECT_FALSE(s.attachment("a1"));
-  EXPECT_TRUE(s.clearAttachments());
-  EXPECT_TRUE(s.attachmentIndex()->empty());
+  EXPECT_TRUE(s.removeAnnex("a1"));
+  EXPECT_FALSE(s.annex("a1"));
+  EXPECT_TRUE(s.clearAnnexes());
+  EXPECT_TRUE(s.annexIndex()->empty());
 }
 
 TEST(Store, ADamagedFileIsMovedAsideNeverDeleted) {

@@ -48,7 +48,7 @@ TEST(StoreCrash, KilledWritersLeaveAnIntactStoreWithAWholeValue) {
       if (!store.open(path).ok) _exit(2);
       for (long n = lastSeen + 1;; ++n) {
         store.put("doc", valueFor(n));
-        store.putAttachment("a", {std::string(size_t(100000), char(n % 251)), "a.png", "image/png", 100000});
+        store.putAnnex("a", {std::string(size_t(100000), char(n % 251)), "a.png", "image/png", 100000});
       }
     }
     usleep(useconds_t(std::uniform_int_distribution<int>(5, 60)(rng) * 1000));

@@ -1,7 +1,7 @@
 // Shared text rules: comparison form, escaping, file names.
 #include <gtest/gtest.h>
 
-#include "text_rules.h"
+#include "base/text_rules.h"
 
 TEST(TextRules, ComparisonForm) {
   struct Case { const char* in; const char* out; };

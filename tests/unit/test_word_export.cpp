@@ -17,7 +17,7 @@
 #include "temp_home.h"
 #include "export/compatible_doc.h"
 #include "export/downloads.h"
-#include "frame/export_runs.h"
+#include "runtime/export_runs.h"
 #include "export/picture.h"
 #include "export/word_export.h"
 #include "word_fixtures.h"

@@ -7,7 +7,7 @@
 #include <unordered_set>
 
 #include "state/cv_state.h"
-#include "text_rules.h"
+#include "base/text_rules.h"
 
 namespace cv {
 

@@ -1,7 +1,7 @@
 #include "compose/preview_markup.h"
 
 #include "compose/media_paths.h"
-#include "text_rules.h"
+#include "base/text_rules.h"
 
 namespace cv {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/profile_lookup.h"
-#include "text_rules.h"
+#include "base/text_rules.h"
 
 namespace cv {
 

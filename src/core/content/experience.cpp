@@ -6,7 +6,7 @@
 #include "content/profile_lookup.h"
 #include "content/role_catalog.h"
 #include "state/cv_state.h"
-#include "text_rules.h"
+#include "base/text_rules.h"
 
 namespace cv {
 

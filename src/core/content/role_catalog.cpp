@@ -1,7 +1,7 @@
 #include "content/role_catalog.h"
 
 #include "content/profile_lookup.h"
-#include "text_rules.h"
+#include "base/text_rules.h"
 
 namespace cv {
 

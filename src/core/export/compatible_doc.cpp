@@ -5,7 +5,7 @@
 #include "compose/media_paths.h"
 #include "compose/preview_markup.h"
 #include "export/picture.h"
-#include "text_rules.h"
+#include "base/text_rules.h"
 
 namespace cv {
 

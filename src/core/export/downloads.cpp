@@ -3,16 +3,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <mutex>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "base/random_token.h"
+#include "platform/platform.h"
 
 namespace cv {
 
@@ -28,21 +24,11 @@ constexpr int kMaxNumbered = 10000;
 constexpr int kTokenLength = 8;
 
 QString hiddenName(const std::string& fileName) {
-  static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-  QString token;
-  for (int i = 0; i < kTokenLength; ++i) token += QChar(digits[QRandomGenerator::global()->bounded(36)]);
+  const QString token = QString::fromStdString(randomToken(kTokenLength));
   return QStringLiteral(".%1.%2.part").arg(QString::fromStdString(fileName), token);
 }
 
-// Renames `from` to `to` unless `to` exists (a dangling link counts): EEXIST then.
-int renameNoReplace(const QByteArray& from, const QByteArray& to) {
-#ifdef RENAME_NOREPLACE
-  if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-#endif
-  // A file system without the flag: the name was found free under the process-wide lock.
-  return std::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
-}
+std::filesystem::path systemPath(const QString& path) { return QFileInfo(path).filesystemFilePath(); }
 
 }  // namespace
 
@@ -89,26 +75,28 @@ bool DownloadWriter::write(std::string_view bytes) {
 
 SavedFile DownloadWriter::commit() {
   SavedFile out;
-  if (ok() && (!file_.flush() || ::fsync(file_.handle()) != 0)) error_ = file_.errorString().toStdString();
+  if (ok() && !file_.flush()) error_ = file_.errorString().toStdString();
+  if (ok()) platform::syncDescriptor(file_.handle(), &error_);
   file_.close();
   if (!ok()) {
     out.error = error_;
     return out;
   }
   const QDir dir(QString::fromStdString(folder_));
-  const QByteArray from = QFile::encodeName(file_.fileName());
+  const std::filesystem::path from = systemPath(file_.fileName());
   // One save at a time picks a name and renames into it, so two exports never share a name.
   const std::lock_guard<std::mutex> lock(saveMutex());
   for (int n = 0; n <= kMaxNumbered; ++n) {
     const QString candidate = dir.filePath(QString::fromStdString(numberedFileName(fileName_, n)));
     const QFileInfo info(candidate);
     if (info.exists() || info.isSymLink()) continue;
-    const int rc = renameNoReplace(from, QFile::encodeName(candidate));
-    if (rc == EEXIST) continue;
-    if (rc != 0) {
-      out.error = error_ = std::strerror(rc);
+    const platform::RenameResult renamed = platform::renameNoReplace(from, systemPath(candidate), &error_);
+    if (renamed == platform::RenameResult::Exists) continue;
+    if (renamed == platform::RenameResult::Failed) {
+      out.error = error_;
       return out;
     }
+    platform::syncFolder(systemPath(dir.absolutePath()));  // the new name reaches the disk too
     committed_ = true;
     out.ok = true;
     out.path = candidate.toStdString();

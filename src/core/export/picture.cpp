@@ -1,6 +1,6 @@
 #include "export/picture.h"
 
-#include "frame/worker_priority.h"
+#include "platform/platform.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -82,7 +82,7 @@ MediaSet prepareMedia(const std::vector<MediaSource>& sources, std::vector<std::
 
   std::atomic<size_t> next{0};
   const auto work = [&] {
-    yieldToInterface();
+    platform::lowerThreadPriority();
     for (size_t i = next++; i < pending.size(); i = next++) {
       if (!pending[i].bytes) continue;
       try {

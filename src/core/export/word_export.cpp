@@ -6,19 +6,13 @@
 #include "export/compatible_doc.h"
 #include "export/downloads.h"
 #include "export/euro_docx.h"
-#include "frame/export_runs.h"
-#include "frame/app_core.h"
 #include "state/data_url.h"
-#include "state/diagnostic_log.h"
-#include "text_rules.h"
+#include "base/diagnostic_log.h"
+#include "base/text_rules.h"
 
 namespace cv {
 
 namespace {
-
-constexpr const char* kWordButtons[] = {"wordBtn", "wordBtn2"};
-constexpr const char* kWordLabel = "Descarcă CV Word";
-constexpr const char* kBusyLabel = "Se generează...";
 
 std::vector<MediaSource> mediaSources(const WordExportJob& job, const std::vector<EuropassItem>& items) {
   std::vector<MediaSource> sources;
@@ -48,15 +42,6 @@ docx::CoreProps coreProps(const Json& state, const std::string& created) {
                          name, created};
 }
 
-void finishWordExport(OpContext& c, const WordExportResult& result) {
-  for (const std::string& line : result.log) logDiagnostic(line);
-  c.core.exports().end("word", c.patch);
-  for (const char* id : kWordButtons) {
-    c.patch.removeAttr(id, "disabled");
-    c.patch.text(id, kWordLabel);
-  }
-  c.patch.toast(result.toast);
-}
 
 }  // namespace
 
@@ -123,24 +108,5 @@ WordExportResult runWordExport(const WordExportJob& job) {
   return result;
 }
 
-void opExportWord(OpContext& c) {
-  ExportRuns& runs = c.core.exports();
-  if (!runs.begin("word", c.patch)) return;  // one Word export at a time
-  for (const char* id : kWordButtons) {
-    c.patch.attr(id, "disabled", "disabled");
-    c.patch.text(id, kBusyLabel);
-  }
-  try {
-    auto snapshot = std::make_shared<const Json>(c.state);
-    AppCore* core = &c.core;
-    runs.start([job = wordExportJob(snapshot, core->annexBytes(snapshot)), core] {
-      core->pushLater([result = runWordExport(job)](OpContext& c) { finishWordExport(c, result); });
-    });
-  } catch (...) {
-    Patch discarded;
-    runs.end("word", discarded);  // the buttons must work again
-    throw;
-  }
-}
 
 }  // namespace cv

@@ -1,18 +1,16 @@
 #pragma once
-// The Word export ("Descarcă CV Word"): the Europass .docx made from a snapshot of the document
-// on a worker thread and saved in the user's Downloads folder; when anything on that road fails,
-// the compatible .doc (the preview's markup as a Word-readable HTML document) is saved instead.
-// The buttons show "Se generează..." meanwhile and the answer arrives as a pushed patch.
+// The Word export: the Europass .docx made from a snapshot of the document and saved in the
+// user's Downloads folder; when anything on that road fails, the compatible .doc (the preview's
+// markup as a Word-readable HTML document) is saved instead.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "compose/europass_model.h"
-#include "frame/annex_bytes.h"
+#include "export/annex_bytes.h"
 #include "export/docx/parts.h"
 #include "export/picture.h"
-#include "frame/operations.h"
 #include "state/json.h"
 
 namespace cv {
@@ -46,8 +44,5 @@ WordExportJob wordExportJob(std::shared_ptr<const Json> state, AnnexBytes annexB
 
 // The Europass logo (an 87 × 48 PNG), as the preview shows it.
 const std::string& europassLogoPng();
-
-// Operation "exportWord": both Word buttons.
-void opExportWord(OpContext& c);
 
 }  // namespace cv

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "library/studies.h"
-#include "text_rules.h"
+#include "base/text_rules.h"
 
 namespace cv {
 

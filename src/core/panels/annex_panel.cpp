@@ -3,11 +3,12 @@
 #include <QFileInfo>
 #include <memory>
 
-#include "frame/app_core.h"
+#include "runtime/app_core.h"
 #include "state/annex_file.h"
 #include "state/cv_state.h"
+#include "compose/media_paths.h"
 #include "panels/markup.h"
-#include "text_rules.h"
+#include "base/text_rules.h"
 
 namespace cv {
 
@@ -131,18 +132,17 @@ void onFinished(OpContext& c, ImportRun& run, const AnnexImportResult& r) {
                       {"showImage", isImageType(f.type)},
                       {CONTENT_VERSION_KEY, r.version}});
   ++run.imported;
-  c.core.persistence().saveInBackground();
+  c.changed(SaveWhen::AtOnce);
 }
 
 void onDone(OpContext& c, const ImportRun& run) {
   renderAttachments(c.state, c.patch);
   showProgress(c.patch, notesHtml(run.notes));
-  c.core.preview().refresh(c.state, c.patch);
-  c.core.persistence().scheduleSave();
+  c.changed();
   c.patch.toast(std::to_string(run.imported) + " anexe au fost importate.");
 }
 
-Json* findAttachment(Json& state, const std::string& id) {
+Json* findAnnex(Json& state, const std::string& id) {
   for (Json& a : listRef(state, "attachments")) {
     if (a.is_object() && text(a, "id") == id) return &a;
   }
@@ -151,7 +151,7 @@ Json* findAttachment(Json& state, const std::string& id) {
 
 }  // namespace
 
-std::string attachmentSummary(const Json& state) {
+std::string annexSummary(const Json& state) {
   const Json& all = list(state, "attachments");
   if (all.empty()) return "Nu ați importat încă anexe.";
   int images = 0, pdfs = 0;
@@ -165,7 +165,7 @@ std::string attachmentSummary(const Json& state) {
 }
 
 void renderAttachments(const Json& state, Patch& patch) {
-  patch.text("attachmentSummary", attachmentSummary(state));
+  patch.text("attachmentSummary", annexSummary(state));
   const Json& all = list(state, "attachments");
   if (all.empty()) {
     patch.html("attachmentsList", std::string("<div class=\"empty-state\"><p>") + kEmptyList + "</p></div>");
@@ -178,7 +178,7 @@ void renderAttachments(const Json& state, Patch& patch) {
   patch.html("attachmentsList", std::move(out));
 }
 
-void hideAttachmentProgress(Patch& patch) { showProgress(patch, ""); }
+void hideAnnexProgress(Patch& patch) { showProgress(patch, ""); }
 
 void importAttachments(OpContext& c, const std::vector<std::string>& paths) {
   auto run = std::make_shared<ImportRun>();
@@ -208,7 +208,7 @@ void importAttachments(OpContext& c, const std::vector<std::string>& paths) {
 }
 
 void opUpdateAttachment(OpContext& c) {
-  Json* a = findAttachment(c.state, text(c.args, "id"));
+  Json* a = findAnnex(c.state, text(c.args, "id"));
   if (!a) return;
   const std::string field = text(c.args, "field");
   if (field == "description") {
@@ -218,8 +218,7 @@ void opUpdateAttachment(OpContext& c) {
   } else {
     return;
   }
-  c.core.preview().refresh(c.state, c.patch);
-  c.core.persistence().scheduleSave();
+  c.changed();
 }
 
 void opRemoveAttachment(OpContext& c) {
@@ -233,9 +232,20 @@ void opRemoveAttachment(OpContext& c) {
   // The bytes go once the document without the record is written (AppCore): a crash before that
   // leaves the record in the saved document together with its bytes.
   renderAttachments(c.state, c.patch);
-  c.core.preview().refresh(c.state, c.patch);
-  c.core.persistence().scheduleSave();
+  c.changed();
   c.patch.toast("Anexa a fost eliminată.");
+}
+
+std::optional<MediaReply> annexMedia(AppCore& core, const std::string& path) {
+  for (const Json& a : list(core.state(), "attachments")) {
+    const std::string version = text(a, CONTENT_VERSION_KEY);
+    const std::string id = text(a, "id");
+    if (version.empty() || path != annexMediaPath(id, version)) continue;
+    std::optional<AnnexContent> content = core.readAnnex(id);
+    if (!content) return std::nullopt;
+    return MediaReply{std::move(content->mimeType), std::move(content->bytes), {}};
+  }
+  return std::nullopt;
 }
 
 }  // namespace cv

@@ -5,22 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "frame/operations.h"
+#include "runtime/operations.h"
 
 namespace cv {
 
 // The summary line and the list of rows.
 void renderAttachments(const Json& state, Patch& patch);
 // The summary line alone: "3 fișiere: 2 imagini și 1 PDF. …".
-std::string attachmentSummary(const Json& state);
+std::string annexSummary(const Json& state);
 
 // Hides the import's progress and refusals (the document was replaced).
-void hideAttachmentProgress(Patch& patch);
+void hideAnnexProgress(Patch& patch);
 
 // The files chosen in the annex chooser.
 void importAttachments(OpContext& c, const std::vector<std::string>& paths);
 
 void opUpdateAttachment(OpContext& c);
 void opRemoveAttachment(OpContext& c);
+
+// Media route: the bytes of an image annex shown on the sheet.
+std::optional<MediaReply> annexMedia(AppCore& core, const std::string& path);
 
 }  // namespace cv

@@ -1,8 +1,8 @@
 #include "panels/criteria_panel.h"
 
-#include "frame/app_core.h"
+#include "runtime/app_core.h"
 #include "panels/experience_panel.h"
-#include "text_rules.h"
+#include "base/text_rules.h"
 
 namespace cv {
 
@@ -40,7 +40,7 @@ void showCriteriaGenerationNote(const CriteriaGeneration& g, Patch& patch) {
 void opToggleCriterion(OpContext& c) {
   if (!toggleCriterion(c.state, text(c.args, "key"), flag(c.args, "checked"))) return;
   drawView(c, "criteria");
-  c.core.persistence().scheduleSave();
+  c.changed();
 }
 
 void opSelectRelevantCriteria(OpContext& c) {
@@ -49,7 +49,7 @@ void opSelectRelevantCriteria(OpContext& c) {
     return;
   }
   drawView(c, "criteria");
-  c.core.persistence().scheduleSave();
+  c.changed();
   c.patch.toast("Grupa relevantă a fost bifată.");
 }
 
@@ -57,7 +57,7 @@ void opClearCriteria(OpContext& c) {
   clearCriteria(c.state);
   renderActivityViews(c);
   drawView(c, "criteria");
-  previewAndSave(c);
+  c.changed();
   c.patch.toast("Criteriile și conținutul generat au fost eliminate.");
 }
 
@@ -69,7 +69,7 @@ void opGenerateCriteriaContent(OpContext& c) {
   }
   renderActivityViews(c);
   drawView(c, "criteria");
-  previewAndSave(c);
+  c.changed();
   showCriteriaGenerationNote(*g, c.patch);
   c.patch.toast("Conținutul criteriilor a fost generat.");
 }

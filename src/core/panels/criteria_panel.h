@@ -2,7 +2,7 @@
 // The criteria panel: the inventory of criteria per destination, its actions, the note of the
 // last generation and the evidence notes.
 #include "content/criteria.h"
-#include "frame/operations.h"
+#include "runtime/operations.h"
 
 namespace cv {
 

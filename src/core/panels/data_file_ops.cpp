@@ -7,15 +7,16 @@
 #include <memory>
 #include <set>
 
+#include "base/diagnostic_log.h"
+#include "base/text_rules.h"
 #include "export/downloads.h"
-#include "frame/export_runs.h"
-#include "frame/app_core.h"
 #include "panels/annex_panel.h"
 #include "panels/render_all.h"
+#include "runtime/app_core.h"
+#include "runtime/export_runs.h"
+#include "state/annex_staging.h"
 #include "state/cv_state.h"
 #include "state/data_file.h"
-#include "state/diagnostic_log.h"
-#include "text_rules.h"
 
 namespace cv {
 
@@ -103,7 +104,7 @@ struct ImportRun {
 // On the annex store's worker: the file read, each annex's bytes set aside as soon as its record
 // is whole, the document normalised.
 bool readImport(AppCore* core, ImportRun& run, AnnexStaging& staging) {
-  std::ifstream in(QFile::encodeName(QString::fromStdString(run.path)).toStdString(), std::ios::binary);
+  std::ifstream in(QFileInfo(QString::fromStdString(run.path)).filesystemFilePath(), std::ios::binary);
   if (!in) {
     logDiagnostic("Fișierul de date " + run.path + " nu poate fi citit.");
     return false;
@@ -113,7 +114,7 @@ bool readImport(AppCore* core, ImportRun& run, AnnexStaging& staging) {
     if (id.empty()) return true;  // no id to keep the bytes under: listed without content
     long long bytes = 0;
     if (auto it = record.find("size"); it != record.end() && it->is_number_integer()) bytes = it->get<long long>();
-    return staging.put(id, StoredAttachment{{}, text(record, "name"), text(record, "type"), bytes, content.mimeType, {}},
+    return staging.put(id, StoredAnnex{{}, text(record, "name"), text(record, "type"), bytes, content.mimeType, {}},
                        content.bytes);
   };
   auto last = std::chrono::steady_clock::now();
@@ -150,12 +151,12 @@ void finishImport(OpContext& c, ImportRun& run, StagedImport outcome) {
   }
   // Imports of annexes into the replaced document are abandoned, as for a new document.
   c.core.annexes().cancelImports();
-  hideAttachmentProgress(c.patch);
+  hideAnnexProgress(c.patch);
   c.core.replaceDocument(std::move(run.document));
   c.core.annexes().releaseStaged();
   renderAll(c);
   // Its annexes are stored already: the document follows at once.
-  c.core.persistence().saveInBackground();
+  c.changed(SaveWhen::AtOnce);
   c.patch.toast("Datele și anexele disponibile au fost importate.");
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/operations.h"
+#include "runtime/operations.h"
 
 namespace cv {
 

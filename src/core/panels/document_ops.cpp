@@ -2,14 +2,15 @@
 
 #include "content/complete_cv.h"
 #include "export/downloads.h"
-#include "export/pdf_export.h"
-#include "frame/app_core.h"
-#include "frame/export_runs.h"
-#include "frame/panels.h"
+#include "panels/pdf_export_ops.h"
+#include "runtime/app_core.h"
+#include "runtime/export_runs.h"
+#include "panels/navigation.h"
 #include "panels/annex_panel.h"
 #include "panels/criteria_panel.h"
 #include "panels/experience_panel.h"
 #include "panels/legal_panel.h"
+#include "panels/photo_panel.h"
 #include "panels/render_all.h"
 #include "state/cv_state.h"
 
@@ -41,9 +42,9 @@ void opStartup(OpContext& c) {
   c.core.bindAnnexContents();
   // Bytes no saved document names (an import cut short, a replaced document) are deleted, unless
   // the saved document could not be read: then they may still be its annexes.
-  if (!loaded.failed && opened.error.empty()) c.core.annexes().keepOnly(attachmentIds(c.state));
+  if (!loaded.failed && opened.error.empty()) c.core.annexes().keepOnly(annexIds(c.state));
   // A new page shows the profile panel.
-  c.core.preview().pageLoaded();
+  c.core.lists().clear();
   c.core.views().setShown("profile");
   abandonPdfRender(c.core);
   // A program ended in the middle of an export left its hidden file in the Downloads folder.
@@ -64,10 +65,8 @@ void opResetAll(OpContext& c) {
   c.core.persistence().resetStore();
   c.core.annexes().cancelImports();
   c.core.annexes().clear();
-  hideAttachmentProgress(c.patch);
-  c.core.dropChosenPhoto();
-  c.patch.cls("#photoCropModal", "open", false);
-  c.patch.removeAttr("photoCropCanvas", "data-src");
+  hideAnnexProgress(c.patch);
+  closePhotoDialog(c);
   renderAll(c);
   ensureFirstPost(c);
   c.patch.toast("A fost creat un dosar nou.");
@@ -79,7 +78,7 @@ void opGenerateCompleteCv(OpContext& c) {
   setActivePanel(c, "preview");
   renderAll(c);
   if (criteria) showCriteriaGenerationNote(*criteria, c.patch);
-  c.core.persistence().scheduleSave();
+  c.changed();
   c.patch.toast("CV generat automat după specialitate. Verificați și ajustați rolurile în fiecare experiență.");
 }
 

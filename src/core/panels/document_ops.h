@@ -1,7 +1,7 @@
 #pragma once
 // Operations on the document as a whole: start-up, the explicit save, "Dosar nou" and the
 // complete CV.
-#include "frame/operations.h"
+#include "runtime/operations.h"
 
 namespace cv {
 

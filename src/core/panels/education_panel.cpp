@@ -1,6 +1,6 @@
 #include "panels/education_panel.h"
 
-#include "frame/app_core.h"
+#include "runtime/app_core.h"
 #include "library/competences.h"
 #include "library/studies.h"
 #include "panels/markup.h"
@@ -195,18 +195,18 @@ void drawSkillGrid(const Json& state, const SkillCatalog& catalog, Patch& patch)
 void addRecordOp(OpContext& c, const RecordView& v) {
   addRecord(c.state, v.records);
   drawRecords(c.state, v, c.patch);
-  previewAndSave(c);
+  c.changed();
 }
 
 void updateRecordOp(OpContext& c, const RecordView& v) {
   if (!updateRecord(c.state, v.records, arg(c, "id"), arg(c, "field"), arg(c, "value"))) return;
-  previewAndSave(c);
+  c.changed();
 }
 
 void deleteRecordOp(OpContext& c, const RecordView& v) {
   if (!deleteRecord(c.state, v.records, arg(c, "id"))) return;
   drawRecords(c.state, v, c.patch);
-  previewAndSave(c);
+  c.changed();
 }
 
 }  // namespace
@@ -234,20 +234,20 @@ void opAddLanguage(OpContext& c) {
   addRecord(c.state, languageRecords());
   drawLanguageRows(c.state, c.patch);
   syncSkillsText(c.state);
-  previewAndSave(c);
+  c.changed();
 }
 
 void opUpdateLanguage(OpContext& c) {
   if (!updateRecord(c.state, languageRecords(), arg(c, "id"), arg(c, "field"), arg(c, "value"))) return;
   syncSkillsText(c.state);
-  previewAndSave(c);
+  c.changed();
 }
 
 void opDeleteLanguage(OpContext& c) {
   if (!deleteRecord(c.state, languageRecords(), arg(c, "id"))) return;
   drawLanguageRows(c.state, c.patch);
   syncSkillsText(c.state);
-  previewAndSave(c);
+  c.changed();
 }
 
 void opToggleSkill(OpContext& c) {
@@ -260,7 +260,7 @@ void opToggleSkill(OpContext& c) {
   std::string selector = "#";
   selector += skillOptionId(skillCatalogOf(type).type, id);
   c.patch.cls(selector, "on", ticked);
-  previewAndSave(c);
+  c.changed();
 }
 
 void opSetSkillSet(OpContext& c) {
@@ -279,10 +279,10 @@ void opSetSkillSet(OpContext& c) {
   setSkillSet(c.state, catalog.type, ids);
   syncSkillsText(c.state);
   drawSkillGrid(c.state, catalog, c.patch);
-  previewAndSave(c);
+  c.changed();
 }
 
-// The free line is read back (and the texts recomposed) with every dispatch.
-void opSkillOtherInput(OpContext& c) { previewAndSave(c); }
+// The free line is read back (and the texts recomposed) with every dispatch, which saves it.
+void opSkillOtherInput(OpContext&) {}
 
 }  // namespace cv

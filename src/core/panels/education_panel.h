@@ -1,7 +1,7 @@
 #pragma once
 // The panel "Studii & competențe": studies and training, projects, publications and distinctions,
 // foreign languages, and the three competence catalogs with their free lines and presets.
-#include "frame/operations.h"
+#include "runtime/operations.h"
 
 namespace cv {
 

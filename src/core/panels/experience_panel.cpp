@@ -1,19 +1,17 @@
 #include "panels/experience_panel.h"
 
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "compose/europass_model.h"
 #include "content/experience.h"
 #include "content/role_catalog.h"
-#include "frame/app_core.h"
-#include "frame/panel_views.h"
+#include "runtime/app_core.h"
+#include "runtime/panel_views.h"
 #include "panels/library_panel.h"
 #include "panels/markup.h"
 #include "panels/render_all.h"
-#include "text_rules.h"
+#include "base/text_rules.h"
 
 namespace cv {
 
@@ -129,17 +127,13 @@ std::string rolesHtml(const Json& state, const Json& job) {
   return out;
 }
 
-// One activity of a post card: its heading, "×" and its editable text.
-struct ShownActivity {
-  std::string id;
-  std::string markup;
-};
-
 std::string activityItemId(std::string_view activityId) { return "jobact-" + std::string(activityId) + "-item"; }
+std::string activitiesListId(std::string_view jobId) { return partId(jobId, "activities"); }
 
-// The post's activities in CV order.
-std::vector<ShownActivity> shownActivities(const Json& state, std::string_view jobId) {
-  std::vector<ShownActivity> shown;
+// The post's activities in CV order, each with its heading, "×" and its editable text; or the
+// note that it has none.
+std::vector<ListItem> activityItems(const Json& state, std::string_view jobId) {
+  std::vector<ListItem> items;
   for (const Json* a : orderedActivities(state, jobId)) {
     const std::string id = text(*a, "id");
     const std::string group = text(*a, "groupTitle");
@@ -156,25 +150,16 @@ std::vector<ShownActivity> shownActivities(const Json& state, std::string_view j
     out += ">";
     out += esc(text(*a, "text"));
     out += "</textarea></div>";
-    shown.push_back({id, std::move(out)});
+    items.push_back({activityItemId(id), std::move(out)});
   }
-  return shown;
-}
-
-std::string activitiesHtml(const std::vector<ShownActivity>& shown) {
-  if (shown.empty()) {
-    return "<p class=\"empty\">Bifați roluri mai sus și activitățile apar automat aici. Puteți adăuga și manual.</p>";
+  if (items.empty()) {
+    items.push_back({"", "<p class=\"empty\">Bifați roluri mai sus și activitățile apar automat aici. "
+                         "Puteți adăuga și manual.</p>"});
   }
-  std::string out;
-  for (const ShownActivity& a : shown) out += a.markup;
-  return out;
+  return items;
 }
 
-std::string activitiesHtml(const Json& state, std::string_view jobId) {
-  return activitiesHtml(shownActivities(state, jobId));
-}
-
-std::string cardHtml(const Json& state, const Json& job, size_t position) {
+std::string cardHtml(const Json& state, const Json& job, size_t position, const std::vector<ListItem>& activities) {
   const std::string jobId = text(job, "id");
   const bool current = flag(job, "current");
   std::string out = "<article class=\"job-card\"";
@@ -221,9 +206,9 @@ std::string cardHtml(const Json& state, const Json& job, size_t position) {
          "<button type=\"button\" class=\"btn small secondary\" data-op=\"addCustomActivity\"";
   appendAttr(out, "data-id", jobId);
   out += ">+ Adaugă activitate proprie</button></div><div";
-  appendAttr(out, "id", partId(jobId, "activities"));
+  appendAttr(out, "id", activitiesListId(jobId));
   out += ">";
-  out += activitiesHtml(state, jobId);
+  for (const ListItem& item : activities) out += item.markup;
   out += "</div></section></article>";
   return out;
 }
@@ -239,43 +224,12 @@ void fillSelector(const Json& state, const char* id, const std::string& selected
   patch.value(id, selected);
 }
 
-// Brings the activity list of a post card from `before` to what the document holds now: the
-// entries that went are removed and the new ones inserted in place, so a tick costs the page only
-// what it changed. When entries that stay changed their order or their markup (a regenerated text
-// put back over an edit), the list is drawn again.
-void updateActivities(OpContext& c, std::string_view jobId, const std::vector<ShownActivity>& before) {
+// Brings the activity list of a post card to what the document holds: the entries that went are
+// taken out and the new or changed ones spliced in place, so a tick costs the page only what it
+// changed.
+void showActivities(OpContext& c, std::string_view jobId) {
   if (!findJob(c.state, jobId) || !c.core.views().drawsNow("jobs")) return;
-  const std::vector<ShownActivity> after = shownActivities(c.state, jobId);
-  std::unordered_map<std::string_view, const std::string*> old;
-  for (const ShownActivity& a : before) old.emplace(a.id, &a.markup);
-  std::unordered_set<std::string_view> now;
-  for (const ShownActivity& a : after) now.insert(a.id);
-  bool redraw = before.empty() || after.empty();
-  auto kept = before.begin();
-  for (const ShownActivity& a : after) {
-    if (redraw) break;
-    const auto it = old.find(a.id);
-    if (it == old.end()) continue;
-    while (kept != before.end() && !now.count(kept->id)) ++kept;
-    redraw = kept == before.end() || kept->id != a.id || *it->second != a.markup;
-    ++kept;
-  }
-  if (redraw) {
-    c.patch.html(partId(jobId, "activities"), activitiesHtml(after));
-    return;
-  }
-  for (const ShownActivity& a : before) {
-    if (!now.count(a.id)) c.patch.remove(activityItemId(a.id));
-  }
-  std::string added;  // new entries before the next one that stays
-  for (const ShownActivity& a : after) {
-    if (!old.count(a.id)) {
-      added += a.markup;
-    } else if (!added.empty()) {
-      c.patch.insert(activityItemId(a.id), "beforebegin", std::exchange(added, std::string()));
-    }
-  }
-  if (!added.empty()) c.patch.insert(partId(jobId, "activities"), "beforeend", std::move(added));
+  c.core.lists().show(c.patch, activitiesListId(jobId), activityItems(c.state, jobId));
 }
 
 // The boxes of one capacity on a post card after it was ticked or unticked (its variants exclude
@@ -296,7 +250,7 @@ void redrawPostContent(OpContext& c, std::string_view jobId) {
   const Json* job = findJob(c.state, jobId);
   if (!job || !c.core.views().drawsNow("jobs")) return;
   c.patch.html(partId(jobId, "roles"), rolesHtml(c.state, *job));
-  c.patch.html(partId(jobId, "activities"), activitiesHtml(c.state, jobId));
+  showActivities(c, jobId);
 }
 
 }  // namespace
@@ -309,9 +263,14 @@ void renderJobs(OpContext& c) {
                "<p>Apăsați „+ Adaugă experiență\" pentru a începe.</p></div>");
     return;
   }
+  // The cards are drawn whole, each with its activity list, which is remembered for later changes.
   std::string out;
   for (size_t i = 0; i < jobs.size(); ++i) {
-    if (jobs[i].is_object()) out += cardHtml(c.state, jobs[i], i);
+    if (!jobs[i].is_object()) continue;
+    const std::string jobId = text(jobs[i], "id");
+    const std::vector<ListItem> activities = activityItems(c.state, jobId);
+    out += cardHtml(c.state, jobs[i], i, activities);
+    c.core.lists().drawn(activitiesListId(jobId), activities);
   }
   c.patch.html("jobsList", std::move(out));
 }
@@ -341,7 +300,7 @@ void addJobAndRedraw(OpContext& c) {
   drawView(c, "jobs");
   renderJobSelectors(c);
   drawView(c, "activityEditor");
-  previewAndSave(c);
+  c.changed();
 }
 
 void opAddJob(OpContext& c) { addJobAndRedraw(c); }
@@ -360,7 +319,7 @@ void opUpdateJob(OpContext& c) {
   renderJobSelectors(c);
   // The editor's post selectors name the post (drawn when the library panel opens).
   if (field == "role" || field == "institution") drawView(c, "activityEditor");
-  previewAndSave(c);
+  c.changed();
 }
 
 void opUpdateJobCurrent(OpContext& c) {
@@ -374,13 +333,13 @@ void opUpdateJobCurrent(OpContext& c) {
   } else {
     c.patch.removeAttr(end, "disabled");
   }
-  previewAndSave(c);
+  c.changed();
 }
 
 void opDeleteJob(OpContext& c) {
   if (!deleteJob(c.state, arg(c, "id"))) return;
   renderAll(c);
-  c.core.persistence().scheduleSave();
+  c.changed();
 }
 
 void opMoveJob(OpContext& c) {
@@ -388,23 +347,22 @@ void opMoveJob(OpContext& c) {
   drawView(c, "jobs");
   renderJobSelectors(c);
   drawView(c, "activityEditor");  // its post selectors follow the order of the posts
-  previewAndSave(c);
+  c.changed();
 }
 
 void opToggleJobRole(OpContext& c) {
   const std::string id = arg(c, "id");
   const std::string roleId = arg(c, "role");
-  const std::vector<ShownActivity> before = shownActivities(c.state, id);
   if (!toggleJobRole(c.state, id, roleId, arg(c, "variant"), flag(c.args, "checked"))) return;
   const Role* role = findRole(roleId);
   if (role && c.core.views().drawsNow("jobs")) {
     updateRoleChoices(c, *findJob(c.state, id), *role);
-    updateActivities(c, id, before);
+    showActivities(c, id);
   } else {
     redrawPostContent(c, id);
   }
   drawView(c, "activityEditor");
-  previewAndSave(c);
+  c.changed();
 }
 
 void opSetJobDetail(OpContext& c) {
@@ -413,18 +371,17 @@ void opSetJobDetail(OpContext& c) {
   if (!setJobDetail(c.state, id, level)) return;
   redrawPostContent(c, id);
   drawView(c, "activityEditor");
-  previewAndSave(c);
+  c.changed();
 }
 
 void opAddCustomActivity(OpContext& c) {
   const std::string jobId = arg(c, "id");
-  const std::vector<ShownActivity> before = shownActivities(c.state, jobId);
   const std::string id = addCustomActivity(c.state, jobId);
   if (id.empty()) return;
-  updateActivities(c, jobId, before);
+  showActivities(c, jobId);
   drawView(c, "activityEditor");
   c.patch.focus("jobact-" + id);
-  previewAndSave(c);
+  c.changed();
 }
 
 void opUpdateActivity(OpContext& c) {
@@ -436,18 +393,19 @@ void opUpdateActivity(OpContext& c) {
     if (text(a, "id") == id) from = text(a, "jobId");
   }
   const bool moved = field == "jobId" && value != from;
-  std::vector<ShownActivity> fromBefore, toBefore;
-  if (moved) fromBefore = shownActivities(c.state, from), toBefore = shownActivities(c.state, value);
   if (!updateActivity(c.state, id, field, value)) return;
   // The same activity is shown by its post card and by the library panel's editor: the view not
   // being typed in takes the new text, so a later edit there cannot bring the old one back.
   const bool fromEditor = arg(c, "view") == "library";
-  if (field == "text") c.patch.value(fromEditor ? "jobact-" + id : editorFieldId(id, "text"), value);
-  if (moved) {
-    updateActivities(c, from, fromBefore);
-    updateActivities(c, value, toBefore);
+  if (field == "text") {
+    c.patch.value(fromEditor ? "jobact-" + id : editorFieldId(id, "text"), value);
+    c.core.lists().editedOnPage(activitiesListId(from), activityItemId(id));
   }
-  previewAndSave(c);
+  if (moved) {
+    showActivities(c, from);
+    showActivities(c, value);
+  }
+  c.changed();
 }
 
 void opDeleteActivity(OpContext& c) {
@@ -456,11 +414,10 @@ void opDeleteActivity(OpContext& c) {
   for (const Json& a : list(c.state, "activities")) {
     if (text(a, "id") == id) jobId = text(a, "jobId");
   }
-  const std::vector<ShownActivity> before = shownActivities(c.state, jobId);
   if (!deleteActivity(c.state, id)) return;
-  updateActivities(c, jobId, before);
+  showActivities(c, jobId);
   drawView(c, "activityEditor");
-  previewAndSave(c);
+  c.changed();
 }
 
 }  // namespace cv

@@ -3,7 +3,7 @@
 // selectors of the other panels; the shared activity operations.
 #include <string_view>
 
-#include "frame/operations.h"
+#include "runtime/operations.h"
 
 namespace cv {
 

@@ -2,7 +2,7 @@
 // The legal window ("Bază legislativă"): the list of legal sources, drawn once at start-up, and
 // its opening and closing. It changes nothing in the document; its links open the official texts
 // outside the program (the host hands them to the system's browser).
-#include "frame/operations.h"
+#include "runtime/operations.h"
 
 namespace cv {
 

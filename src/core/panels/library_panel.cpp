@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/experience.h"
-#include "frame/app_core.h"
+#include "runtime/app_core.h"
 #include "library/library_catalog.h"
 #include "library/library_search.h"
 #include "library/library_selection.h"
@@ -52,12 +52,19 @@ void appendTag(std::string& out, const char* cls, std::string_view label) {
   out += "</span>";
 }
 
-void appendCard(std::string& out, const LibraryItem& item, bool ticked, bool shown) {
+constexpr const char* kListId = "libraryList";
+constexpr const char* kEmptyId = "libraryEmpty";
+
+std::string cardId(std::string_view itemId) { return "libcard-" + std::string(itemId); }
+
+std::string cardHtml(const LibraryItem& item, bool ticked) {
+  std::string out;
+  out.reserve(900);
   out += "<article class=\"lib-card";
   if (item.profileSpecific) out += " profile";
   if (ticked) out += " on";
-  if (!shown) out += " off";
   out += '"';
+  appendAttr(out, "id", cardId(item.id));
   appendAttr(out, "data-card", item.id);
   out += "><h4>";
   out += esc(item.title);
@@ -74,6 +81,7 @@ void appendCard(std::string& out, const LibraryItem& item, bool ticked, bool sho
   appendAttr(out, "data-id", item.id);
   if (ticked) out += " checked";
   out += "> Selectez această activitate</label></article>";
+  return out;
 }
 
 void updateLibrarySelectionStatus(const Json& state, const std::vector<LibraryItem>& items, Patch& patch) {
@@ -101,41 +109,26 @@ void updateLibrarySelectionStatus(const Json& state, const std::vector<LibraryIt
   patch.html("librarySelectionStatus", std::move(out));
 }
 
-// The list holds a card for every item of the current list; those that do not pass the search
-// and filters carry the class "off" (not displayed). A keystroke in the search therefore only
-// moves that class (filterList): no card is built, parsed or shaped again.
-void drawList(const Json& state, const LibraryView& v, Patch& patch) {
-  const std::vector<const LibraryItem*> shown = filteredLibraryItems(v.items, v.filter);
-  const Json& ticks = map(state, "librarySelections");
-  std::string out;
-  out.reserve(900 * v.items.size() + 128);
-  size_t next = 0;  // `shown` is in list order
-  for (const LibraryItem& item : v.items) {
-    const bool passes = next < shown.size() && shown[next] == &item;
-    if (passes) ++next;
-    appendCard(out, item, flag(ticks, item.id.c_str()), passes);
-  }
-  out += shown.empty() ? "<p class=\"empty\" id=\"libraryEmpty\">"
-                       : "<p class=\"empty off\" id=\"libraryEmpty\">";
-  out += "Nu există rezultate pentru filtrele selectate.</p>";
-  patch.html("libraryList", std::move(out));
-  updateLibrarySelectionStatus(state, v.items, patch);
+// The list holds a card for every item of the current list, then the note shown when none passes
+// the search and filters; the others carry the class "off" (not displayed). A keystroke in the
+// search therefore only moves that class (filterList): no card is built, parsed or shaped again.
+void filterList(OpContext& c, const LibraryView& v) {
+  std::vector<std::string> shown;
+  for (const LibraryItem* item : filteredLibraryItems(v.items, v.filter)) shown.push_back(cardId(item->id));
+  if (shown.empty()) shown.push_back(kEmptyId);
+  c.core.lists().filter(c.patch, kListId, shown);
 }
 
-// After a change of the search or of a filter: the cards that pass are shown, the others hidden.
-void filterList(const LibraryView& v, Patch& patch) {
-  const std::vector<const LibraryItem*> shown = filteredLibraryItems(v.items, v.filter);
-  patch.cls("#libraryList > .lib-card", "off", true);
-  if (!shown.empty()) {
-    std::string selector = "#libraryList > .lib-card:is(";
-    for (size_t i = 0; i < shown.size(); ++i) {
-      if (i) selector += ',';
-      selector += "[data-card=" + cssString(shown[i]->id) + "]";
-    }
-    selector += ')';
-    patch.cls(selector, "off", false);
-  }
-  patch.cls("#libraryEmpty", "off", !shown.empty());
+void drawList(OpContext& c, const LibraryView& v) {
+  const Json& ticks = map(c.state, "librarySelections");
+  std::vector<ListItem> cards;
+  cards.reserve(v.items.size() + 1);
+  for (const LibraryItem& item : v.items) cards.push_back({cardId(item.id), cardHtml(item, flag(ticks, item.id.c_str()))});
+  cards.push_back({kEmptyId, std::string("<p class=\"empty\" id=\"") + kEmptyId +
+                                 "\">Nu există rezultate pentru filtrele selectate.</p>"});
+  c.core.lists().show(c.patch, kListId, cards);
+  filterList(c, v);
+  updateLibrarySelectionStatus(c.state, v.items, c.patch);
 }
 
 void drawFilters(const LibraryView& v, Patch& patch) {
@@ -225,13 +218,13 @@ std::string editorFieldId(std::string_view activityId, std::string_view field) {
   return "selact-" + std::string(activityId) + "-" + std::string(field);
 }
 
-void renderLibrary(OpContext& c) { drawList(c.state, libraryView(c), c.patch); }
+void renderLibrary(OpContext& c) { drawList(c, libraryView(c)); }
 
 void renderLibraryPanel(OpContext& c) {
   const LibraryView v = libraryView(c);
   drawFilters(v, c.patch);
   drawSuggestions(c.state, c.patch);
-  drawList(c.state, v, c.patch);
+  drawList(c, v);
 }
 
 void renderSelectedActivities(OpContext& c) {
@@ -255,14 +248,14 @@ void renderSelectedActivities(OpContext& c) {
 
 // The list on the page holds every item of the current list (it is drawn again whenever that list
 // or the ticks change), so a search or a filter only shows and hides cards.
-void opLibrarySearch(OpContext& c) { filterList(libraryView(c), c.patch); }
+void opLibrarySearch(OpContext& c) { filterList(c, libraryView(c)); }
 
 void opApplyLibrarySuggestion(OpContext& c) {
   const std::string term = arg(c, "term");
   LibraryView v = libraryView(c);
   v.filter.query = term;
   c.patch.value("libSearch", term);
-  filterList(v, c.patch);
+  filterList(c, v);
   c.patch.select("libSearch");
 }
 
@@ -270,7 +263,7 @@ void opClearLibrarySearch(OpContext& c) {
   LibraryView v = libraryView(c);
   v.filter.query.clear();
   c.patch.value("libSearch", "");
-  filterList(v, c.patch);
+  filterList(c, v);
   c.patch.focus("libSearch");
 }
 
@@ -281,28 +274,29 @@ void opToggleLibrarySelection(OpContext& c) {
   setLibrarySelection(c.state, id, ticked);
   // Only the card's highlight changes: the list keeps its scroll position.
   c.patch.cls(".lib-card[data-card=" + cssString(id) + "]", "on", ticked);
+  c.core.lists().editedOnPage(kListId, cardId(id));
   updateLibrarySelectionStatus(c.state, currentLibraryData(map(c.state, "profile")), c.patch);
-  c.core.persistence().scheduleSave();
+  c.changed();
 }
 
 void opRemoveLibrarySelection(OpContext& c) {
   setLibrarySelection(c.state, arg(c, "id"), false);
   renderLibrary(c);
-  c.core.persistence().scheduleSave();
+  c.changed();
 }
 
 void opSelectVisibleLibrary(OpContext& c) {
   const LibraryView v = libraryView(c);
   for (const LibraryItem* item : filteredLibraryItems(v.items, v.filter)) setLibrarySelection(c.state, item->id, true);
-  drawList(c.state, v, c.patch);
-  c.core.persistence().scheduleSave();
+  drawList(c, v);
+  c.changed();
   c.patch.toast("Rezultatele afișate au fost bifate. Puteți schimba căutarea și continua selecția.");
 }
 
 void opClearLibrarySelection(OpContext& c) {
   clearLibrarySelection(c.state);
   renderLibrary(c);
-  c.core.persistence().scheduleSave();
+  c.changed();
   c.patch.toast("Selecțiile din bibliotecă au fost șterse.");
 }
 
@@ -313,14 +307,14 @@ void opAddSelectedLibraryActivities(OpContext& c) {
   }
   const LibraryView v = libraryView(c);
   const int added = addSelectedLibraryActivities(c.state, v.items);
-  drawList(c.state, v, c.patch);
+  drawList(c, v);
   drawView(c, "activityEditor");
   drawView(c, "jobs");
-  previewAndSave(c);
+  c.changed();
   c.patch.toast(std::to_string(added) + " activități au fost adăugate în CV.");
 }
 
-// The post and the common period are read back with every dispatch; what is left is the save.
-void opLibraryBuilderChanged(OpContext& c) { c.core.persistence().scheduleSave(); }
+// The post and the common period are read back with every dispatch, which saves them.
+void opLibraryBuilderChanged(OpContext&) {}
 
 }  // namespace cv

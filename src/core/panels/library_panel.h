@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/operations.h"
+#include "runtime/operations.h"
 
 namespace cv {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "text_rules.h"
+#include "base/text_rules.h"
 
 namespace cv {
 
@@ -24,22 +24,6 @@ inline void appendOption(std::string& out, std::string_view value, std::string_v
   out += '>';
   out += esc(text);
   out += "</option>";
-}
-
-// A text as a quoted CSS string, for attribute selectors of patch steps.
-inline std::string cssString(std::string_view s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (c == '\n' || c == '\r') {
-      out += "\\a ";
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
 }
 
 }  // namespace cv

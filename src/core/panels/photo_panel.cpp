@@ -3,11 +3,12 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include "base/random_token.h"
+#include "base/text_rules.h"
 #include "compose/media_paths.h"
-#include "frame/app_core.h"
+#include "runtime/app_core.h"
 #include "state/annex_file.h"
 #include "state/data_url.h"
-#include "text_rules.h"
 
 namespace cv {
 
@@ -15,12 +16,21 @@ namespace {
 
 constexpr const char* kUnprocessable = "Fotografia nu a putut fi procesată.";
 
+// The picture chosen for the portrait, served under a URL of its own while it is being framed.
+struct ChosenPhoto {
+  std::string path, token;
+};
+
+}  // namespace
+
 // The dialog closes and forgets the chosen picture; the page drops it when data-src goes.
-void closeDialog(OpContext& c) {
-  c.core.dropChosenPhoto();
+void closePhotoDialog(OpContext& c) {
+  c.core.part<ChosenPhoto>() = {};
   c.patch.cls("#photoCropModal", "open", false);
   c.patch.removeAttr("photoCropCanvas", "data-src");
 }
+
+namespace {
 
 bool isFramedPhoto(const std::string& dataUrl) {
   const DecodedDataUrl d = decodeDataUrl(dataUrl);
@@ -59,36 +69,49 @@ void choosePhoto(OpContext& c, const std::vector<std::string>& paths) {
     return;
   }
   // The page decodes the picture from this URL, then opens the dialog (or reports the failure).
-  c.patch.attr("photoCropCanvas", "data-src", c.core.showChosenPhoto(path));
+  ChosenPhoto& chosen = c.core.part<ChosenPhoto>();
+  chosen = {path, randomToken(16)};
+  c.patch.attr("photoCropCanvas", "data-src", chosenMediaPath(chosen.token));
 }
 
 void opApplyPhotoCrop(OpContext& c) {
   const std::string photo = text(c.args, "photo");
-  closeDialog(c);
+  closePhotoDialog(c);
   if (!isFramedPhoto(photo)) {
     c.patch.toast(kUnprocessable);
     return;
   }
   mapRef(c.state, "profile")["photo"] = photo;
   renderPhotoControl(c.state, c.patch);
-  c.core.preview().refresh(c.state, c.patch);
-  c.core.persistence().scheduleSave();
+  c.changed();
   c.patch.toast("Fotografia a fost încadrată și adăugată în CV.");
 }
 
-void opClosePhotoCrop(OpContext& c) { closeDialog(c); }
+void opClosePhotoCrop(OpContext& c) { closePhotoDialog(c); }
 
 void opPhotoCropFailed(OpContext& c) {
-  closeDialog(c);
+  closePhotoDialog(c);
   c.patch.toast(kUnprocessable);
 }
 
 void opRemoveProfilePhoto(OpContext& c) {
   mapRef(c.state, "profile")["photo"] = "";
   renderPhotoControl(c.state, c.patch);
-  c.core.preview().refresh(c.state, c.patch);
-  c.core.persistence().scheduleSave();
+  c.changed();
   c.patch.toast("Fotografia a fost eliminată.");
+}
+
+std::optional<MediaReply> photoMedia(AppCore& core, const std::string& path) {
+  const std::string photo = text(map(core.state(), "profile"), "photo");
+  if (!photo.empty() && path == photoMediaPath(photo)) {
+    DecodedDataUrl d = decodeDataUrl(photo);
+    return MediaReply{std::move(d.mimeType), std::move(d.bytes), {}};
+  }
+  const ChosenPhoto& chosen = core.part<ChosenPhoto>();
+  if (!chosen.token.empty() && path == chosenMediaPath(chosen.token)) {
+    return MediaReply{fileMimeType(chosen.path), {}, chosen.path};
+  }
+  return std::nullopt;
 }
 
 }  // namespace cv

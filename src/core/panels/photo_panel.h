@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/operations.h"
+#include "runtime/operations.h"
 
 namespace cv {
 
@@ -19,9 +19,15 @@ void renderPhotoControl(const Json& state, Patch& patch);
 // The file chosen in the portrait chooser (the first one counts).
 void choosePhoto(OpContext& c, const std::vector<std::string>& paths);
 
+// Closes the framing dialog and forgets the picture chosen.
+void closePhotoDialog(OpContext& c);
+
 void opApplyPhotoCrop(OpContext& c);    // args.photo: the framed JPEG as a data URL
 void opClosePhotoCrop(OpContext& c);
 void opPhotoCropFailed(OpContext& c);  // the page could not decode the chosen picture
 void opRemoveProfilePhoto(OpContext& c);
+
+// Media routes: the portrait, and the picture chosen for it while it is being framed.
+std::optional<MediaReply> photoMedia(AppCore& core, const std::string& path);
 
 }  // namespace cv

@@ -2,9 +2,9 @@
 
 #include "content/auto_text.h"
 #include "content/profile_lookup.h"
-#include "frame/app_core.h"
-#include "frame/preview_panel.h"
-#include "frame/static_fields.h"
+#include "runtime/app_core.h"
+#include "panels/preview_panel.h"
+#include "panels/static_fields.h"
 #include "panels/criteria_panel.h"
 #include "panels/library_panel.h"
 
@@ -69,7 +69,8 @@ void applyProfileDefaults(Json& state, bool force, Patch& patch) {
   patch.html("profileAdaptationHint", profileAdaptationHintHtml(profile));
 }
 
-void opProfileFieldInput(OpContext& c) { previewAndSave(c); }
+// The read-back carries the typed text into the document.
+void opProfileFieldInput(OpContext&) {}
 
 void opDisciplineInput(OpContext& c) {
   // The profile as it was before this keystroke decides whether the title still follows the
@@ -81,7 +82,7 @@ void opDisciplineInput(OpContext& c) {
     writeTitle(c, false);
   }
   drawView(c, "library");
-  previewAndSave(c);
+  c.changed();
 }
 
 void opTeachingProfileChanged(OpContext& c) {
@@ -89,7 +90,7 @@ void opTeachingProfileChanged(OpContext& c) {
   drawView(c, "library");
   writeTitle(c, false);
   writeSummary(c, false);
-  previewAndSave(c);
+  c.changed();
   c.patch.toast("Profilul didactic a fost schimbat; formulările automate au fost adaptate.");
 }
 
@@ -97,17 +98,17 @@ void opTargetChanged(OpContext& c) {
   updateTargetHint(c.state, c.patch);
   drawView(c, "criteria");
   drawView(c, "library");
-  previewAndSave(c);
+  c.changed();
 }
 
 void opAutoTitle(OpContext& c) {
   writeTitle(c, true);
-  previewAndSave(c);
+  c.changed();
 }
 
 void opAutoSummary(OpContext& c) {
   writeSummary(c, true);
-  previewAndSave(c);
+  c.changed();
 }
 
 }  // namespace cv

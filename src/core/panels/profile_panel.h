@@ -2,7 +2,7 @@
 // The profile panel: personal data, teaching profile, discipline and the CV destination.
 #include <string>
 
-#include "frame/operations.h"
+#include "runtime/operations.h"
 
 namespace cv {
 

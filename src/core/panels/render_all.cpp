@@ -1,7 +1,7 @@
 #include "panels/render_all.h"
 
-#include "frame/app_core.h"
-#include "frame/static_fields.h"
+#include "runtime/app_core.h"
+#include "panels/static_fields.h"
 #include "panels/annex_panel.h"
 #include "panels/criteria_panel.h"
 #include "panels/education_panel.h"
@@ -23,7 +23,6 @@ void renderAll(OpContext& c) {
   renderSkills(c.state, c.patch);
   renderPhotoControl(c.state, c.patch);
   renderAttachments(c.state, c.patch);
-  c.core.preview().refresh(c.state, c.patch);
 }
 
 }  // namespace cv

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/operations.h"
+#include "runtime/operations.h"
 
 namespace cv {
 

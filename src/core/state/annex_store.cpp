@@ -2,19 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 
-#ifdef __linux__
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
-
+#include "base/diagnostic_log.h"
+#include "base/serial_worker.h"
 #include "state/annex_file.h"
-#include "state/diagnostic_log.h"
+#include "state/annex_staging.h"
 
 namespace cv {
 
@@ -25,79 +17,6 @@ constexpr const char* kReadFailed = "Anexele salvate nu au putut fi reîncărcat
 
 }  // namespace
 
-// One thread running jobs in the order they were posted, each with the thread's own connection.
-class AnnexStore::Worker {
- public:
-  using Job = std::function<void(Store&)>;
-
-  Worker(std::string path, bool onDisk) : path_(std::move(path)), onDisk_(onDisk) {
-    thread_ = std::thread([this] { loop(); });
-  }
-  ~Worker() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-      jobs_.clear();  // whatever is left is redone at the next start
-    }
-    wake_.notify_all();
-    thread_.join();
-  }
-  void post(Job job) {
-    {
-      std::lock_guard lock(mutex_);
-      jobs_.push_back(std::move(job));
-    }
-    wake_.notify_all();
-  }
-  void waitIdle() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
-  }
- private:
-  void loop() {
-#ifdef __linux__
-    // Imports are background work: the window's thread and the page come first for the processor.
-    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
-#endif
-    Store db;
-    bool connected = false;
-    for (;;) {
-      Job job;
-      {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (stopping_) break;
-        job = std::move(jobs_.front());
-        jobs_.pop_front();
-        busy_ = true;
-      }
-      if (!connected && onDisk_) {
-        std::string error;
-        connected = db.connect(path_, false, &error);
-        if (!connected) logDiagnostic(std::string(kStoreFailed) + ": " + error);
-      }
-      job(db);
-      {
-        std::lock_guard lock(mutex_);
-        busy_ = false;
-      }
-      idle_.notify_all();
-    }
-    std::lock_guard lock(mutex_);
-    busy_ = false;
-    idle_.notify_all();
-  }
-
-  std::string path_;
-  bool onDisk_;
-  std::thread thread_;
-  std::mutex mutex_;
-  std::condition_variable wake_, idle_;
-  std::deque<Job> jobs_;
-  bool busy_ = false;
-  std::atomic<bool> stopping_{false};
-};
-
 AnnexStore::AnnexStore(const std::string& path, QObject* parent) : QObject(parent), path_(path) {
   opened_ = db_.open(path, StoreLayout::Annexes);
   onDisk_ = opened_.ok && !opened_.inMemory;
@@ -107,7 +26,17 @@ AnnexStore::AnnexStore(const std::string& path, QObject* parent) : QObject(paren
     logDiagnostic(std::string(kReadFailed) + ": " + opened_.error +
                   (opened_.movedAside.empty() ? std::string() : "; fișierul a fost mutat în " + opened_.movedAside));
   }
-  worker_ = std::make_unique<Worker>(path_, onDisk_);
+  worker_ = std::make_unique<SerialWorker>(SerialWorker::AtStop::Drop, SerialWorker::Priority::Background);
+}
+
+void AnnexStore::onWorker(std::function<void(Store&)> job) {
+  worker_->post([this, job = std::move(job)] {
+    if (!workerDb_.isOpen() && onDisk_) {
+      std::string error;
+      if (!workerDb_.connect(path_, false, &error)) logDiagnostic(std::string(kStoreFailed) + ": " + error);
+    }
+    job(workerDb_);
+  });
 }
 
 AnnexStore::~AnnexStore() {
@@ -120,8 +49,8 @@ std::map<std::string, std::string> AnnexStore::versions() const {
   std::map<std::string, std::string> out;
   if (onDisk_) {
     std::string error;
-    if (auto index = db_.attachmentIndex(&error)) {
-      for (StoredAttachmentInfo& a : *index) {
+    if (auto index = db_.annexIndex(&error)) {
+      for (StoredAnnexInfo& a : *index) {
         std::string version = a.version.empty() ? bytesVersion(a.id + ':' + std::to_string(a.length)) : a.version;
         out.emplace(std::move(a.id), std::move(version));
       }
@@ -145,8 +74,8 @@ std::optional<AnnexContent> AnnexStore::read(const std::string& id) const {
   // for the worker's write in progress.
   Store reader;
   std::string error;
-  std::optional<StoredAttachment> a;
-  if (reader.connect(path_, true, &error)) a = reader.attachment(id, &error);
+  std::optional<StoredAnnex> a;
+  if (reader.connect(path_, true, &error)) a = reader.annex(id, &error);
   if (!error.empty()) logDiagnostic(std::string(kReadFailed) + ": " + error);
   if (!a) return std::nullopt;
   return AnnexContent{a->mime.empty() ? std::move(a->type) : std::move(a->mime), std::move(a->bytes)};
@@ -195,9 +124,9 @@ AnnexImportResult AnnexStore::importOne(Store& db, const ChosenAnnex& file, size
   const std::string_view view(bytes.constData(), size_t(bytes.size()));
   r.version = bytesVersion(view);
   r.outcome = AnnexImportResult::Outcome::Stored;
-  const StoredAttachment record{{}, file.name, file.type, r.size, mime, r.version};
+  const StoredAnnex record{{}, file.name, file.type, r.size, mime, r.version};
   std::string error = "baza de date a anexelor nu este disponibilă";
-  if (db.isOpen() && db.putAttachment(file.id, record, view, &error)) return r;
+  if (db.isOpen() && db.putAnnex(file.id, record, view, &error)) return r;
   logDiagnostic(std::string(kStoreFailed) + " (" + file.name + "): " + error);
   keepInMemory(file.id, AnnexContent{mime, std::string(view)}, r.version);
   return r;
@@ -227,15 +156,15 @@ void AnnexStore::importFiles(std::vector<ChosenAnnex> files, AnnexImportCallback
       if (cb->done) cb->done();
     });
   };
-  worker_->post(std::move(job));
+  onWorker(std::move(job));
 }
 
-std::string AnnexStore::storeNow(const std::string& id, const StoredAttachment& record, std::string_view bytes) {
+std::string AnnexStore::storeNow(const std::string& id, const StoredAnnex& record, std::string_view bytes) {
   const std::string version = bytesVersion(bytes);
-  StoredAttachment stored = record;
+  StoredAnnex stored = record;
   stored.version = version;
   std::string error = "baza de date a anexelor nu este disponibilă";
-  if (onDisk_ && db_.putAttachment(id, stored, bytes, &error)) {
+  if (onDisk_ && db_.putAnnex(id, stored, bytes, &error)) {
     QMutexLocker lock(&memoryMutex_);
     memory_.erase(id);
     return version;
@@ -250,73 +179,9 @@ void AnnexStore::cancelImports() {
   pending_.clear();
 }
 
-AnnexStaging::AnnexStaging(AnnexStore& store, Store& db) : store_(store), db_(db) {
-  std::string error;
-  if (db_.isOpen()) {
-    if (auto index = db_.attachmentIndex(&error)) {
-      for (StoredAttachmentInfo& a : *index) stored_.emplace(a.id, std::move(a));
-    }
-  }
-  QMutexLocker lock(&store_.memoryMutex_);
-  for (const auto& [id, kept] : store_.memory_) stored_[id] = StoredAttachmentInfo{id, -1, kept.content.mimeType, {}};
-}
-
-bool AnnexStaging::stopping() const { return store_.stopping_; }
-
-bool AnnexStaging::put(const std::string& id, const StoredAttachment& record, std::string_view bytes) {
-  StoredAttachment row = record;
-  row.version = bytesVersion(bytes);
-  ids_.insert(id);
-  if (!db_.isOpen()) {
-    memory_[id] = {AnnexContent{row.mime.empty() ? row.type : row.mime, std::string(bytes)}, row.version};
-    return true;
-  }
-  std::string error;
-  auto held = stored_.find(id);
-  if (added_.count(id) || held == stored_.end()) {
-    if (!db_.putAttachment(id, row, bytes, &error)) {
-      logDiagnostic(std::string(kStoreFailed) + " (" + record.name + "): " + error);
-      return false;
-    }
-    added_.insert(id);
-    return true;
-  }
-  if (held->second.length == static_cast<long long>(bytes.size()) && held->second.version == row.version &&
-      held->second.mime == row.mime) {
-    const std::optional<StoredAttachment> same = db_.attachment(id, &error);
-    if (same && same->bytes == bytes) return true;  // already stored as they are
-  }
-  if (!db_.putAttachment(id, row, bytes, &error, AnnexTable::Incoming)) {
-    logDiagnostic(std::string(kStoreFailed) + " (" + record.name + "): " + error);
-    return false;
-  }
-  replaced_.insert(id);
-  return true;
-}
-
-bool AnnexStaging::commit(std::string* error) {
-  if (!replaced_.empty() && !db_.swapInIncoming(error)) return false;
-  QMutexLocker lock(&store_.memoryMutex_);
-  for (const std::string& id : ids_) {
-    if (added_.count(id) || replaced_.count(id)) store_.memory_.erase(id);
-  }
-  for (auto& [id, kept] : memory_) store_.memory_[id] = AnnexStore::Kept{std::move(kept.first), kept.second};
-  store_.staged_ = ids_;
-  return true;
-}
-
-void AnnexStaging::rollback() {
-  if (!db_.isOpen()) return;
-  std::string error;
-  bool ok = db_.clearIncoming(&error);
-  for (auto id = added_.begin(); ok && id != added_.end(); ++id) ok = db_.removeAttachment(*id, &error);
-  if (!ok) logDiagnostic("Anexele unui fișier de date neimportat nu au putut fi șterse: " + error);
-  db_.releaseFreePages();
-}
-
 void AnnexStore::importStaged(std::function<bool(AnnexStaging&)> read, std::function<void(StagedImport)> done) {
   const unsigned long long generation = generation_;
-  worker_->post([this, read = std::move(read), done = std::move(done), generation](Store& db) {
+  onWorker([this, read = std::move(read), done = std::move(done), generation](Store& db) {
     AnnexStaging staging(*this, db);
     bool ok = !stopping_ && read(staging);
     std::string error;
@@ -335,14 +200,14 @@ void AnnexStore::importStaged(std::function<bool(AnnexStaging&)> read, std::func
 }
 
 void AnnexStore::releaseStaged() {
-  worker_->post([this](Store&) {
+  onWorker([this](Store&) {
     QMutexLocker lock(&memoryMutex_);
     staged_.clear();
   });
 }
 
 void AnnexStore::clear() {
-  worker_->post([this](Store& db) {
+  onWorker([this](Store& db) {
     {
       QMutexLocker lock(&memoryMutex_);
       memory_.clear();
@@ -350,7 +215,7 @@ void AnnexStore::clear() {
     }
     std::string error;
     if (!db.isOpen()) return;
-    if (db.clearAttachments(&error)) {
+    if (db.clearAnnexes(&error)) {
       db.releaseFreePages();
     } else {
       logDiagnostic("Anexele salvate nu au putut fi șterse: " + error);
@@ -360,7 +225,7 @@ void AnnexStore::clear() {
 
 void AnnexStore::keepOnly(std::set<std::string> ids) {
   ids.insert(pending_.begin(), pending_.end());
-  worker_->post([this, ids = std::move(ids)](Store& db) mutable {
+  onWorker([this, ids = std::move(ids)](Store& db) mutable {
     {
       QMutexLocker lock(&memoryMutex_);
       ids.insert(staged_.begin(), staged_.end());
@@ -368,12 +233,12 @@ void AnnexStore::keepOnly(std::set<std::string> ids) {
     }
     if (!db.isOpen()) return;
     std::string error;
-    const auto index = db.attachmentIndex(&error);
+    const auto index = db.annexIndex(&error);
     bool removed = false;
-    for (const StoredAttachmentInfo& a : index ? *index : std::vector<StoredAttachmentInfo>()) {
+    for (const StoredAnnexInfo& a : index ? *index : std::vector<StoredAnnexInfo>()) {
       if (ids.count(a.id)) continue;
       if (stopping_) return;
-      if (!db.removeAttachment(a.id, &error)) break;
+      if (!db.removeAnnex(a.id, &error)) break;
       removed = true;
     }
     if (!error.empty()) logDiagnostic("Anexele neutilizate nu au putut fi șterse: " + error);

@@ -25,6 +25,9 @@
 
 namespace cv {
 
+class AnnexStaging;
+class SerialWorker;
+
 struct AnnexContent {
   std::string mimeType;  // of the bytes (a reduced picture is a JPEG)
   std::string bytes;
@@ -48,34 +51,6 @@ struct AnnexImportCallbacks {
   std::function<void(size_t index)> starting;                // file `index` is being read
   std::function<void(const AnnexImportResult&)> finished;    // its bytes are committed, or it was refused
   std::function<void()> done;                                // after the last file
-};
-
-class AnnexStore;
-
-// The annexes of a data file being read, on the store's worker: each one's bytes are written
-// aside under its record's id, and take the place of the stored ones only once the whole file has
-// been read; until then, and for good when the reading fails, every stored annex stays as it was.
-// Bytes equal to the ones stored under the same id are not written again (a file imported twice).
-class AnnexStaging {
- public:
-  // Keeps the bytes of annex `id` aside. False when they could not be written.
-  bool put(const std::string& id, const StoredAttachment& record, std::string_view bytes);
-  // The store is closing: the reading should stop.
-  bool stopping() const;
-
- private:
-  friend class AnnexStore;
-  AnnexStaging(AnnexStore& store, Store& db);
-  bool commit(std::string* error);
-  void rollback();
-
-  AnnexStore& store_;
-  Store& db_;
-  std::map<std::string, StoredAttachmentInfo> stored_;  // as the reading began
-  std::set<std::string> added_;     // ids the store did not hold: written in place
-  std::set<std::string> replaced_;  // ids it held with other bytes: written aside
-  std::set<std::string> ids_;       // every id put
-  std::map<std::string, std::pair<AnnexContent, std::string>> memory_;  // no file: bytes, version
 };
 
 // How the reading of a data file's annexes ended.
@@ -109,7 +84,7 @@ class AnnexStore : public QObject {
   bool importing() const { return !pending_.empty(); }
   // Stores bytes at once, on the calling thread (the data URLs of a document being loaded).
   // Returns the version of the bytes kept.
-  std::string storeNow(const std::string& id, const StoredAttachment& record, std::string_view bytes);
+  std::string storeNow(const std::string& id, const StoredAnnex& record, std::string_view bytes);
   // Abandons every import queued or running: no more of their results are delivered.
   void cancelImports();
   // Reads a data file's annexes on the worker: `read` hands each one to the staging area and
@@ -128,8 +103,9 @@ class AnnexStore : public QObject {
   void waitIdle();
 
  private:
-  class Worker;
   friend class AnnexStaging;
+  // Runs `job` on the worker thread with the worker's own connection (closed when nothing opens).
+  void onWorker(std::function<void(Store&)> job);
   struct Kept {
     AnnexContent content;
     std::string version;
@@ -149,7 +125,8 @@ class AnnexStore : public QObject {
   mutable QMutex memoryMutex_;
   std::map<std::string, Kept> memory_;  // bytes the store refused, for this run
   std::set<std::string> staged_;        // a data file's annexes not yet named in memory (memoryMutex_)
-  std::unique_ptr<Worker> worker_;
+  Store workerDb_;  // the worker thread's connection
+  std::unique_ptr<SerialWorker> worker_;
 };
 
 }  // namespace cv

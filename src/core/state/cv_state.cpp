@@ -1,9 +1,10 @@
 #include "state/cv_state.h"
 
 #include <QDateTime>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QString>
+
+#include "base/random_token.h"
 
 namespace cv {
 
@@ -153,19 +154,13 @@ Json stateSnapshot(const Json& state, bool includeAttachmentData) {
 
 std::string uid() {
   static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-  std::string out;
-  quint64 r = QRandomGenerator::global()->generate64();
-  for (int i = 0; i < 8; ++i) {
-    out += digits[r % 36];
-    r /= 36;
-  }
   quint64 ms = quint64(QDateTime::currentMSecsSinceEpoch());
   std::string tail;
   for (int i = 0; i < 4; ++i) {
     tail.insert(tail.begin(), digits[ms % 36]);
     ms /= 36;
   }
-  return out + tail;
+  return randomToken(8) + tail;
 }
 
 Json newJob() {

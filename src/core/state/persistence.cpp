@@ -1,68 +1,13 @@
 #include "state/persistence.h"
 
-#include <condition_variable>
-#include <deque>
-#include <future>
-#include <mutex>
-#include <thread>
-
+#include "base/diagnostic_log.h"
+#include "base/serial_worker.h"
 #include "state/cv_state.h"
-#include "state/diagnostic_log.h"
 
 namespace cv {
 
-// Runs write jobs one after the other on a thread of its own.
-class Persistence::Writer {
- public:
-  Writer() : thread_([this] { loop(); }) {}
-  ~Writer() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
-  }
-  void post(std::function<void()> job) {
-    {
-      std::lock_guard lock(mutex_);
-      jobs_.push_back(std::move(job));
-    }
-    wake_.notify_all();
-  }
-  void wait() {
-    std::promise<void> done;
-    post([&] { done.set_value(); });
-    done.get_future().wait();
-  }
-  // Silent saves are numbered; one overtaken by a newer request is not written.
-  unsigned long long nextSilent() { return ++latestSilent_; }
-  bool isLatestSilent(unsigned long long n) const { return n == latestSilent_; }
-
- private:
-  void loop() {
-    for (;;) {
-      std::function<void()> job;
-      {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (jobs_.empty()) return;  // stopping, and everything requested is written
-        job = std::move(jobs_.front());
-        jobs_.pop_front();
-      }
-      job();
-    }
-  }
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::function<void()>> jobs_;
-  bool stopping_ = false;
-  std::atomic<unsigned long long> latestSilent_{0};
-  std::thread thread_;
-};
-
 Persistence::Persistence(Store& store, std::function<Json()> snapshot, QObject* parent)
-    : QObject(parent), store_(store), snapshot_(std::move(snapshot)), writer_(std::make_unique<Writer>()) {
+    : QObject(parent), store_(store), snapshot_(std::move(snapshot)), writer_(std::make_unique<SerialWorker>(SerialWorker::AtStop::Finish, SerialWorker::Priority::Normal)) {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire up to 5 % early
   timer_.setInterval(SAVE_DELAY_MS);
@@ -102,18 +47,18 @@ LoadResult Persistence::load() {
 bool Persistence::write(bool wait) {
   auto saved = std::make_shared<Json>(snapshot_());
   auto text = std::make_shared<std::string>(dumpJson(*saved));
-  const unsigned long long silent = wait ? 0 : writer_->nextSilent();
+  const unsigned long long silent = wait ? 0 : ++latestSilent_;
   auto ok = std::make_shared<bool>(false);
   const unsigned long long order = ++requested_;
   writer_->post([this, saved, text, silent, ok, wait, order] {
-    if (!wait && !writer_->isLatestSilent(silent)) return;  // a newer save follows
+    if (!wait && silent != latestSilent_) return;  // a newer save follows
     std::string error;
     *ok = store_.put(STORAGE_KEY, *text, &error);
     if (!*ok) logDiagnostic("Salvarea locală a eșuat: " + error);
     if (!wait && *ok) QMetaObject::invokeMethod(this, [this, saved, order] { reportSaved(*saved, order); }, Qt::QueuedConnection);
   });
   if (!wait) return true;
-  writer_->wait();
+  writer_->waitIdle();
   if (*ok) reportSaved(*saved, order);
   return *ok;
 }
@@ -142,15 +87,15 @@ void Persistence::flush() {
   write(true);
 }
 
-void Persistence::waitWritten() { writer_->wait(); }
+void Persistence::waitWritten() { writer_->waitIdle(); }
 
 bool Persistence::resetStore() {
   timer_.stop();
   bool ok = false;
   std::string error;
-  writer_->nextSilent();  // a silent save still queued belongs to the replaced document
+  ++latestSilent_;  // a silent save still queued belongs to the replaced document
   writer_->post([&] { ok = store_.remove(STORAGE_KEY, &error); });
-  writer_->wait();
+  writer_->waitIdle();
   if (!ok) logDiagnostic("Ștergerea datelor locale a eșuat: " + error);
   return ok;
 }

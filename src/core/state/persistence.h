@@ -10,6 +10,7 @@
 // silent save overtaken by a newer one is skipped.
 #include <QObject>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,8 @@
 #include "state/store.h"
 
 namespace cv {
+
+class SerialWorker;
 
 inline constexpr const char* STORAGE_KEY = "vernadil_cv_didactic_final_v3";
 inline constexpr const char* OLD_STORAGE_KEY = "vernadil_cv_didactic_v2_2";
@@ -50,7 +53,6 @@ class Persistence : public QObject {
   void waitWritten();
 
  private:
-  class Writer;
   bool write(bool wait);
   void reportSaved(const Json& saved, unsigned long long order);
   Store& store_;
@@ -58,7 +60,9 @@ class Persistence : public QObject {
   std::function<void(const Json&)> afterSave_;
   QTimer timer_;
   unsigned long long requested_ = 0, reported_ = 0;  // writes in the order requested
-  std::unique_ptr<Writer> writer_;
+  // Silent saves are numbered; one overtaken by a newer request is not written.
+  std::atomic<unsigned long long> latestSilent_{0};
+  std::unique_ptr<SerialWorker> writer_;
 };
 
 }  // namespace cv

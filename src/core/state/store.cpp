@@ -191,7 +191,7 @@ bool Store::remove(const std::string& key, std::string* error) {
   return s.step() == SQLITE_DONE || fail(db_, error);
 }
 
-bool Store::putAttachment(const std::string& id, const StoredAttachment& a, std::string_view bytes,
+bool Store::putAnnex(const std::string& id, const StoredAnnex& a, std::string_view bytes,
                           std::string* error, AnnexTable table) {
   if (!db_) return fail(db_, error);
   const std::string sql = std::string("INSERT OR REPLACE INTO ") + annexTableName(table) +
@@ -208,20 +208,20 @@ bool Store::putAttachment(const std::string& id, const StoredAttachment& a, std:
   return s.step() == SQLITE_DONE || fail(db_, error);
 }
 
-std::optional<StoredAttachment> Store::attachment(const std::string& id, std::string* error) const {
+std::optional<StoredAnnex> Store::annex(const std::string& id, std::string* error) const {
   if (!db_) return std::nullopt;
   Statement s(db_, "SELECT bytes, name, type, size, mime, version FROM attachments WHERE id = ?1");
   if (!s.ok()) { fail(db_, error); return std::nullopt; }
   s.bind(1, id);
   const int rc = s.step();
   if (rc == SQLITE_ROW) {
-    return StoredAttachment{s.column(0), s.column(1), s.column(2), s.columnInt(3), s.column(4), s.column(5)};
+    return StoredAnnex{s.column(0), s.column(1), s.column(2), s.columnInt(3), s.column(4), s.column(5)};
   }
   if (rc != SQLITE_DONE) fail(db_, error);
   return std::nullopt;
 }
 
-std::optional<std::vector<StoredAttachmentInfo>> Store::attachmentIndex(std::string* error) const {
+std::optional<std::vector<StoredAnnexInfo>> Store::annexIndex(std::string* error) const {
   if (!db_) {
     fail(db_, error);
     return std::nullopt;
@@ -229,7 +229,7 @@ std::optional<std::vector<StoredAttachmentInfo>> Store::attachmentIndex(std::str
   // length() of a blob is read from the row header: no annex bytes are read.
   Statement s(db_, "SELECT id, length(bytes), mime, version FROM attachments ORDER BY rowid");
   if (!s.ok()) { fail(db_, error); return std::nullopt; }
-  std::vector<StoredAttachmentInfo> out;
+  std::vector<StoredAnnexInfo> out;
   int rc;
   while ((rc = s.step()) == SQLITE_ROW) out.push_back({s.column(0), s.columnInt(1), s.column(2), s.column(3)});
   if (rc != SQLITE_DONE) {
@@ -239,7 +239,7 @@ std::optional<std::vector<StoredAttachmentInfo>> Store::attachmentIndex(std::str
   return out;
 }
 
-bool Store::removeAttachment(const std::string& id, std::string* error) {
+bool Store::removeAnnex(const std::string& id, std::string* error) {
   if (!db_) return fail(db_, error);
   Statement s(db_, "DELETE FROM attachments WHERE id = ?1");
   if (!s.ok()) return fail(db_, error);
@@ -247,7 +247,7 @@ bool Store::removeAttachment(const std::string& id, std::string* error) {
   return s.step() == SQLITE_DONE || fail(db_, error);
 }
 
-bool Store::clearAttachments(std::string* error) {
+bool Store::clearAnnexes(std::string* error) {
   return db_ ? exec("DELETE FROM attachments", error) : fail(db_, error);
 }
 

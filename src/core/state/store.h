@@ -16,14 +16,14 @@ namespace cv {
 // A stored annex: its bytes and copies of its record's fields. `mime` is the type of the bytes
 // themselves (a reduced picture is a JPEG while its record keeps the type of the chosen file);
 // `version` changes whenever the bytes do (it names them in the preview's URLs).
-struct StoredAttachment {
+struct StoredAnnex {
   std::string bytes, name, type;
   long long size = 0;
   std::string mime, version;
 };
 
 // One stored annex without its bytes.
-struct StoredAttachmentInfo {
+struct StoredAnnexInfo {
   std::string id;
   long long length = 0;  // bytes stored
   std::string mime, version;
@@ -66,16 +66,16 @@ class Store {
   bool remove(const std::string& key, std::string* error = nullptr);
 
   // Inserts or replaces the annex `id`; `bytes` is written as it is (a.bytes is ignored).
-  bool putAttachment(const std::string& id, const StoredAttachment& a, std::string_view bytes,
+  bool putAnnex(const std::string& id, const StoredAnnex& a, std::string_view bytes,
                      std::string* error = nullptr, AnnexTable table = AnnexTable::Stored);
-  bool putAttachment(const std::string& id, const StoredAttachment& a, std::string* error = nullptr) {
-    return putAttachment(id, a, a.bytes, error);
+  bool putAnnex(const std::string& id, const StoredAnnex& a, std::string* error = nullptr) {
+    return putAnnex(id, a, a.bytes, error);
   }
-  std::optional<StoredAttachment> attachment(const std::string& id, std::string* error = nullptr) const;
+  std::optional<StoredAnnex> annex(const std::string& id, std::string* error = nullptr) const;
   // Every stored annex without reading any bytes; nullopt when the table cannot be read.
-  std::optional<std::vector<StoredAttachmentInfo>> attachmentIndex(std::string* error = nullptr) const;
-  bool removeAttachment(const std::string& id, std::string* error = nullptr);
-  bool clearAttachments(std::string* error = nullptr);
+  std::optional<std::vector<StoredAnnexInfo>> annexIndex(std::string* error = nullptr) const;
+  bool removeAnnex(const std::string& id, std::string* error = nullptr);
+  bool clearAnnexes(std::string* error = nullptr);
   // In one transaction: every row set aside replaces the stored row of its id, and the rows set
   // aside are gone.
   bool swapInIncoming(std::string* error = nullptr);

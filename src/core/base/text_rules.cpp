@@ -1,0 +1,129 @@
+#include "base/text_rules.h"
+
+#include <QString>
+
+namespace cv {
+
+static QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+static std::string toUtf8(const QString& s) { return s.toStdString(); }
+
+std::string lower(std::string_view s) { return toUtf8(toQString(s).toLower()); }
+std::string upper(std::string_view s) { return toUtf8(toQString(s).toUpper()); }
+std::string trim(std::string_view s) { return toUtf8(toQString(s).trimmed()); }
+
+bool startsWithNoCase(std::string_view s, std::string_view prefix) {
+  return toQString(s).startsWith(toQString(prefix), Qt::CaseInsensitive);
+}
+
+bool contains(std::string_view hay, std::string_view needle) {
+  return hay.find(needle) != std::string_view::npos;
+}
+
+std::string normalizedText(std::string_view s) {
+  const QString lowered = toQString(s).toLower();
+  QString out;
+  out.reserve(lowered.size());
+  bool inSpace = false;
+  for (QChar c : lowered) {
+    if (c.isSpace()) {
+      if (!inSpace) out += QLatin1Char(' ');
+      inSpace = true;
+      continue;
+    }
+    inSpace = false;
+    switch (c.unicode()) {
+      case '.': case ',': case ';': case ':': case '!': case '?':
+        continue;
+      default:
+        out += c;
+    }
+  }
+  return toUtf8(out.trimmed());
+}
+
+std::string esc(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + 16);
+  for (char c : s) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '\'': out += "&#39;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string nl2br(std::string_view s) {
+  const std::string e = esc(s);
+  std::string out;
+  out.reserve(e.size());
+  for (size_t i = 0; i < e.size(); ++i) {
+    if (e[i] == '\r') {
+      if (i + 1 < e.size() && e[i + 1] == '\n') ++i;
+      out += "<br>";
+    } else if (e[i] == '\n') {
+      out += "<br>";
+    } else {
+      out += e[i];
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// Every run of characters other than ASCII letters and digits, ă â î ș ț Ă Â Î Ș Ț, "_" and "-"
+// made one "_".
+QString fileNamePart(const QString& text) {
+  static const QString kept = QStringLiteral("ăâîșțĂÂÎȘȚ_-");
+  QString out;
+  bool inRun = false;
+  for (QChar c : text) {
+    const bool ok = (c.unicode() < 128 && c.isLetterOrNumber()) || kept.contains(c);
+    if (ok) {
+      out += c;
+      inRun = false;
+    } else if (!inRun) {
+      out += QLatin1Char('_');
+      inRun = true;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string exportFileName(std::string_view fullName, std::string_view targetCv,
+                           std::string_view extension) {
+  QString name = toQString(fullName);
+  if (name.isEmpty()) name = QStringLiteral("CV_cadru_didactic");
+  return toUtf8(fileNamePart(name.trimmed()) + QLatin1Char('_') + fileNamePart(toQString(targetCv))) +
+         std::string(extension);
+}
+
+std::string cssString(std::string_view s) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (char c : s) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte == 0x7f) {
+      // A control character as a hexadecimal escape; the space ends the escape.
+      out += '\\';
+      if (byte >= 16) out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+      out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace cv

@@ -1,0 +1,79 @@
+#include "panels/static_fields.h"
+
+#include "library/competences.h"
+
+namespace cv {
+
+namespace {
+
+constexpr const char* kProfileTextFields[] = {
+    "fullName",  "professionalTitle", "phone",          "email",          "location",
+    "website",   "teachingProfile",   "discipline",     "teachingDegree", "seniority",
+    "employmentStatus", "summary",    "targetCv",       "targetRole",     "targetInstitution",
+    "nationality", "birthDate",       "sex",            "nativeLanguage", "drivingLicense"};
+
+constexpr const char* kFreeLines[] = {"evidenceNotes", "digitalSkillsOther", "managerialSkillsOther",
+                                      "pedagogicalSkillsOther"};
+
+constexpr const char* kDerivedTexts[] = {"languages", "digitalSkills", "managerialSkills", "pedagogicalSkills"};
+
+// Sets target[key] to `value`; true when that changed it.
+bool assign(Json& target, const char* key, Json value) {
+  auto it = target.find(key);
+  if (it != target.end() && *it == value) return false;
+  target[key] = std::move(value);
+  return true;
+}
+
+bool readText(Json& target, const char* key, const Json& fields, const char* id) {
+  auto it = fields.find(id);
+  return it != fields.end() && assign(target, key, textOf(*it));
+}
+
+bool readFlag(Json& target, const char* key, const Json& fields, const char* id) {
+  auto it = fields.find(id);
+  return it != fields.end() && it->is_boolean() && assign(target, key, it->get<bool>());
+}
+
+}  // namespace
+
+bool readStaticFields(Json& state, const Json& fields) {
+  if (!fields.is_object()) return false;
+  bool changed = false;
+  Json& profile = mapRef(state, "profile");
+  for (const char* key : kProfileTextFields) changed |= readText(profile, key, fields, key);
+  changed |= readFlag(profile, "showLegalFootnote", fields, "showLegalFootnote");
+  for (const char* key : kFreeLines) changed |= readText(state, key, fields, key);
+  std::vector<std::string> derived;
+  for (const char* key : kDerivedTexts) derived.push_back(text(state, key));
+  syncSkillsText(state);
+  for (size_t i = 0; i < derived.size(); ++i) changed |= derived[i] != text(state, kDerivedTexts[i]);
+  Json& settings = mapRef(state, "settings");
+  changed |= readText(settings, "documentTitle", fields, "documentTitle");
+  changed |= readText(settings, "descriptionStyle", fields, "descriptionStyle");
+  changed |= readFlag(settings, "compactMode", fields, "compactMode");
+  changed |= readFlag(settings, "includeCriteria", fields, "includeCriteria");
+  Json& libraryBuilder = mapRef(state, "libraryBuilder");
+  changed |= readText(libraryBuilder, "jobId", fields, "libraryJobId");
+  changed |= readText(libraryBuilder, "period", fields, "libraryPeriod");
+  return changed;
+}
+
+void writeStaticFields(const Json& state, Patch& patch) {
+  // Only the controls the form has: a stored key of another name never reaches the page.
+  const Json& profile = map(state, "profile");
+  for (const char* key : kProfileTextFields) patch.value(key, text(profile, key));
+  patch.check("showLegalFootnote", flag(profile, "showLegalFootnote"));
+  for (const char* key : kDerivedTexts) patch.value(key, text(state, key));
+  for (const char* key : kFreeLines) patch.value(key, text(state, key));
+  const Json& settings = map(state, "settings");
+  const std::string title = text(settings, "documentTitle");
+  const std::string style = text(settings, "descriptionStyle");
+  patch.value("documentTitle", title.empty() ? "Curriculum vitae" : title);
+  patch.value("descriptionStyle", style.empty() ? "bullets" : style);
+  patch.check("compactMode", flag(settings, "compactMode"));
+  patch.check("includeCriteria", flagOn(settings, "includeCriteria"));
+  patch.value("libraryPeriod", text(map(state, "libraryBuilder"), "period"));
+}
+
+}  // namespace cv

@@ -1,0 +1,29 @@
+#pragma once
+// The few calls that differ between operating systems, behind one interface: one implementation
+// for POSIX systems (platform_posix.cpp) and one for Windows (platform_windows.cpp). Neither uses
+// Qt. Paths are std::filesystem paths, so names holding ș or ț reach the system in its own
+// Unicode form.
+#include <filesystem>
+#include <string>
+
+namespace cv::platform {
+
+// Writes the data of the file open as C runtime descriptor `fd` through to the disk.
+bool syncDescriptor(int fd, std::string* error);
+
+// Makes the names created or renamed in `folder` durable (a rename reaches the disk).
+void syncFolder(const std::filesystem::path& folder);
+
+enum class RenameResult { Done, Exists, Failed };
+// Renames `from` to `to` unless `to` exists; a dangling link counts as existing.
+RenameResult renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
+                             std::string* error);
+
+// Lowers the calling thread's scheduling priority, so that background work yields the processor
+// to the window.
+void lowerThreadPriority();
+
+// True when the process runs as the system administrator (root).
+bool runningAsAdministrator();
+
+}  // namespace cv::platform

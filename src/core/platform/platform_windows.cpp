@@ -1,0 +1,41 @@
+// The platform calls on Windows.
+#include "platform/platform.h"
+
+#include <io.h>
+#include <windows.h>
+
+namespace cv::platform {
+
+namespace {
+
+bool failed(std::string* error) {
+  if (error) *error = "eroare Windows " + std::to_string(::GetLastError());
+  return false;
+}
+
+}  // namespace
+
+bool syncDescriptor(int fd, std::string* error) {
+  const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+  if (handle == INVALID_HANDLE_VALUE) return failed(error);
+  return ::FlushFileBuffers(handle) != 0 || failed(error);
+}
+
+// NTFS journals its names: a completed rename with MOVEFILE_WRITE_THROUGH is durable.
+void syncFolder(const std::filesystem::path&) {}
+
+RenameResult renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+  // Without MOVEFILE_REPLACE_EXISTING the move fails when the target exists.
+  if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) != 0) return RenameResult::Done;
+  const DWORD code = ::GetLastError();
+  if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS) return RenameResult::Exists;
+  failed(error);
+  return RenameResult::Failed;
+}
+
+void lowerThreadPriority() { ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); }
+
+// The engine's sandbox works for administrators on Windows: it never needs switching off there.
+bool runningAsAdministrator() { return false; }
+
+}  // namespace cv::platform

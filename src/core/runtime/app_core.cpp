@@ -1,0 +1,163 @@
+#include "runtime/app_core.h"
+
+#include <QDir>
+#include <algorithm>
+
+#include "base/diagnostic_log.h"
+#include "runtime/export_runs.h"
+#include "state/annex_file.h"
+#include "state/cv_state.h"
+#include "state/data_url.h"
+
+namespace cv {
+
+AppCore::AppCore(const std::string& dataDir, const AppTables& tables, QObject* parent)
+    : QObject(parent), tables_(tables), dataDir_(dataDir), state_(emptyState()), views_(tables.views) {
+  QDir().mkpath(QString::fromStdString(dataDir));
+  setDiagnosticLogFile(dataDir + "/vernadil-cv-didactic.log");
+  storePath_ = dataDir + "/vernadil-cv-didactic.sqlite";
+  storeOpen_ = store_.open(storePath_);
+  if (!storeOpen_.error.empty()) {
+    logDiagnostic("Fișierul de date local nu a putut fi folosit (" + storeOpen_.error + ")" +
+                  (storeOpen_.movedAside.empty() ? std::string()
+                                                 : "; a fost mutat în " + storeOpen_.movedAside));
+  }
+  annexStorePath_ = dataDir + "/vernadil-cv-didactic-annexes.sqlite";
+  annexes_ = std::make_unique<AnnexStore>(annexStorePath_, this);
+  persistence_ = std::make_unique<Persistence>(store_, [this] { return stateSnapshot(state_, false); }, this);
+  exports_ = std::make_unique<ExportRuns>();
+  // When a written document names fewer annexes than the one written before it (a removal, a
+  // replaced document), bytes named by neither it nor the document in memory can go.
+  persistence_->setAfterSave([this](const Json& saved) {
+    std::set<std::string> ids = annexIds(saved);
+    const bool dropped = std::any_of(savedAnnexIds_.begin(), savedAnnexIds_.end(),
+                                     [&](const std::string& id) { return !ids.count(id); });
+    savedAnnexIds_ = ids;
+    if (!dropped) return;
+    ids.merge(annexIds(state_));
+    annexes_->keepOnly(std::move(ids));
+  });
+}
+
+AppCore::~AppCore() = default;
+
+Patch AppCore::run(const std::string& op, const Json& fields, const Json& args) {
+  const auto spec = std::find_if(tables_.operations.begin(), tables_.operations.end(),
+                                 [&](const OpSpec& s) { return op == s.name; });
+  if (spec == tables_.operations.end()) {
+    logDiagnostic("Operație necunoscută: " + op);
+    return Patch();
+  }
+  Patch patch;
+  try {
+    OpContext ctx{*this, state_, fields, args, patch};
+    if (spec->readBack && tables_.readBack && tables_.readBack(state_, fields)) ctx.changed();
+    spec->fn(ctx);
+    finish(ctx);
+  } catch (const std::exception& e) {
+    // A record of an unexpected shape (an imported file) must not end the program.
+    logDiagnostic("Operația " + op + " nu a putut fi încheiată: " + e.what());
+    return Patch();
+  }
+  return patch;
+}
+
+std::string AppCore::dispatch(const std::string& op, const std::string& payload) {
+  const Json parsed = Json::parse(payload, nullptr, false);
+  const Json& fields = map(parsed, "fields");
+  const Json& args = map(parsed, "args");
+  return run(op, fields, args).dump();
+}
+
+void AppCore::pushLater(std::function<void(OpContext&)> fn) {
+  QMetaObject::invokeMethod(this, [this, fn = std::move(fn)] { push(fn); }, Qt::QueuedConnection);
+}
+
+void AppCore::push(const std::function<void(OpContext&)>& fn) {
+  Patch patch;
+  const Json none = Json::object();
+  try {
+    OpContext ctx{*this, state_, none, none, patch};
+    fn(ctx);
+    finish(ctx);
+  } catch (const std::exception& e) {
+    logDiagnostic(std::string("Lucrarea în fundal nu a putut fi încheiată: ") + e.what());
+    return;
+  }
+  if (!patch.empty()) emit patchPushed(QString::fromStdString(patch.dump()));
+}
+
+void AppCore::finish(OpContext& ctx) {
+  if (!ctx.documentChanged) return;
+  for (const PanelView& view : tables_.views) {
+    if (view.followsDocument) drawView(ctx, view.name);
+  }
+  if (ctx.saveAtOnce) {
+    persistence_->saveInBackground();
+  } else {
+    persistence_->scheduleSave();
+  }
+}
+
+void AppCore::filesChosen(const std::string& chooser, const std::vector<std::string>& paths) {
+  if (paths.empty()) return;
+  for (const FileChoiceSpec& spec : tables_.fileChoices) {
+    if (chooser == spec.chooser) push([&](OpContext& c) { spec.fn(c, paths); });
+  }
+}
+
+std::optional<MediaReply> AppCore::media(const std::string& path) {
+  for (const MediaFn route : tables_.media) {
+    if (std::optional<MediaReply> reply = route(*this, path)) return reply;
+  }
+  return std::nullopt;
+}
+
+std::set<std::string> annexIds(const Json& state) {
+  std::set<std::string> ids;
+  for (const Json& a : list(state, "attachments")) {
+    if (const std::string id = text(a, "id"); !id.empty()) ids.insert(id);
+  }
+  return ids;
+}
+
+void AppCore::bindAnnexContents() {
+  Json& records = listRef(state_, "attachments");
+  for (Json& a : records) {
+    if (!a.is_object()) continue;
+    auto url = a.find("dataUrl");
+    if (url == a.end()) continue;
+    const std::string id = text(a, "id");
+    if (!url->is_string() || id.empty()) continue;  // no id to keep the bytes under
+    DecodedDataUrl d = decodeDataUrl(url->get_ref<const std::string&>());
+    a.erase(url);
+    if (d.bytes.empty()) continue;
+    const long long size = a.value("size", Json()).is_number() ? a["size"].get<long long>() : 0;
+    annexes_->storeNow(id, StoredAnnex{{}, text(a, "name"), text(a, "type"), size, d.mimeType, {}}, d.bytes);
+  }
+  savedAnnexIds_ = annexIds(state_);
+  markAnnexVersions();
+}
+
+void AppCore::replaceDocument(Json document) {
+  state_ = std::move(document);
+  markAnnexVersions();
+}
+
+// Every record whose bytes the annex store holds carries their version; the others none.
+void AppCore::markAnnexVersions() {
+  const std::map<std::string, std::string> versions = annexes_->versions();
+  for (Json& a : listRef(state_, "attachments")) {
+    if (!a.is_object()) continue;
+    auto it = versions.find(text(a, "id"));
+    if (it != versions.end()) {
+      a[CONTENT_VERSION_KEY] = it->second;
+    } else {
+      a.erase(CONTENT_VERSION_KEY);
+    }
+  }
+}
+
+void AppCore::flush() { persistence_->flush(); }
+
+}  // namespace cv

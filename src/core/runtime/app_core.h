@@ -1,0 +1,125 @@
+#pragma once
+// The application core: owns the document, its stores and every operation. The host forwards
+// each dispatch from the view here and sends the answer (a patch) back; work finished later is
+// pushed as a patch of its own. What the operations are, and what the panels draw, comes from the
+// tables the program hands over when it assembles the core.
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "runtime/operations.h"
+#include "runtime/panel_views.h"
+#include "runtime/patch.h"
+#include "runtime/shown_lists.h"
+#include "state/annex_store.h"
+#include "state/json.h"
+#include "state/persistence.h"
+#include "state/store.h"
+
+namespace cv {
+
+class ExportRuns;
+
+class AppCore : public QObject {
+  Q_OBJECT
+ public:
+  // `dataDir` holds the stores and the diagnostic log; it is created when missing.
+  AppCore(const std::string& dataDir, const AppTables& tables, QObject* parent = nullptr);
+  ~AppCore() override;
+
+  // Runs one operation: `payload` is {"fields": {...}, "args": {...}}. Returns the patch as JSON.
+  std::string dispatch(const std::string& op, const std::string& payload);
+  Patch run(const std::string& op, const Json& fields, const Json& args);
+  // Runs work that finished later (an import, a file choice) as an operation without form fields
+  // and pushes its patch to the view.
+  void push(const std::function<void(OpContext&)>& fn);
+  // The same from any thread (work done on a worker): `fn` runs on the interface thread, later;
+  // it is dropped when the core is gone by then.
+  void pushLater(std::function<void(OpContext&)> fn);
+
+  // Bytes under app://localhost/media/…, answered by the media routes.
+  std::optional<MediaReply> media(const std::string& path);
+  // The bytes of one annex, by its record's id; nothing when it has none. Safe from any thread
+  // (the exports read annexes this way, one at a time).
+  std::optional<AnnexContent> readAnnex(const std::string& id) const { return annexes_->read(id); }
+
+  // File choosers: the core says which one it opened; the host takes that name when the page asks
+  // for files (empty when the core opened none) and hands the chosen paths back.
+  void expectFiles(const std::string& chooser) { expectedChooser_ = chooser; }
+  std::string takeExpectedChooser() { return std::exchange(expectedChooser_, std::string()); }
+  void filesChosen(const std::string& chooser, const std::vector<std::string>& paths);
+  std::span<const FileChoiceSpec> fileChoices() const { return tables_.fileChoices; }
+
+  // Gives every annex record of the document just loaded (or imported) its content version from
+  // the annex store, and moves the data URLs it may carry into the store. Bytes of annexes that
+  // leave the document are deleted once a document without them is written.
+  void bindAnnexContents();
+  // Puts a document read from a data file (annex records without data URLs, their bytes already
+  // in the annex store) in place of the one in memory. The bytes of the replaced document go once
+  // a document that no longer names them is written.
+  void replaceDocument(Json document);
+
+  void flush();  // final save, when the window closes
+
+  // State a panel keeps from one operation to the next (what a dialog is showing, a render
+  // awaited…): one object of each type, made on first use (from the core when T takes it) and
+  // kept as long as the core.
+  template <class T>
+  T& part() {
+    std::shared_ptr<void>& slot = parts_[std::type_index(typeid(T))];
+    if (!slot) {
+      if constexpr (std::is_constructible_v<T, AppCore&>) {
+        slot = std::make_shared<T>(*this);
+      } else {
+        slot = std::make_shared<T>();
+      }
+    }
+    return *static_cast<T*>(slot.get());
+  }
+
+  Json& state() { return state_; }
+  Store& store() { return store_; }
+  AnnexStore& annexes() { return *annexes_; }
+  Persistence& persistence() { return *persistence_; }
+  PanelViews& views() { return views_; }
+  ShownLists& lists() { return lists_; }
+  ExportRuns& exports() { return *exports_; }
+  const std::string& dataDir() const { return dataDir_; }
+  const Store::OpenResult& storeOpenResult() const { return storeOpen_; }
+  std::string storePath() const { return storePath_; }
+  std::string annexStorePath() const { return annexStorePath_; }
+
+ signals:
+  void patchPushed(const QString& patchJson);
+
+ private:
+  // After an operation: what follows a change of the document.
+  void finish(OpContext& ctx);
+  void markAnnexVersions();
+
+  AppTables tables_;
+  std::string dataDir_;
+  Json state_;
+  Store store_;
+  Store::OpenResult storeOpen_;
+  std::string storePath_, annexStorePath_;
+  std::unique_ptr<AnnexStore> annexes_;
+  std::unique_ptr<Persistence> persistence_;
+  PanelViews views_;
+  ShownLists lists_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
+  std::unique_ptr<ExportRuns> exports_;  // last: destroyed first, after its exports finished
+  std::string expectedChooser_;
+  std::set<std::string> savedAnnexIds_;  // the annexes the last document written names
+};
+
+// The ids of the document's annex records.
+std::set<std::string> annexIds(const Json& state);
+
+}  // namespace cv

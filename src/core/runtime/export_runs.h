@@ -1,0 +1,44 @@
+#pragma once
+// The exports that are running, and the worker threads they run on. Each kind ("word", "pdf",
+// the data file) runs at most once at a time; the page's body carries the class `exporting` while
+// any export that draws the sheet runs, from the start of the first until the end of the last, so
+// overlapping Word and PDF exports never clear each other's mark. Used from the interface thread
+// only, except the pool, whose tasks must not touch the document.
+#include <QThreadPool>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "runtime/patch.h"
+
+namespace cv {
+
+class ExportRuns {
+ public:
+  ExportRuns();
+  ~ExportRuns();  // waits for the running tasks: a file being saved is finished, not cut
+  ExportRuns(const ExportRuns&) = delete;
+  ExportRuns& operator=(const ExportRuns&) = delete;
+
+  // Marks `kind` running (false, and nothing changes, when it runs already) and adds the
+  // `exporting` mark to the patch when it is the first export running.
+  bool begin(const std::string& kind, Patch& patch);
+  // Marks `kind` ended; removes the mark when no export runs any more.
+  void end(const std::string& kind, Patch& patch);
+  // The same for work that draws nothing (the data file): the page is not marked.
+  bool begin(const std::string& kind);
+  void end(const std::string& kind);
+  bool running(const std::string& kind) const { return running_.count(kind) > 0; }
+  bool any() const { return !running_.empty(); }
+
+  // Runs `task` on a worker thread.
+  void start(std::function<void()> task);
+  void waitForDone() { pool_.waitForDone(); }
+
+ private:
+  std::set<std::string> running_;
+  std::set<std::string> marked_;  // the running kinds that mark the page
+  QThreadPool pool_;
+};
+
+}  // namespace cv

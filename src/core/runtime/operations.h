@@ -1,0 +1,87 @@
+#pragma once
+// Operations: every user action is one named operation. The view sends the name, the current
+// values of the static form controls and the data-* attributes of the control that started it;
+// the operation changes the document and describes in a patch what to redraw. The tables that
+// name the operations, the file choosers, the lists drawn with their panel and the media routes
+// are handed to the core by the program that assembles it.
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "runtime/patch.h"
+#include "state/json.h"
+
+namespace cv {
+
+class AppCore;
+
+// When a changed document reaches the store.
+enum class SaveWhen {
+  Later,   // after the silent-save delay, as typing does
+  AtOnce,  // now, without waiting for the disk (the document names bytes just stored)
+};
+
+struct OpContext {
+  AppCore& core;
+  Json& state;
+  const Json& fields;  // the static form controls as the view shows them
+  const Json& args;    // data-* attributes of the control and, for inputs, its "value"/"checked"
+  Patch& patch;
+
+  // The operation changed the document: once it ends, the views that follow the document are
+  // drawn (when shown) and the document is saved.
+  void changed(SaveWhen when = SaveWhen::Later) {
+    documentChanged = true;
+    if (when == SaveWhen::AtOnce) saveAtOnce = true;
+  }
+  bool documentChanged = false;
+  bool saveAtOnce = false;
+};
+
+using OpFn = void (*)(OpContext&);
+
+struct OpSpec {
+  const char* name;
+  bool readBack;  // copy the form controls into the document before the operation runs
+  OpFn fn;
+};
+
+// Files chosen in one of the page's file choosers reach the core by path. The view asks for a
+// chooser through the operation openFileChooser; the host answers it (native dialog) and hands the
+// paths to the handler named for that chooser. No form fields are read back.
+using FileChoiceFn = void (*)(OpContext&, const std::vector<std::string>& paths);
+struct FileChoiceSpec {
+  const char* chooser;  // the id of the page's file input
+  FileChoiceFn fn;
+};
+
+// A large list of a panel, drawn while its panel is shown (see panel_views.h).
+struct PanelView {
+  const char* name;
+  const char* panel;     // the key of the panel that shows it
+  OpFn draw;
+  bool followsDocument;  // drawn again after every change of the document
+};
+
+// Bytes the page loads from app://localhost/media/…
+struct MediaReply {
+  std::string mimeType;
+  std::string bytes;
+  std::string filePath;  // when set, the reply is this file's content (read by the host)
+};
+// Answers the path when it names media of its kind.
+using MediaFn = std::optional<MediaReply> (*)(AppCore& core, const std::string& path);
+
+// Copies the static form controls into the document; true when anything changed.
+using ReadBackFn = bool (*)(Json& state, const Json& fields);
+
+struct AppTables {
+  std::span<const OpSpec> operations;
+  std::span<const FileChoiceSpec> fileChoices;
+  std::span<const PanelView> views;
+  std::span<const MediaFn> media;
+  ReadBackFn readBack = nullptr;
+};
+
+}  // namespace cv

@@ -1,0 +1,70 @@
+#include "runtime/patch.h"
+
+namespace cv {
+
+void Patch::put(const std::string& kind, const std::string& id, Json step) {
+  const std::string key = kind + '\x1f' + id;
+  auto it = index_.find(key);
+  if (it != index_.end()) {
+    steps_[it->second] = std::move(step);
+    return;
+  }
+  index_[key] = steps_.size();
+  steps_.push_back(std::move(step));
+}
+
+void Patch::value(const std::string& id, const std::string& text) {
+  put("value", id, Json::array({"value", id, text}));
+}
+void Patch::check(const std::string& id, bool on) { put("check", id, Json::array({"check", id, on})); }
+// Both replace the element's whole content: the last one of either kind is the one that counts.
+void Patch::html(const std::string& id, std::string markup) {
+  put("content", id, Json::array({"html", id, std::move(markup)}));
+}
+void Patch::text(const std::string& id, const std::string& text) {
+  put("content", id, Json::array({"text", id, text}));
+}
+void Patch::textAll(const std::string& selector, const std::string& text) {
+  put("textAll", selector, Json::array({"textAll", selector, text}));
+}
+void Patch::attr(const std::string& id, const std::string& name, const std::string& value) {
+  put("attr:" + name, id, Json::array({"attr", id, name, value}));
+}
+void Patch::removeAttr(const std::string& id, const std::string& name) {
+  put("attr:" + name, id, Json::array({"attr", id, name, nullptr}));
+}
+void Patch::cls(const std::string& selector, const std::string& cls, bool on) {
+  put("class:" + cls, selector, Json::array({"class", selector, cls, on}));
+}
+void Patch::toast(const std::string& message) { steps_.push_back(Json::array({"toast", message})); }
+void Patch::alert(const std::string& message) { steps_.push_back(Json::array({"alert", message})); }
+void Patch::focus(const std::string& id) { put("focus", "", Json::array({"focus", id})); }
+void Patch::select(const std::string& id) { put("focus", "", Json::array({"select", id})); }
+void Patch::scrollTop() { put("scrollTop", "", Json::array({"scrollTop"})); }
+void Patch::click(const std::string& id) { steps_.push_back(Json::array({"click", id})); }
+void Patch::insert(const std::string& id, const char* where, std::string markup) {
+  steps_.push_back(Json::array({"insert", id, where, std::move(markup)}));
+  index_.clear();
+}
+void Patch::remove(const std::string& id) {
+  steps_.push_back(Json::array({"remove", id}));
+  index_.clear();
+}
+void Patch::splice(const std::string& id, size_t from, size_t count, std::string markup) {
+  steps_.push_back(Json::array({"splice", id, from, count, std::move(markup)}));
+  index_.clear();
+}
+void Patch::print() { steps_.push_back(Json::array({"print"})); }
+
+std::string Patch::dump() const { return dumpJson(steps_); }
+
+std::string Patch::find(const std::string& kind, const std::string& id) const {
+  for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {
+    const Json& s = *it;
+    if (s[0] == kind && s.size() > 2 && s[1] == id) return textOf(s[2]);
+    if (s[0] == kind && s.size() == 2 && id.empty()) return textOf(s[1]);
+  }
+  return {};
+}
+
+}  // namespace cv

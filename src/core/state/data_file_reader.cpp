@@ -1,0 +1,348 @@
+// Reading the data file: nlohmann's SAX parser over the file read in pieces, bad UTF-8 repaired,
+// each annex record's data URL decoded and handed over as soon as its record ends.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "state/data_file.h"
+#include "state/data_file_format.h"
+
+namespace cv {
+
+namespace {
+
+using data_file_format::kAnnexList;
+using data_file_format::kBase64Alphabet;
+using data_file_format::kDataUrl;
+
+constexpr size_t kReadPiece = 1 << 18;  // input read at a time
+
+constexpr std::array<signed char, 256> decodeTable() {
+  std::array<signed char, 256> t{};
+  for (auto& v : t) v = -1;
+  for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(kBase64Alphabet[i])] = static_cast<signed char>(i);
+  return t;
+}
+constexpr auto kDecode = decodeTable();
+
+bool isAsciiBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+
+// ---- reading: bytes as UTF-8, each bad sequence replaced by U+FFFD ----
+
+class Utf8Input {
+ public:
+  Utf8Input(std::istream& in, const ReadProgress& progress)
+      : in_(in), progress_(progress), piece_(new char[kReadPiece]) {}
+
+  bool atEnd() { return pos_ == text_.size() && !refill(); }
+  char current() const { return text_[pos_]; }
+  void advance() { ++pos_; }
+  bool stopped() const { return stopped_; }
+
+ private:
+  bool refill() {
+    if (stopped_) return false;
+    text_.clear();
+    pos_ = 0;
+    while (text_.empty()) {
+      in_.read(piece_.get(), std::streamsize(kReadPiece));
+      const size_t got = size_t(in_.gcount());
+      std::string raw = std::move(tail_);
+      tail_.clear();
+      raw.append(piece_.get(), got);
+      read_ += got;
+      if (progress_ && got > 0 && !progress_(read_)) {
+        stopped_ = true;
+        return false;
+      }
+      const bool end = got == 0;
+      if (raw.empty()) return false;
+      repair(raw, end);
+      if (end && text_.empty()) return false;
+    }
+    return true;
+  }
+
+  // Copies valid UTF-8 into text_, U+FFFD for each maximal bad subpart; an incomplete sequence at
+  // the end waits for the next piece unless the input has ended.
+  void repair(const std::string& raw, bool end) {
+    static constexpr char kReplacement[] = "\xEF\xBF\xBD";
+    const auto* b = reinterpret_cast<const unsigned char*>(raw.data());
+    const size_t n = raw.size();
+    text_.reserve(n);
+    size_t i = 0;
+    while (i < n) {
+      size_t run = i;
+      while (run < n && b[run] < 0x80) ++run;
+      if (run > i) {
+        text_.append(raw, i, run - i);
+        i = run;
+        continue;
+      }
+      const unsigned char c = b[i];
+      int need = 0;
+      unsigned char lo = 0x80, hi = 0xBF;
+      if (c >= 0xC2 && c <= 0xDF) {
+        need = 1;
+      } else if (c >= 0xE0 && c <= 0xEF) {
+        need = 2;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+      } else if (c >= 0xF0 && c <= 0xF4) {
+        need = 3;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+      } else {
+        text_ += kReplacement;
+        ++i;
+        continue;
+      }
+      size_t j = i + 1;
+      bool bad = false;
+      for (int k = 0; k < need; ++k, ++j) {
+        if (j >= n) break;
+        if (b[j] < (k == 0 ? lo : 0x80) || b[j] > (k == 0 ? hi : 0xBF)) {
+          bad = true;
+          break;
+        }
+      }
+      if (!bad && j - i == size_t(need) + 1) {
+        text_.append(raw, i, j - i);
+        i = j;
+      } else if (!bad && !end) {
+        tail_.assign(raw, i, n - i);  // the rest of the sequence is in the next piece
+        return;
+      } else {
+        text_ += kReplacement;
+        i = j;  // the byte that broke the sequence is read again
+      }
+    }
+  }
+
+  std::istream& in_;
+  const ReadProgress& progress_;
+  std::unique_ptr<char[]> piece_;
+  std::string text_, tail_;
+  size_t pos_ = 0;
+  std::uint64_t read_ = 0;
+  bool stopped_ = false;
+};
+
+// The input as nlohmann reads it: one character at a time.
+struct InputIterator {
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = char;
+
+  Utf8Input* in = nullptr;  // none: the end
+  char operator*() const { return in->current(); }
+  InputIterator& operator++() {
+    in->advance();
+    return *this;
+  }
+  bool atEnd() const { return !in || in->atEnd(); }
+  bool operator==(const InputIterator& o) const { return atEnd() == o.atEnd(); }
+  bool operator!=(const InputIterator& o) const { return !(*this == o); }
+};
+
+// The strict form of a data URL as the data file needs it; nothing when it is not one.
+std::optional<DecodedDataUrl> strictDataUrl(std::string_view url) {
+  constexpr std::string_view scheme = "data:";
+  if (url.size() < scheme.size()) return std::nullopt;
+  for (size_t i = 0; i < scheme.size(); ++i) {
+    if (char(std::tolower(static_cast<unsigned char>(url[i]))) != scheme[i]) return std::nullopt;
+  }
+  const size_t comma = url.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  std::optional<std::string> bytes = decodeBase64Forgiving(url.substr(comma + 1));
+  if (!bytes) return std::nullopt;
+  DecodedDataUrl out = decodeDataUrl(url.substr(0, comma));  // the type only: no payload
+  out.bytes = std::move(*bytes);
+  return out;
+}
+
+// Builds the document from the parser's events; annex records' data URLs are decoded and handed
+// to the sink instead of entering the document.
+class DocumentBuilder {
+ public:
+  using number_integer_t = Json::number_integer_t;
+  using number_unsigned_t = Json::number_unsigned_t;
+  using number_float_t = Json::number_float_t;
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
+
+  explicit DocumentBuilder(const AnnexContentSink& sink) : sink_(sink) {}
+
+  bool null() { return place(nullptr); }
+  bool boolean(bool v) { return place(v); }
+  bool number_integer(number_integer_t v) { return place(v); }
+  bool number_unsigned(number_unsigned_t v) { return place(v); }
+  bool number_float(number_float_t v, const string_t&) { return place(v); }
+  bool binary(binary_t& v) { return place(Json::binary(std::move(v))); }
+  bool string(string_t& v) {
+    if (captureDataUrl_) return takeDataUrl(v);
+    return place(std::move(v));
+  }
+  bool start_object(std::size_t) {
+    const bool record = stack_.size() == 2 && stack_[1] == attachments_;
+    place(Json::object());
+    stack_.push_back(slot_);
+    if (record) {
+      ++records_;
+      content_.reset();
+    }
+    return true;
+  }
+  bool key(string_t& k) {
+    if (inRecord() && k == kDataUrl) {
+      captureDataUrl_ = true;  // decided by the value that follows
+      return true;
+    }
+    if (stack_.size() == 1) rootKey_ = k;
+    slot_ = &(*stack_.back())[k];
+    return true;
+  }
+  bool end_object() {
+    if (inRecord() && content_) {
+      if (!sink_(*stack_.back(), std::move(*content_))) {
+        error_ = "conținutul anexei " + std::to_string(records_) + " nu a putut fi păstrat";
+        return false;
+      }
+      content_.reset();
+    }
+    stack_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) {
+    const bool list = stack_.size() == 1 && rootKey_ == kAnnexList && stack_[0]->is_object();
+    place(Json::array());
+    stack_.push_back(slot_);
+    if (list) attachments_ = slot_;
+    return true;
+  }
+  bool end_array() {
+    // The annex list is whole: no record comes from it any more (and its place may move).
+    if (stack_.size() == 2 && stack_.back() == attachments_) attachments_ = nullptr;
+    stack_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    if (error_.empty()) error_ = e.what();
+    return false;
+  }
+
+  Json& document() { return root_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  bool inRecord() const { return stack_.size() == 3 && stack_[1] == attachments_ && stack_[2]->is_object(); }
+
+  // Puts a value where the document is being built; slot_ then names it.
+  bool place(Json v) {
+    if (stack_.empty()) {
+      root_ = std::move(v);
+      slot_ = &root_;
+      return true;
+    }
+    Json& top = *stack_.back();
+    if (top.is_array()) {
+      top.push_back(std::move(v));
+      slot_ = &top.back();
+      return true;
+    }
+    if (captureDataUrl_) {  // a data URL that is not a text stays in its record as it is
+      captureDataUrl_ = false;
+      content_.reset();  // the last value of a repeated key counts
+      slot_ = &top[kDataUrl];
+    }
+    *slot_ = std::move(v);
+    return true;
+  }
+
+  bool takeDataUrl(string_t& url) {
+    captureDataUrl_ = false;
+    stack_.back()->erase(kDataUrl);
+    content_.reset();
+    if (url.empty()) return true;
+    std::optional<DecodedDataUrl> decoded = strictDataUrl(url);
+    string_t().swap(url);  // the text is no longer needed; its bytes are
+    if (!decoded) {
+      error_ = "anexa " + std::to_string(records_) + " are un conținut care nu este un data URL";
+      return false;
+    }
+    if (!decoded->bytes.empty()) content_ = std::move(*decoded);
+    return true;
+  }
+
+  const AnnexContentSink& sink_;
+  Json root_;
+  std::vector<Json*> stack_;
+  Json* slot_ = nullptr;
+  Json* attachments_ = nullptr;
+  std::string rootKey_;
+  bool captureDataUrl_ = false;
+  std::optional<DecodedDataUrl> content_;
+  int records_ = 0;
+  std::string error_;
+};
+
+}  // namespace
+
+std::optional<std::string> decodeBase64Forgiving(std::string_view text) {
+  size_t count = 0, padding = 0;
+  for (char c : text) {
+    if (isAsciiBlank(c)) continue;
+    ++count;
+    padding = c == '=' ? padding + 1 : 0;
+  }
+  if (count % 4 == 0 && padding > 0) count -= std::min<size_t>(padding, 2);
+  if (count % 4 == 1) return std::nullopt;
+  std::string out;
+  out.reserve(count / 4 * 3 + 2);
+  unsigned bits = 0;
+  int held = 0;
+  size_t seen = 0;
+  for (char c : text) {
+    if (seen == count) break;
+    if (isAsciiBlank(c)) continue;
+    const int v = kDecode[static_cast<unsigned char>(c)];
+    if (v < 0) return std::nullopt;
+    ++seen;
+    bits = bits << 6 | unsigned(v);
+    held += 6;
+    if (held >= 8) {
+      held -= 8;
+      out += char((bits >> held) & 0xFF);
+    }
+  }
+  return out;
+}
+
+DataFileRead readDataFile(std::istream& in, const AnnexContentSink& sink, const ReadProgress& progress) {
+  DataFileRead result;
+  Utf8Input input(in, progress);
+  DocumentBuilder builder(sink);
+  bool parsed = false;
+  try {
+    parsed = Json::sax_parse(InputIterator{&input}, InputIterator{}, &builder);
+  } catch (const std::exception& e) {
+    result.error = e.what();
+    return result;
+  }
+  if (input.stopped()) {
+    result.error = "citirea a fost oprită";
+  } else if (!parsed) {
+    result.error = builder.error().empty() ? "fișierul nu este JSON" : builder.error();
+  } else {
+    result.ok = true;
+    result.document = std::move(builder.document());
+  }
+  return result;
+}
+
+}  // namespace cv
