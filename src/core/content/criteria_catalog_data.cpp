@@ -294,7 +294,7 @@ const std::vector<CriteriaGroup>& criteriaGroups() {
           .label = "Cunoașterea legislației și politicilor educaționale",
           .detail = "aplicarea cadrului normativ",
           .cvText = "Cunoaștere aprofundată a legislației școlare și a politicilor educaționale, cu aplicarea corectă a cadrului normativ în situații concrete.",
-          .activityTexts = {"Aplicarea legislației educaționale, a ROFUIP și a metodologiilor în vigoare în activitatea didactică, în comisii și în responsabilitățile exercitate în unitate."},
+          .activityTexts = {"Aplicarea legislației educaționale, a ROFUIP și a metodologiilor în vigoare la catedră, în comisii și în responsabilitățile exercitate în unitate."},
         },
         {
           .key = "analysis",
