@@ -1,5 +1,6 @@
-// The criteria inventory and its generator: the catalog's shape and sentences, ticking, the
-// relevant group, clearing, and the sentences and activities generated for a post.
+// The criteria inventory and its generator: the catalog's shape and sentences, their distance from
+// the role texts, ticking, the relevant group, clearing, and the sentences and activities
+// generated for a post.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -10,8 +11,10 @@
 #include "compose/europass_model.h"
 #include "content/criteria.h"
 #include "content/experience.h"
+#include "content/role_catalog.h"
 #include "state/cv_state.h"
 #include "base/text_rules.h"
+#include "wording.h"
 
 namespace cv {
 namespace {
@@ -47,6 +50,7 @@ TEST(Criteria, CatalogCountsActivitiesAndSentenceRules) {
         EXPECT_FALSE(q.contains(QRegularExpression(QStringLiteral("[şţŞŢ]")))) << t;
         EXPECT_GE(q.size(), 50) << t;
         EXPECT_LE(q.size(), 215) << t;
+        EXPECT_EQ(outdatedTerm(t), "") << t;
         // The two criteria of a teaching degree share their CV sentence on purpose.
         if (criteriaKey(g, c) != "teaching_job_degree") EXPECT_TRUE(forms.insert(normalizedText(t)).second) << t;
       }
@@ -58,6 +62,32 @@ TEST(Criteria, CatalogCountsActivitiesAndSentenceRules) {
   }
   EXPECT_EQ(order, (std::vector<std::string>{"merit", "mobility", "director", "inspector", "teaching_job"}));
   EXPECT_EQ(criteria, 54u);
+}
+
+// A criterion's sentences land on a post beside the role activities: none restates a role text.
+TEST(Criteria, SentencesAreNotAlikeToRoleTexts) {
+  std::vector<std::pair<const std::string*, QSet<QString>>> roleTexts;
+  for (const RoleGroup& g : roleCatalog()) {
+    for (const Role& r : g.roles) {
+      for (const RoleVariant& v : r.variants) {
+        for (const auto* level : {&v.summary, &v.detailed}) {
+          for (const std::string& t : *level) roleTexts.emplace_back(&t, wordPairs(t));
+        }
+      }
+    }
+  }
+  for (const CriteriaGroup& g : criteriaGroups()) {
+    for (const Criterion& c : g.items) {
+      std::vector<std::string> sentences = c.activityTexts;
+      sentences.push_back(c.cvText);
+      for (const std::string& s : sentences) {
+        const QSet<QString> pairs = wordPairs(s);
+        for (const auto& [text, rolePairs] : roleTexts) {
+          EXPECT_LT(wordPairLikeness(pairs, rolePairs), kMaxLikeness) << s << "\n" << *text;
+        }
+      }
+    }
+  }
 }
 
 Json documentWithPosts(size_t posts, const std::string& target = "general") {

@@ -1,6 +1,6 @@
 // The role catalog: its sizes, the number of texts of every capacity, where the discipline
-// placeholders stand, the sentence rules every formulation follows, and the filling of the
-// placeholders.
+// placeholders stand, the sentence rules every formulation follows, the short level, the
+// likeness of texts of different roles, the terms, and the filling of the placeholders.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -12,6 +12,7 @@
 #include "content/role_catalog.h"
 #include "state/cv_state.h"
 #include "base/text_rules.h"
+#include "wording.h"
 
 namespace cv {
 namespace {
@@ -99,7 +100,7 @@ TEST(RoleCatalog, SizesCountsPlaceholdersAndSentenceRules) {
             EXPECT_FALSE(q.contains(QRegularExpression(QStringLiteral("\\. \\p{Lu}")))) << "one sentence: " << t;
             EXPECT_FALSE(q.contains(QRegularExpression(QStringLiteral("[şţŞŢ]")))) << "comma below: " << t;
             // A nominalised verb with its article: "Coordonarea", "Analiza", "Contribuția"...
-            const QString first = q.section(QRegularExpression(QStringLiteral("[ ,]")), 0, 0);
+            const QString first = openingWord(q);
             EXPECT_TRUE(first.at(0).isUpper() && first.endsWith(QLatin1Char('a'))) << t;
             EXPECT_TRUE(forms.insert(normalizedText(t)).second) << "repeated: " << t;
           }
@@ -116,6 +117,89 @@ TEST(RoleCatalog, SizesCountsPlaceholdersAndSentenceRules) {
   EXPECT_EQ(titlePlaceholders, 8u);
   EXPECT_EQ(shortPlaceholders, 4u);
   EXPECT_EQ(detailedPlaceholders, 3u);
+}
+
+// Capacities whose formulations keep a fixed wording, which the rules of free wording below leave
+// as they are: every text of the first ones, the short text of the last three.
+const std::set<std::string> kFixedWording = {"teacher:teacher",   "homeroom:homeroom",       "methodical:member",
+                                             "methodical:responsible", "teachers_council:member", "discipline_exam:yes"};
+const std::set<std::string> kFixedShortWording = {"discipline_olympiad:yes", "discipline_resources:yes",
+                                                  "discipline_projects:yes"};
+
+struct CatalogText {
+  const std::string& group;
+  const Role& role;
+  const RoleVariant& variant;
+  bool isShort;
+  bool fixed;
+  const std::string& text;
+};
+
+std::vector<CatalogText> catalogTexts() {
+  std::vector<CatalogText> out;
+  for (const RoleGroup& g : roleCatalog()) {
+    for (const Role& r : g.roles) {
+      for (const RoleVariant& v : r.variants) {
+        const std::string key = r.id + ":" + v.key;
+        for (const std::string& t : v.summary) {
+          out.push_back({g.group, r, v, true, kFixedWording.count(key) + kFixedShortWording.count(key) > 0, t});
+        }
+        for (const std::string& t : v.detailed) out.push_back({g.group, r, v, false, kFixedWording.count(key) > 0, t});
+      }
+    }
+  }
+  return out;
+}
+
+// A CV at the short level lists one duty per line: short, and not a column of the same word.
+TEST(RoleCatalog, ShortTextsAreShortAndOpenInVariedWays) {
+  std::map<std::string, std::map<QString, size_t>> openings;  // group -> opening word -> texts
+  std::map<std::string, size_t> shortTexts;
+  for (const CatalogText& t : catalogTexts()) {
+    if (!t.isShort) continue;
+    const QString q = QString::fromStdString(t.text);
+    if (!t.fixed) EXPECT_LE(q.size(), 150) << t.text;
+    ++openings[t.group][openingWord(q)];
+    ++shortTexts[t.group];
+  }
+  ASSERT_EQ(shortTexts.size(), 7u);
+  for (const auto& [group, words] : openings) {
+    for (const auto& [word, n] : words) {
+      EXPECT_LE(4 * n, shortTexts[group]) << group << ": " << n << " short texts open with " << word.toStdString();
+    }
+  }
+}
+
+// Two roles never share a formulation nearly word for word: each committee states its own duties.
+TEST(RoleCatalog, TextsOfDifferentRolesAreNotAlike) {
+  EXPECT_DOUBLE_EQ(wordPairLikeness("Unu doi trei.", "unu doi, patru"), 1.0 / 3);
+  EXPECT_DOUBLE_EQ(wordPairLikeness("Unu doi.", "Trei patru."), 0.0);
+  EXPECT_DOUBLE_EQ(wordPairLikeness("Unu doi trei.", "UNU  doi trei"), 1.0);
+  const std::vector<CatalogText> texts = catalogTexts();
+  std::vector<QSet<QString>> pairs;
+  for (const CatalogText& t : texts) pairs.push_back(wordPairs(t.text));
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      if (&texts[i].role == &texts[j].role || (texts[i].fixed && texts[j].fixed)) continue;
+      EXPECT_LT(wordPairLikeness(pairs[i], pairs[j]), kMaxLikeness) << texts[i].text << "\n" << texts[j].text;
+    }
+  }
+}
+
+TEST(RoleCatalog, FormulationsUseTheCurrentTerms) {
+  EXPECT_EQ(outdatedTerm("Raportarea către ISJ."), "ISJ");
+  EXPECT_EQ(outdatedTerm("Raportarea către ISJ/ISMB și CJRAE/CMBRAE."), "");
+  EXPECT_EQ(outdatedTerm("Parteneriate cu agenții economici."), "agenții economici");
+  EXPECT_EQ(outdatedTerm("Sprijinirea Consiliului școlar al elevilor."), "Consiliului școlar");
+  const QRegularExpression subjectTaught(QStringLiteral("disciplin\\w* predat"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+  for (const CatalogText& t : catalogTexts()) {
+    EXPECT_EQ(outdatedTerm(t.text), "") << t.text;
+    // A heading that names the discipline makes "the subject taught" a repetition.
+    if (t.variant.groupTitle.find("{{discipline}}") != std::string::npos) {
+      EXPECT_FALSE(QString::fromStdString(t.text).contains(subjectTaught)) << t.text;
+    }
+  }
 }
 
 TEST(RoleCatalog, FlatListKeepsCatalogOrderAndGroupHeadings) {
