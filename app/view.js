@@ -12,7 +12,7 @@
   // ---- field read-back: the current values of the static controls ----
   // The bound controls are looked up again only after a step that replaces an element's content
   // (`html`, `text`: the only way one can come or go): a query of the whole document on every
-  // dispatch grows with the markup of hidden panels (0.15 ms per keystroke with ten post cards).
+  // dispatch would grow with the markup of hidden panels.
   let boundControls = null;
   function readFields() {
     if (!boundControls) boundControls = document.querySelectorAll('[data-bind]');
@@ -158,13 +158,15 @@
     }
   }
 
+  // Changes inside an element marked data-no-labels (a sheet without form controls) are not
+  // watched: they cannot bring a label.
   function initLabelObserver() {
     if (!window.MutationObserver) return;
-    const paper = byId('cvPaper');
+    const quiet = Array.from(document.querySelectorAll('[data-no-labels]'));
     let timer = 0;
     const observer = new MutationObserver(records => {
-      const outsidePaper = records.some(r => !(paper && (r.target === paper || paper.contains(r.target))));
-      if (!outsidePaper) return;
+      const watched = records.some(r => !quiet.some(el => el === r.target || el.contains(r.target)));
+      if (!watched) return;
       clearTimeout(timer);
       timer = setTimeout(() => associateLabels(document), LABEL_DELAY_MS);
     });

@@ -12,6 +12,7 @@
 #include "panels/legal_panel.h"
 #include "panels/photo_panel.h"
 #include "panels/render_all.h"
+#include "state/annex_records.h"
 #include "state/cv_state.h"
 
 namespace cv {

@@ -78,7 +78,7 @@ std::string choiceId(std::string_view jobId, const Role& role, const RoleVariant
   return cardId(jobId) + "-cap-" + role.id + "-" + variant.key;
 }
 
-// The level buttons, the hint and the 69 capacity boxes of a post.
+// The level buttons, the hint and the capacity boxes of a post.
 std::string rolesHtml(const Json& state, const Json& job) {
   const std::string jobId = text(job, "id");
   const Json& profile = map(state, "profile");

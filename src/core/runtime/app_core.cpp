@@ -5,24 +5,23 @@
 
 #include "base/diagnostic_log.h"
 #include "runtime/export_runs.h"
-#include "state/annex_file.h"
+#include "state/annex_records.h"
 #include "state/cv_state.h"
-#include "state/data_url.h"
 
 namespace cv {
 
 AppCore::AppCore(const std::string& dataDir, const AppTables& tables, QObject* parent)
     : QObject(parent), tables_(tables), dataDir_(dataDir), state_(emptyState()), views_(tables.views) {
   QDir().mkpath(QString::fromStdString(dataDir));
-  setDiagnosticLogFile(dataDir + "/vernadil-cv-didactic.log");
-  storePath_ = dataDir + "/vernadil-cv-didactic.sqlite";
+  setDiagnosticLogFile(dataDir + "/" + DIAGNOSTIC_LOG_FILE);
+  storePath_ = dataDir + "/" + DOCUMENT_STORE_FILE;
   storeOpen_ = store_.open(storePath_);
   if (!storeOpen_.error.empty()) {
     logDiagnostic("Fișierul de date local nu a putut fi folosit (" + storeOpen_.error + ")" +
                   (storeOpen_.movedAside.empty() ? std::string()
                                                  : "; a fost mutat în " + storeOpen_.movedAside));
   }
-  annexStorePath_ = dataDir + "/vernadil-cv-didactic-annexes.sqlite";
+  annexStorePath_ = dataDir + "/" + ANNEX_STORE_FILE;
   annexes_ = std::make_unique<AnnexStore>(annexStorePath_, this);
   persistence_ = std::make_unique<Persistence>(store_, [this] { return stateSnapshot(state_, false); }, this);
   exports_ = std::make_unique<ExportRuns>();
@@ -113,49 +112,15 @@ std::optional<MediaReply> AppCore::media(const std::string& path) {
   return std::nullopt;
 }
 
-std::set<std::string> annexIds(const Json& state) {
-  std::set<std::string> ids;
-  for (const Json& a : list(state, "attachments")) {
-    if (const std::string id = text(a, "id"); !id.empty()) ids.insert(id);
-  }
-  return ids;
-}
-
 void AppCore::bindAnnexContents() {
-  Json& records = listRef(state_, "attachments");
-  for (Json& a : records) {
-    if (!a.is_object()) continue;
-    auto url = a.find("dataUrl");
-    if (url == a.end()) continue;
-    const std::string id = text(a, "id");
-    if (!url->is_string() || id.empty()) continue;  // no id to keep the bytes under
-    DecodedDataUrl d = decodeDataUrl(url->get_ref<const std::string&>());
-    a.erase(url);
-    if (d.bytes.empty()) continue;
-    const long long size = a.value("size", Json()).is_number() ? a["size"].get<long long>() : 0;
-    annexes_->storeNow(id, StoredAnnex{{}, text(a, "name"), text(a, "type"), size, d.mimeType, {}}, d.bytes);
-  }
+  storeDataUrls(state_, *annexes_);
   savedAnnexIds_ = annexIds(state_);
-  markAnnexVersions();
+  markAnnexVersions(state_, annexes_->versions());
 }
 
 void AppCore::replaceDocument(Json document) {
   state_ = std::move(document);
-  markAnnexVersions();
-}
-
-// Every record whose bytes the annex store holds carries their version; the others none.
-void AppCore::markAnnexVersions() {
-  const std::map<std::string, std::string> versions = annexes_->versions();
-  for (Json& a : listRef(state_, "attachments")) {
-    if (!a.is_object()) continue;
-    auto it = versions.find(text(a, "id"));
-    if (it != versions.end()) {
-      a[CONTENT_VERSION_KEY] = it->second;
-    } else {
-      a.erase(CONTENT_VERSION_KEY);
-    }
-  }
+  markAnnexVersions(state_, annexes_->versions());
 }
 
 void AppCore::flush() { persistence_->flush(); }

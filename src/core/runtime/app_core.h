@@ -101,7 +101,6 @@ class AppCore : public QObject {
  private:
   // After an operation: what follows a change of the document.
   void finish(OpContext& ctx);
-  void markAnnexVersions();
 
   AppTables tables_;
   std::string dataDir_;
@@ -118,8 +117,5 @@ class AppCore : public QObject {
   std::string expectedChooser_;
   std::set<std::string> savedAnnexIds_;  // the annexes the last document written names
 };
-
-// The ids of the document's annex records.
-std::set<std::string> annexIds(const Json& state);
 
 }  // namespace cv

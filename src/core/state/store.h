@@ -13,6 +13,11 @@ struct sqlite3;
 
 namespace cv {
 
+// The files in the user's data folder.
+inline constexpr const char* DOCUMENT_STORE_FILE = "vernadil-cv-didactic.sqlite";
+inline constexpr const char* ANNEX_STORE_FILE = "vernadil-cv-didactic-annexes.sqlite";
+inline constexpr const char* DIAGNOSTIC_LOG_FILE = "vernadil-cv-didactic.log";
+
 // A stored annex: its bytes and copies of its record's fields. `mime` is the type of the bytes
 // themselves (a reduced picture is a JPEG while its record keeps the type of the chosen file);
 // `version` changes whenever the bytes do (it names them in the preview's URLs).
