@@ -124,6 +124,7 @@
   function argsOf(el) {
     const args = Object.assign({}, el.dataset);
     delete args.op; delete args.on; delete args.confirm; delete args.bind; delete args.self;
+    delete args.escape; delete args.enter;
     if ('value' in el && el.tagName !== 'BUTTON') args.value = el.value;
     if (el.type === 'checkbox') args.checked = el.checked;
     return args;
@@ -173,6 +174,65 @@
     observer.observe(document.querySelector('.main'), { childList: true, subtree: true });
   }
 
+  // ---- dialogs: a <dialog> is shown as a modal one while it carries the class "open" (the
+  // core's patch or a page script toggles it); the page behind it is then inert and the engine
+  // moves the focus to its control marked autofocus, else to its first control. Escape activates
+  // the control named by the dialog's data-escape, Enter (outside buttons, links, text areas and
+  // choices) the one named by data-enter; so the dialog closes the way that control closes it.
+  // Once closed, the focus goes back to the control that had it when the dialog opened. ----
+  const openers = new Map();
+  function syncDialog(dialog) {
+    const wanted = dialog.classList.contains('open');
+    if (wanted === dialog.open) return;
+    if (wanted) {
+      openers.set(dialog, document.activeElement);
+      dialog.showModal();
+      return;
+    }
+    dialog.close();
+    const opener = openers.get(dialog);
+    openers.delete(dialog);
+    if (opener && opener.isConnected) opener.focus();
+  }
+
+  function activate(dialog, key) {
+    const control = byId(dialog.dataset[key] || '');
+    if (control && !control.disabled) control.click();
+  }
+
+  // Tab past the dialog's last control comes back to its first (and Shift+Tab the other way),
+  // instead of leaving the page.
+  const TABBABLE = 'a[href], button, input, select, textarea, [tabindex]';
+  function keepTabInside(dialog, event) {
+    const controls = Array.from(dialog.querySelectorAll(TABBABLE))
+      .filter(el => el.tabIndex >= 0 && !el.disabled && el.getClientRects().length);
+    if (!controls.length) return;
+    const edge = event.shiftKey ? controls[0] : controls[controls.length - 1];
+    if (document.activeElement !== edge && dialog.contains(document.activeElement)) return;
+    event.preventDefault();
+    (event.shiftKey ? controls[controls.length - 1] : controls[0]).focus();
+  }
+
+  function initDialogs() {
+    for (const dialog of document.querySelectorAll('dialog')) {
+      new MutationObserver(() => syncDialog(dialog)).observe(dialog, { attributes: true, attributeFilter: ['class'] });
+      // The engine's own closing on Escape would leave the class, and the core, behind.
+      dialog.addEventListener('cancel', event => {
+        event.preventDefault();
+        activate(dialog, 'escape');
+      });
+      dialog.addEventListener('keydown', event => {
+        if (event.defaultPrevented) return;
+        if (event.key === 'Tab') keepTabInside(dialog, event);
+        if (event.key !== 'Enter' || !dialog.dataset.enter) return;
+        if (event.target.closest('button, a, textarea, select')) return;
+        event.preventDefault();
+        activate(dialog, 'enter');
+      });
+      syncDialog(dialog);
+    }
+  }
+
   // Scripts that need the web engine itself (the portrait's framing canvas) send their results
   // through the same queue.
   window.view = Object.freeze({ dispatch });
@@ -180,6 +240,7 @@
   // ---- start-up ----
   function start() {
     for (const type of ['click', 'input', 'change']) document.addEventListener(type, onEvent);
+    initDialogs();
     new QWebChannel(qt.webChannelTransport, channel => {
       core = channel.objects.core;
       core.patch.connect(applyPatch);

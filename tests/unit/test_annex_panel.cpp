@@ -101,6 +101,12 @@ TEST(AnnexPanel, TheChooserImportsPdfsAndPicturesAndRefusesTheRest) {
             "2 fișiere: 1 imagini și 1 PDF. PDF-urile bifate vor fi alipite automat la exportul PDF.");
   const std::string list = pushed.last("html", "attachmentsList");
   EXPECT_TRUE(has(list, "<strong>Adeverință &lt;1&gt;.pdf</strong>"));
+  // A row is a group named by its file; its description and its "Șterge" name it too.
+  const std::string pdfId = all[0]["id"];
+  EXPECT_TRUE(has(list, "<div class=\"annex-row\" role=\"group\" data-annex=\"" + pdfId +
+                        "\" aria-label=\"Adeverință &lt;1&gt;.pdf\">"));
+  EXPECT_TRUE(has(list, "aria-label=\"Descrierea anexei Adeverință &lt;1&gt;.pdf\""));
+  EXPECT_TRUE(has(list, "data-id=\"" + pdfId + "\" aria-label=\"Șterge anexa Adeverință &lt;1&gt;.pdf\">Șterge</button>"));
   EXPECT_TRUE(has(list, "application/pdf \u00b7 2.9 KB"));
   EXPECT_TRUE(has(list, "Se alipește la PDF"));
   EXPECT_TRUE(has(list, "data-field=\"showImage\" checked> Afișează imaginea la final"));

@@ -82,6 +82,13 @@ TEST(DocumentOps, NavigationShowsOnePanelWithItsHeading) {
     if (step[0] == "class" && step[3] == true) ++shown;
   }
   EXPECT_EQ(shown, 2);  // its button and its section
+  // Its navigation entry alone is the current one.
+  std::vector<Json> current;
+  for (const Json& step : p.steps()) {
+    if (step[0] == "attr" && step[2] == "aria-current") current.push_back(step);
+  }
+  ASSERT_EQ(current.size(), 6u);
+  for (const Json& step : current) EXPECT_EQ(step[3], step[1] == "nav-preview" ? Json("page") : Json(nullptr));
   EXPECT_TRUE(c.run("navigate", {}, {{"panel", "nowhere"}}).empty());
 }
 

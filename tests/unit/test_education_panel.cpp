@@ -21,6 +21,9 @@ TEST(EducationPanel, StudiesAndAchievementsAreAddedTypedIntoAndDeleted) {
   const std::string list = c.run("addEducation").find("html", "educationList");
   const std::string id = c.state()["education"][0]["id"];
   EXPECT_TRUE(has(list, "<strong>Studii universitare</strong>"));
+  // The record is named by its heading, and so is what its "Șterge" deletes.
+  EXPECT_TRUE(has(list, "id=\"edu-" + id + "\" aria-label=\"Studii universitare\"><header"));
+  EXPECT_TRUE(has(list, "aria-label=\"Șterge înregistrarea Studii universitare\">Șterge</button>"));
   EXPECT_TRUE(has(list, "<option value=\"Studii universitare\" selected>Studii universitare</option>"));
   EXPECT_TRUE(has(list, "<label for=\"edu-" + id + "-start\">Început</label><input type=\"month\" id=\"edu-" + id + "-start\""));
   EXPECT_TRUE(c.core->persistence().savePending());
@@ -55,9 +58,13 @@ TEST(EducationPanel, LanguageRowsDeriveTheLanguagesTextAndThePreviewGrid) {
   const std::string id = c.state()["languageEntries"][0]["id"];
   EXPECT_TRUE(has(rows, "list=\"languageOptions\""));
   EXPECT_TRUE(has(rows, "<option value=\"\" selected>Selectați nivelul</option><option value=\"Limbă maternă\">"));
-  c.run("updateLanguage", {}, {{"id", id}, {"field", "language"}, {"value", "Engleză"}});
+  EXPECT_TRUE(has(rows, "id=\"lang-" + id + "-delete\" data-id=\"" + id + "\" aria-label=\"Șterge limba necompletată\">"));
+  // The row's "Șterge" names the language as it is typed.
+  const cv::Patch named = c.run("updateLanguage", {}, {{"id", id}, {"field", "language"}, {"value", "Engleză"}});
+  EXPECT_EQ(named.steps()[0], Json::array({"attr", "lang-" + id + "-delete", "aria-label", "Șterge limba Engleză"}));
   const cv::Patch level = c.run("updateLanguage", {}, {{"id", id}, {"field", "level"}, {"value", "B2"}});
   EXPECT_EQ(level.find("html", "languageRows"), "");
+  EXPECT_EQ(level.find("attr", "lang-" + id + "-delete"), "");  // its name stays
   EXPECT_EQ(c.state()["languages"], "Engleză — B2");
   const std::string sheet = sheetChanges(level);
   EXPECT_TRUE(has(sheet, "<td class=\"euro-lname\">Engleză</td><td>B2</td><td>B2</td><td>B2</td><td>B2</td><td>B2</td>"));

@@ -49,6 +49,17 @@ TEST(ExperiencePanel, OpeningThePanelDrawsTheFirstPostCardWithItsSixtyNineChoice
   EXPECT_TRUE(has(list, "<span>Consiliul profesoral</span>"));
   EXPECT_TRUE(has(list, "Bifați roluri mai sus și activitățile apar automat aici. Puteți adăuga și manual."));
   EXPECT_TRUE(has(list, "data-confirm=\"Ștergeți această experiență și legăturile activităților asociate?\""));
+  // Assistive technology hears the card named by its header, each group of boxes by its title,
+  // and each button that acts on the post with the post's name.
+  EXPECT_TRUE(has(list, "aria-labelledby=\"job-" + id + "-title job-" + id + "-place\""));
+  EXPECT_TRUE(has(list, "<div class=\"role-group\" role=\"group\" aria-label=\"Comisii permanente\"><h5>Comisii permanente</h5>"));
+  const std::string post = "experiența Profesor – instituție necompletată\"";
+  EXPECT_TRUE(has(list, "title=\"Mută mai sus\" id=\"job-" + id + "-up\" aria-label=\"Mută mai sus " + post + ">↑</button>"));
+  EXPECT_TRUE(has(list, "title=\"Mută mai jos\" id=\"job-" + id + "-down\" aria-label=\"Mută mai jos " + post + ">↓</button>"));
+  EXPECT_TRUE(has(list, "id=\"job-" + id + "-delete\" aria-label=\"Șterge " + post));
+  EXPECT_TRUE(has(list, "id=\"job-" + id + "-add\" aria-label=\"Adaugă activitate proprie la " + post));
+  EXPECT_TRUE(has(list, "data-level=\"detailed\" aria-pressed=\"true\">Detaliat</button>"));
+  EXPECT_TRUE(has(list, "data-level=\"summary\" aria-pressed=\"false\">Sumar</button>"));
   // The criteria selector: the empty option, then the post, the default post chosen.
   EXPECT_TRUE(has(p.find("html", "criteriaJobId"), ">Fără asociere / alte activități</option>"));
   EXPECT_EQ(p.find("value", "criteriaJobId"), id);
@@ -63,6 +74,15 @@ TEST(ExperiencePanel, TypingInAPostFieldRedrawsNoListButFollowsInTheHeaderAndSel
   EXPECT_EQ(p.find("html", "jobsList"), "");
   EXPECT_EQ(p.find("html", "job-" + id), "");
   EXPECT_EQ(p.find("text", "job-" + id + "-place"), "Liceul „Mihai Eminescu”");
+  // The names of the card's buttons follow the post's name.
+  for (const auto& [part, words] : {std::pair{"up", "Mută mai sus"}, std::pair{"down", "Mută mai jos"},
+                                    std::pair{"delete", "Șterge"}, std::pair{"add", "Adaugă activitate proprie la"}}) {
+    const std::string button = "job-" + id + "-" + part;
+    EXPECT_EQ(stepOf(p, "attr", button),
+              Json::array({"attr", button, "aria-label", std::string(words) + " experiența Profesor – Liceul „Mihai Eminescu”"}));
+  }
+  EXPECT_EQ(stepOf(c.run("updateJob", {}, {{"id", id}, {"field", "location"}, {"value", "Iași"}}), "attr", "job-" + id + "-delete"),
+            Json());
   // An explicit choice of "Fără asociere" turns into the default post at the next refill.
   EXPECT_TRUE(has(p.find("html", "criteriaJobId"), "Profesor – Liceul „Mihai Eminescu”"));
   EXPECT_EQ(p.find("value", "criteriaJobId"), id);
@@ -99,6 +119,8 @@ TEST(ExperiencePanel, TickingChangesOnlyThatCapacitysBoxesAndTheActivitiesItAdds
   EXPECT_TRUE(has(p.find("html", "job-" + id + "-activities"), "Profesor diriginte"));
   const std::vector<std::string> homeroom = idsOf("homeroom");
   ASSERT_EQ(homeroom.size(), 10u);
+  EXPECT_TRUE(has(p.find("html", "job-" + id + "-activities"), "data-id=\"" + homeroom.front() +
+                  "\" aria-label=\"Șterge activitatea Profesor diriginte\">×</button>"));
 
   // A second capacity: its activities are inserted after the list, the others stay, ids kept.
   p = tick("methodical", "member", true);

@@ -115,6 +115,9 @@ TEST(LibraryPanel, OpeningThePanelDrawsTheFiltersChipsListStatusAndEditor) {
                         "<span class=\"tag\">Gradație</span><span class=\"tag\">Mobilitate</span>"
                         "<span class=\"tag source\">Legea nr. 198/2023; metodologia gradației de merit</span>"));
   EXPECT_TRUE(has(list, "data-op=\"toggleLibrarySelection\" data-id=\"lib_custom\"> Selectez această activitate"));
+  // Its box is named after the activity it selects.
+  EXPECT_TRUE(has(list, "<input type=\"checkbox\" aria-label=\"Selectez această activitate: Activitate / "
+                        "responsabilitate proprie\" data-op=\"toggleLibrarySelection\" data-id=\"lib_custom\">"));
 }
 
 TEST(LibraryPanel, TenTicksShowTheCountEightTokensAndTheRest) {
@@ -131,6 +134,7 @@ TEST(LibraryPanel, TenTicksShowTheCountEightTokensAndTheRest) {
   EXPECT_TRUE(status.starts_with("<strong>10</strong> selecții păstrate:"));
   EXPECT_EQ(count(status, "data-op=\"removeLibrarySelection\""), 8u);
   EXPECT_TRUE(has(status, "title=\"Elimină selecția\">×</button>"));
+  EXPECT_TRUE(has(status, "aria-label=\"Elimină selecția: Monitorizarea progresului elevilor\""));
   EXPECT_TRUE(has(status, ">Monitorizarea progresului elevilor<"));
   EXPECT_FALSE(has(status, ">Proiect educațional<"));  // the ninth and the tenth
   EXPECT_FALSE(has(status, ">Voluntariat și implicare comunitară<"));
@@ -289,6 +293,9 @@ TEST(LibraryPanel, TheEditorListsEveryActivityWithItsOriginAndEscapesItsTexts) {
   EXPECT_TRUE(has(html, "<strong>Profesor diriginte</strong><span class=\"origin-badge\">generat din rol</span>"));
   EXPECT_TRUE(has(html, "<strong>&lt;b&gt;T&lt;/b&gt;</strong><span class=\"origin-badge\">rol personalizat</span>"));
   EXPECT_TRUE(has(html, "<strong>Activitate</strong><span class=\"origin-badge\">generat din criteriu</span>"));
+  // An entry is a group named by its heading; its "×" says which activity it deletes.
+  EXPECT_TRUE(has(html, "<div class=\"sel-act\" role=\"group\" id=\"selact-x1\" aria-label=\"&lt;b&gt;T&lt;/b&gt;\">"));
+  EXPECT_TRUE(has(html, "data-id=\"x1\" aria-label=\"Șterge activitatea &lt;b&gt;T&lt;/b&gt;\">×</button>"));
   EXPECT_TRUE(has(html, "<span class=\"origin-badge\">manual</span>"));
   EXPECT_TRUE(has(html, "&lt;/textarea&gt;&lt;i&gt;</textarea>"));
   EXPECT_TRUE(has(html, "<div class=\"sel-act-source\">Formulare personalizată</div>"));

@@ -44,12 +44,15 @@ std::string rowHtml(const Json& a) {
   const std::string id = text(a, "id");
   const std::string type = text(a, "type");
   const bool image = isImageType(type);
-  std::string out = "<div class=\"annex-row\"";
+  const std::string name = text(a, "name");
+  // A row is a group named by its file, so its boxes' short names are heard with it.
+  std::string out = "<div class=\"annex-row\" role=\"group\"";
   appendAttr(out, "data-annex", id);
-  out += "><div class=\"annex-file\"><span class=\"annex-icon\">";
+  appendAttr(out, "aria-label", name);
+  out += "><div class=\"annex-file\"><span class=\"annex-icon\" aria-hidden=\"true\">";
   out += isPdfType(type) ? "PDF" : "IMG";
   out += "</span><div><strong>";
-  out += esc(text(a, "name"));
+  out += esc(name);
   out += "</strong><small>";
   out += esc(type.empty() ? "fișier" : type);
   out += " \u00b7 ";
@@ -63,6 +66,7 @@ std::string rowHtml(const Json& a) {
   out += "</div></div><div class=\"annex-desc\"><input type=\"text\" placeholder=\"Descriere / denumire anexă\""
          " data-op=\"updateAttachment\"";
   appendAttr(out, "data-id", id);
+  appendAttr(out, "aria-label", "Descrierea anexei " + name);
   out += " data-field=\"description\"";
   appendAttr(out, "value", text(a, "description"));
   out += "></div><div class=\"annex-options\">";
@@ -74,6 +78,7 @@ std::string rowHtml(const Json& a) {
   }
   out += "<button type=\"button\" class=\"btn small danger\" data-op=\"removeAttachment\"";
   appendAttr(out, "data-id", id);
+  appendAttr(out, "aria-label", "Șterge anexa " + name);
   out += ">Șterge</button></div></div>";
   return out;
 }

@@ -122,17 +122,24 @@ void drawRecords(const Json& state, const RecordView& v, Patch& patch) {
     if (heading.empty()) heading = text(record, "type");
     out += "<article class=\"record\"";
     appendAttr(out, "id", std::string(v.prefix) + "-" + id);
+    appendAttr(out, "aria-label", heading);
     out += "><header class=\"record-head\"><strong>";
     out += esc(heading);
     out += "</strong><button type=\"button\" class=\"btn small danger\"";
     appendAttr(out, "data-op", v.deleteOp);
     appendAttr(out, "data-id", id);
+    appendAttr(out, "aria-label", "Șterge înregistrarea " + heading);
     out += ">Șterge</button></header><div class=\"form-grid\">";
     for (const FieldSpec& f : v.fields) appendControl(out, v, record, f);
     out += "</div></article>";
   }
   if (out.empty()) out = std::string("<p class=\"empty\">") + v.emptyText + "</p>";
   patch.html(v.listId, std::move(out));
+}
+
+std::string languageDeleteName(const Json& entry) {
+  const std::string language = text(entry, "language");
+  return language.empty() ? "Șterge limba necompletată" : "Șterge limba " + language;
 }
 
 void drawLanguageRows(const Json& state, Patch& patch) {
@@ -160,7 +167,9 @@ void drawLanguageRows(const Json& state, Patch& patch) {
     out += '>';
     for (const std::string& l : languageLevels()) appendOption(out, l, l.empty() ? "Selectați nivelul" : l, l == level);
     out += "</select></div><button type=\"button\" class=\"btn small danger\" data-op=\"deleteLanguage\"";
+    appendAttr(out, "id", controlId("lang", id, "delete"));
     appendAttr(out, "data-id", id);
+    appendAttr(out, "aria-label", languageDeleteName(entry));
     out += ">Șterge</button></div>";
   }
   if (out.empty()) out = "<p class=\"empty\">Nu a fost adăugată nicio limbă. Apăsați „Adaugă limbă”.</p>";
@@ -238,7 +247,15 @@ void opAddLanguage(OpContext& c) {
 }
 
 void opUpdateLanguage(OpContext& c) {
-  if (!updateRecord(c.state, languageRecords(), arg(c, "id"), arg(c, "field"), arg(c, "value"))) return;
+  const std::string id = arg(c, "id");
+  const std::string field = arg(c, "field");
+  if (!updateRecord(c.state, languageRecords(), id, field, arg(c, "value"))) return;
+  // The row's "Șterge" names the language being typed.
+  for (const Json& entry : list(c.state, "languageEntries")) {
+    if (field == "language" && text(entry, "id") == id) {
+      c.patch.attr(controlId("lang", id, "delete"), "aria-label", languageDeleteName(entry));
+    }
+  }
   syncSkillsText(c.state);
   c.changed();
 }

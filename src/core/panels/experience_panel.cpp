@@ -35,6 +35,24 @@ std::string headInstitution(const Json& job) {
   return institution.empty() ? "Instituție necompletată" : institution;
 }
 
+// The buttons of a card that act on the whole post: the part of their id, the words their names
+// start with (the post follows, as the post selectors name it).
+struct PostAction {
+  const char* part;
+  const char* name;
+};
+constexpr PostAction kMoveUp{"up", "Mută mai sus experiența "};
+constexpr PostAction kMoveDown{"down", "Mută mai jos experiența "};
+constexpr PostAction kDeletePost{"delete", "Șterge experiența "};
+constexpr PostAction kAddActivity{"add", "Adaugă activitate proprie la experiența "};
+constexpr const PostAction* kPostActions[] = {&kMoveUp, &kMoveDown, &kDeletePost, &kAddActivity};
+
+// ` id="job-<post>-<part>" aria-label="<the action's words><the post>"`.
+void appendActionAttrs(std::string& out, const Json& job, const PostAction& action) {
+  appendAttr(out, "id", partId(text(job, "id"), action.part));
+  appendAttr(out, "aria-label", action.name + jobOptionText(job));
+}
+
 // One labelled control of the post's form; `kind` is "text", "month" or "textarea".
 void appendField(std::string& out, const Json& job, const char* field, const char* label,
                  const char* kind, const char* width, bool disabled = false) {
@@ -87,13 +105,14 @@ std::string rolesHtml(const Json& state, const Json& job) {
   std::string out;
   out.reserve(16384);
   out += "<div class=\"job-block-head\"><h4>Roluri și comisii pentru această experiență</h4>"
-         "<div class=\"level-switch\">";
+         "<div class=\"level-switch\" role=\"group\" aria-label=\"Nivelul formulărilor\">";
   for (const auto& [level, label, on] : {std::tuple{"detailed", "Detaliat", !summary},
                                          std::tuple{"summary", "Sumar", summary}}) {
     out += on ? "<button type=\"button\" class=\"btn small level active\"" : "<button type=\"button\" class=\"btn small level\"";
     out += " data-op=\"setJobDetail\"";
     appendAttr(out, "data-id", jobId);
     appendAttr(out, "data-level", level);
+    out += on ? " aria-pressed=\"true\"" : " aria-pressed=\"false\"";
     out += ">";
     out += label;
     out += "</button>";
@@ -101,7 +120,9 @@ std::string rolesHtml(const Json& state, const Json& job) {
   out += "</div></div><p class=\"hint\">Bifați ce ați desfășurat efectiv — activitățile se generează automat "
          "mai jos, în limbaj academic.</p>";
   for (const RoleGroup& group : roleCatalog()) {
-    out += "<div class=\"role-group\"><h5>";
+    out += "<div class=\"role-group\" role=\"group\"";
+    appendAttr(out, "aria-label", group.group);
+    out += "><h5>";
     out += esc(group.group);
     out += "</h5><div class=\"role-choices\">";
     for (const Role& role : group.roles) {
@@ -137,16 +158,18 @@ std::vector<ListItem> activityItems(const Json& state, std::string_view jobId) {
   for (const Json* a : orderedActivities(state, jobId)) {
     const std::string id = text(*a, "id");
     const std::string group = text(*a, "groupTitle");
+    const std::string heading = group.empty() ? "Activitate" : group;
     std::string out = "<div class=\"job-activity\"";
     appendAttr(out, "id", activityItemId(id));
     out += "><div class=\"job-activity-head\"><span>";
-    out += esc(group.empty() ? "Activitate" : group);
+    out += esc(heading);
     out += "</span><button type=\"button\" class=\"act-delete\" title=\"Șterge activitatea\" data-op=\"deleteActivity\"";
     appendAttr(out, "data-id", id);
+    appendAttr(out, "aria-label", "Șterge activitatea " + heading);
     out += ">×</button></div><textarea rows=\"2\" data-op=\"updateActivity\" data-field=\"text\"";
     appendAttr(out, "id", "jobact-" + id);
     appendAttr(out, "data-id", id);
-    appendAttr(out, "aria-label", group.empty() ? "Activitate" : group);
+    appendAttr(out, "aria-label", heading);
     out += ">";
     out += esc(text(*a, "text"));
     out += "</textarea></div>";
@@ -164,6 +187,7 @@ std::string cardHtml(const Json& state, const Json& job, size_t position, const 
   const bool current = flag(job, "current");
   std::string out = "<article class=\"job-card\"";
   appendAttr(out, "id", cardId(jobId));
+  appendAttr(out, "aria-labelledby", partId(jobId, "title") + " " + partId(jobId, "place"));
   out += "><header class=\"job-head\"><div><strong";
   appendAttr(out, "id", partId(jobId, "title"));
   out += ">";
@@ -173,17 +197,20 @@ std::string cardHtml(const Json& state, const Json& job, size_t position, const 
   out += ">";
   out += esc(headInstitution(job));
   out += "</span></div><div class=\"job-tools\">";
-  for (const auto& [dir, label, tip] : {std::tuple{"-1", "↑", "Mută mai sus"}, std::tuple{"1", "↓", "Mută mai jos"}}) {
+  for (const auto& [dir, label, tip, action] : {std::tuple{"-1", "↑", "Mută mai sus", &kMoveUp},
+                                                std::tuple{"1", "↓", "Mută mai jos", &kMoveDown}}) {
     out += "<button type=\"button\" class=\"btn small secondary\" data-op=\"moveJob\"";
     appendAttr(out, "data-id", jobId);
     appendAttr(out, "data-dir", dir);
     appendAttr(out, "title", tip);
+    appendActionAttrs(out, job, *action);
     out += ">";
     out += label;
     out += "</button>";
   }
   out += "<button type=\"button\" class=\"btn small danger\" data-op=\"deleteJob\"";
   appendAttr(out, "data-id", jobId);
+  appendActionAttrs(out, job, kDeletePost);
   appendAttr(out, "data-confirm", kDeleteQuestion);
   out += ">Șterge</button></div></header><div class=\"form-grid\">";
   appendField(out, job, "role", "Funcție / post", "text", "");
@@ -205,6 +232,7 @@ std::string cardHtml(const Json& state, const Json& job, size_t position, const 
   out += "</section><section class=\"job-activities\"><div class=\"job-block-head\"><h4>Activitățile acestei experiențe</h4>"
          "<button type=\"button\" class=\"btn small secondary\" data-op=\"addCustomActivity\"";
   appendAttr(out, "data-id", jobId);
+  appendActionAttrs(out, job, kAddActivity);
   out += ">+ Adaugă activitate proprie</button></div><div";
   appendAttr(out, "id", activitiesListId(jobId));
   out += ">";
@@ -312,9 +340,13 @@ void opUpdateJob(OpContext& c) {
   const Json& jobs = list(c.state, "jobs");
   for (size_t i = 0; i < jobs.size(); ++i) {
     if (text(jobs[i], "id") != id) continue;
-    // The header follows the edit; the field being typed in is left alone.
+    // The header and the names of the card's buttons follow the edit; the field being typed in
+    // is left alone.
     if (field == "role") c.patch.text(partId(id, "title"), headTitle(jobs[i], i));
     if (field == "institution") c.patch.text(partId(id, "place"), headInstitution(jobs[i]));
+    if (field == "role" || field == "institution") {
+      for (const PostAction* a : kPostActions) c.patch.attr(partId(id, a->part), "aria-label", a->name + jobOptionText(jobs[i]));
+    }
   }
   renderJobSelectors(c);
   // The editor's post selectors name the post (drawn when the library panel opens).

@@ -77,7 +77,9 @@ std::string cardHtml(const LibraryItem& item, bool ticked) {
     appendTag(out, "tag", labelTarget(item.tags[i]));
   }
   appendTag(out, "tag source", item.source);
-  out += "</div><label class=\"check lib-pick\"><input type=\"checkbox\" data-op=\"toggleLibrarySelection\"";
+  out += "</div><label class=\"check lib-pick\"><input type=\"checkbox\"";
+  appendAttr(out, "aria-label", "Selectez această activitate: " + item.title);
+  out += " data-op=\"toggleLibrarySelection\"";
   appendAttr(out, "data-id", item.id);
   if (ticked) out += " checked";
   out += "> Selectez această activitate</label></article>";
@@ -103,6 +105,7 @@ void updateLibrarySelectionStatus(const Json& state, const std::vector<LibraryIt
     out += esc(item->title);
     out += "<button type=\"button\" data-op=\"removeLibrarySelection\"";
     appendAttr(out, "data-id", id);
+    appendAttr(out, "aria-label", "Elimină selecția: " + item->title);
     out += " title=\"Elimină selecția\">×</button></span>";
   }
   if (known > kMaxTokens) out += " <span class=\"lib-more\">+ " + std::to_string(known - kMaxTokens) + " altele</span>";
@@ -188,14 +191,17 @@ void appendEditorEntry(std::string& out, const Json& activity, const std::vector
   if (heading.empty()) heading = text(activity, "title");
   if (heading.empty()) heading = "Activitate";
   const std::string source = text(activity, "source");
-  out += "<div class=\"sel-act\"";
+  // An entry is a group named by its heading, so its fields' short names are heard with it.
+  out += "<div class=\"sel-act\" role=\"group\"";
   appendAttr(out, "id", "selact-" + id);
+  appendAttr(out, "aria-label", heading);
   out += "><div class=\"sel-act-head\"><strong>";
   out += esc(heading);
   out += "</strong><span class=\"origin-badge\">";
   out += esc(originBadge(text(activity, "origin")));
   out += "</span><button type=\"button\" class=\"act-delete\" title=\"Șterge activitatea\" data-op=\"deleteActivity\"";
   appendAttr(out, "data-id", id);
+  appendAttr(out, "aria-label", "Șterge activitatea " + heading);
   out += ">×</button></div><div class=\"sel-act-row\">";
   appendEditorInput(out, id, "title", "text", "Titlu activitate", text(activity, "title"), "Titlu activitate");
   appendEditorInput(out, id, "period", "text", "Perioadă", text(activity, "period"), "Perioadă");

@@ -27,6 +27,12 @@ void setActivePanel(OpContext& c, const std::string& key) {
   for (const PanelMeta& p : kPanels) {
     const bool on = &p == meta;
     c.patch.cls(std::string("#nav [data-panel=\"") + p.key + "\"]", "active", on);
+    const std::string entry = std::string("nav-") + p.key;
+    if (on) {
+      c.patch.attr(entry, "aria-current", "page");
+    } else {
+      c.patch.removeAttr(entry, "aria-current");
+    }
     c.patch.cls(std::string("#panel-") + p.key, "active", on);
   }
   c.patch.text("pageTitle", meta->title);
