@@ -89,12 +89,20 @@
       boundControls = null;
     },
     print() { window.print(); },
+    confirm(question, op, args) { if (window.confirm(question)) dispatch(op, args); },
   };
 
+  // Each step applies on its own: one that fails (an element of an unexpected kind) is reported
+  // and never keeps the others from applying.
   function applyPatch(json) {
     for (const [kind, ...args] of JSON.parse(json)) {
       const step = steps[kind];
-      if (step) step(...args);
+      if (!step) continue;
+      try {
+        step(...args);
+      } catch (err) {
+        console.error('step ' + kind + ': ' + (err && err.stack || err));
+      }
     }
   }
 

@@ -3,6 +3,7 @@
 // engine) it says so on the standard error stream and ends with a failure status, no dialog.
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "runtime/app_core.h"
 #include "host/asset_scheme.h"
 #include "host/main_window.h"
+#include "host/single_instance.h"
 #include "host/termination.h"
 
 namespace {
@@ -30,6 +32,17 @@ QtMessageHandler previousHandler = nullptr;
 void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) failStart(message);
   if (previousHandler) previousHandler(type, context, message);
+}
+
+// Another program holds the data folder but did not answer: the user reads why nothing opens.
+void tellAlreadyRunning() {
+  const QString message = QStringLiteral(
+      "Vernadil ZE Vuveveze rulează deja pentru acest utilizator, dar fereastra lui nu a răspuns. "
+      "Închideți programul deschis (sau așteptați să pornească) și încercați din nou.");
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+    QMessageBox::information(nullptr, QString::fromUtf8(host::kWindowTitle), message);
+  }
 }
 
 }  // namespace
@@ -54,8 +67,20 @@ int main(int argc, char* argv[]) {
 
   const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   if (dataDir.isEmpty()) failStart(QStringLiteral("dosarul de date al utilizatorului nu este disponibil"));
+  // One program per data folder: a second start brings the first window forward and ends.
+  host::SingleInstance instance(dataDir);
+  switch (instance.claim()) {
+    case host::SingleInstance::Claim::First:
+      break;
+    case host::SingleInstance::Claim::HandedOver:
+      return EXIT_SUCCESS;
+    case host::SingleInstance::Claim::Unreachable:
+      tellAlreadyRunning();
+      return EXIT_FAILURE;
+  }
   cv::AppCore core(dataDir.toStdString(), cv::appTables());
   host::MainWindow window(core);
+  QObject::connect(&instance, &host::SingleInstance::activationRequested, &window, &host::MainWindow::bringForward);
   QObject::connect(&window, &host::MainWindow::startFailed, &app, [](const QString& reason) { failStart(reason); });
   host::quitOnTerminationSignals(&app);
   window.show();

@@ -63,6 +63,13 @@ MainWindow::~MainWindow() {
   delete profile_;
 }
 
+void MainWindow::bringForward() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
 void MainWindow::load() { page_->load(QUrl(QStringLiteral("app://localhost/index.html"))); }
 
 }  // namespace host

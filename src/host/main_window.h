@@ -23,6 +23,8 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(cv::AppCore& core);
   ~MainWindow() override;
   void load();
+  // Shown, raised and given the focus (a second start asked for it).
+  void bringForward();
 
  signals:
   // The document could not be shown (the web engine failed): the program cannot start.

@@ -163,3 +163,21 @@ export function threePageCv() {
     jobs, activities, languages: 'Engleză — B2',
   };
 }
+
+// A PNG of width × height grey pixels, all black: megabytes on disk for billions of pixels once
+// decoded (a picture bomb).
+export function makeBombPng(file, width, height) {
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(width, 0);
+  ihdr.writeUInt32BE(height, 4);
+  ihdr[8] = 8; ihdr[9] = 0;  // 8-bit grey
+  const raw = Buffer.alloc((width + 1) * height);  // every row: filter 0, then zeros
+  const png = Buffer.concat([
+    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+    chunk('IHDR', ihdr),
+    chunk('IDAT', zlib.deflateSync(raw, { level: 9 })),
+    chunk('IEND', Buffer.alloc(0)),
+  ]);
+  fs.writeFileSync(file, png);
+  return png;
+}

@@ -102,32 +102,40 @@ test('"Dosar nou": refused changes nothing, accepted gives the empty document wi
   await stopApp(app);
 });
 
-test('a stored value that is not JSON starts an empty document and stays until the next save', async () => {
+test('a stored value that is not JSON starts an empty document and is never saved over unasked', async () => {
   const home = tempHome();
   seedDocument(home, {}, CURRENT);
   sql(home, `UPDATE kv SET value = '{broken' WHERE key = '${CURRENT}'`);
   const app = await startApp({ home });
   assert.equal(await app.page.$eval('#fullName', el => el.value), '');
+  await sleep(700);  // the first post's silent save would have replaced it
   assert.equal(sql(home, `SELECT value FROM kv WHERE key='${CURRENT}'`), '{broken');
-  await sleep(700);  // the first post's silent save replaces it
-  assert.equal(storedDocument(home).jobs.length, 1);
-  await stopApp(app);
-  assert.match(fs.readFileSync(path.join(dataDir(home), 'vernadil-cv-didactic.log'), 'utf8'), /nu sunt JSON valid/);
+  await stopApp(app);  // nor does the final save
+  assert.equal(sql(home, `SELECT value FROM kv WHERE key='${CURRENT}'`), '{broken');
+  assert.match(fs.readFileSync(path.join(dataDir(home), 'vernadil-cv-didactic.log'), 'utf8'), /nu sunt un document/);
 });
 
-test('a damaged store file is moved aside, the program starts fresh and says so once', async () => {
+test('a damaged store file is moved aside, the program starts fresh and offers its recovery', async () => {
   const home = tempHome();
   fs.mkdirSync(dataDir(home), { recursive: true });
   fs.writeFileSync(storePath(home), 'not a database '.repeat(500));
   let app = await startApp({ home });
-  assert.equal(await app.page.$eval('#toast', el => el.textContent),
-    'Fișierul de date local era deteriorat și a fost păstrat separat; aplicația a pornit cu un dosar nou.');
   const aside = fs.readdirSync(dataDir(home)).filter(f => f.includes('.damaged-'));
   assert.equal(aside.length, 1);
   assert.equal(fs.readFileSync(path.join(dataDir(home), aside[0]), 'utf8'), 'not a database '.repeat(500));
+  const notice = () => app.page.$eval('#storeNotice', el => (el.hidden ? '' : el.textContent));
+  assert.ok((await notice()).includes(path.join(dataDir(home), aside[0])));
   await typeInto(app.page, '#fullName', 'După reparare');
   app = await restartApp(app);
   assert.equal(await app.page.$eval('#fullName', el => el.value), 'După reparare');
-  assert.equal(await app.page.$eval('#toast', el => el.textContent), '');  // told once only
+  // Still there, still offered; nothing can be read from this one.
+  assert.match(await notice(), /Documentul din el poate fi recuperat/);
+  await app.page.click('#storeNotice [data-op="recoverDamagedDocument"]');
+  await settle(app.page);
+  assert.match(await toastText(app.page), /^Documentul nu a putut fi recuperat din fișierul deteriorat/);
+  assert.equal(await app.page.$eval('#fullName', el => el.value), 'După reparare');
+  await app.page.click('#storeNotice [data-op="hideStoreNotice"]');
+  await settle(app.page);
+  assert.equal(await notice(), '');
   await stopApp(app);
 });

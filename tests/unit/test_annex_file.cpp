@@ -1,6 +1,8 @@
 // Chosen files: their type, the size text, and the reduction of large pictures.
 #include <gtest/gtest.h>
 
+#include <QtEndian>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -69,7 +71,7 @@ TEST(AnnexFile, TypeFromTheNameThenTheContent) {
   EXPECT_FALSE(isImageType("application/pdf"));
 }
 
-TEST(AnnexFile, PicturesFrom2500000BytesAreReducedSmallerOnesKeptAsRead) {
+TEST(AnnexFile, LargePicturesAreReducedSmallOnesKeptAsRead) {
   ensureQtApp();
   struct Case {
     int w, h;
@@ -78,7 +80,8 @@ TEST(AnnexFile, PicturesFrom2500000BytesAreReducedSmallerOnesKeptAsRead) {
     QSize result;
   };
   const Case cases[] = {
-      {2400, 1200, 2'499'999, false, {2400, 1200}},
+      {1900, 1000, 2'499'999, false, {1900, 1000}},  // small in bytes and in pixels
+      {2400, 1200, 2'499'999, true, {1900, 950}},    // small in bytes, a side longer than 1900
       {2400, 1200, 2'500'000, true, {1900, 950}},
       {1200, 2400, 3'000'000, true, {950, 1900}},
       {800, 600, 2'500'000, true, {800, 600}},  // re-encoded even when already small enough
@@ -98,6 +101,31 @@ TEST(AnnexFile, PicturesFrom2500000BytesAreReducedSmallerOnesKeptAsRead) {
       EXPECT_EQ(out.bytes, input);
     }
   }
+}
+
+TEST(AnnexFile, APictureWithTooManyPixelsIsRefusedUndecoded) {
+  ensureQtApp();
+  // A PNG header for 15000 × 15000 grey pixels: what decoding it would take is never allocated.
+  const QSize huge(15000, 15000);
+  QImage small(8, 8, QImage::Format_Grayscale8);
+  small.fill(0);
+  QByteArray png;
+  QBuffer out(&png);
+  out.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(small.save(&out, "PNG"));
+  // IHDR's width and height, right after the signature and the chunk's length and type, then the
+  // chunk's checksum over its type and data.
+  qToBigEndian<quint32>(quint32(huge.width()), png.data() + 16);
+  qToBigEndian<quint32>(quint32(huge.height()), png.data() + 20);
+  quint32 crc = 0xffffffffu;
+  for (int i = 12; i < 29; ++i) {
+    crc ^= quint8(png[i]);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  qToBigEndian<quint32>(~crc, png.data() + 29);
+  const OptimizedImage refused = optimizeImage(png, "image/png");
+  EXPECT_EQ(refused.refused, "are prea mulți pixeli (15000 × 15000)");
+  EXPECT_FALSE(refused.reencoded);
 }
 
 TEST(AnnexFile, AnUndecodablePictureIsKeptAsRead) {

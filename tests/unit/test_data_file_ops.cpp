@@ -8,6 +8,7 @@
 
 #include "core_fixture.h"
 #include "temp_home.h"
+#include "word_fixtures.h"
 #include "state/cv_state.h"
 
 namespace cv {
@@ -34,7 +35,7 @@ void fill(Core& c) {
   Json& s = c.state();
   s["profile"]["fullName"] = "Popescu Dud Dovev";
   s["profile"]["targetCv"] = "merit";
-  s["profile"]["photo"] = dataUrl("image/jpeg", "\xFF\xD8\xFF portret");
+  s["profile"]["photo"] = dataUrl("image/jpeg", word_test::encodeImage(600, 800, "JPEG"));
   s["jobs"] = Json::array({newJob()});
   s["attachments"] = Json::array({
       Json{{"id", "a1"}, {"name", "a.pdf"}, {"type", "application/pdf"}, {"size", 9},
@@ -102,6 +103,10 @@ TEST_F(DataFileOps, ExportsThenImportsInPlaceOfAChangedDocumentOrChangesNothing)
   const auto importFile = [&](const std::string& path) {
     pushed.patches.clear();
     c.core->filesChosen("jsonFile", {path});
+    // The CV holds work: the file is read once the teacher says yes.
+    EXPECT_TRUE(has(pushed.patches, Json::array({"confirm", "Importul înlocuiește CV-ul curent cu cel din fișier. Continuați?",
+                                                 "confirmImport", Json::object()})));
+    pushed.patches.push_back(c.run("confirmImport").steps());
     EXPECT_TRUE(has(pushed.patches, Json::array({"attr", "importJsonBtn", "disabled", "disabled"})));
     return spinUntil([&] { return has(pushed.patches, Json::array({"text", "importJsonBtn", "Importă datele salvate"})); },
                      20000);
@@ -136,13 +141,20 @@ TEST_F(DataFileOps, ExportsThenImportsInPlaceOfAChangedDocumentOrChangesNothing)
   EXPECT_EQ(c.core->persistence().load().state.value(), original);
 }
 
-TEST_F(DataFileOps, TheValueNullGivesTheEmptyDocument) {
+// `null`, `{}` or the file of another program would empty the CV: such a file is refused.
+TEST_F(DataFileOps, AFileWithNoneOfTheCvsSectionsIsRefusedAndChangesNothing) {
   Core c;
   fill(c);
+  const Json before = stateSnapshot(c.state());
   PushedPatches pushed(*c.core);
-  c.core->filesChosen("jsonFile", {writeFile("null.json", "null")});
-  ASSERT_TRUE(spinUntil([&] { return has(pushed.patches, Json::array({"toast", "Datele și anexele disponibile au fost importate."})); }, 20000));
-  EXPECT_EQ(c.state(), emptyState());
+  for (const char* content : {"null", "{}", "[]", R"({"name":"alt program","version":3})"}) {
+    pushed.patches.clear();
+    c.core->filesChosen("jsonFile", {writeFile("altceva.json", content)});
+    pushed.patches.push_back(c.run("confirmImport").steps());
+    ASSERT_TRUE(spinUntil([&] { return has(pushed.patches, Json::array({"alert", "Fișierul nu este valid."})); }, 20000))
+        << content;
+    EXPECT_EQ(stateSnapshot(c.state()), before) << content;
+  }
 }
 
 }  // namespace

@@ -159,13 +159,15 @@ TEST(Persistence, SilentSavesWaitForQuietAndWriteOnceExplicitSaveIsImmediate) {
   EXPECT_EQ(snapshots, 2);
 }
 
-TEST(Persistence, ResetRemovesOnlyTheCurrentKeyAndOutrunsAQueuedSilentSave) {
+// "Dosar nou" leaves no generation behind that the next start could take over.
+TEST(Persistence, ResetRemovesEveryGenerationAndOutrunsAQueuedSilentSave) {
   ensureQtApp();
   TempStore t;
   cv::Store s;
   ASSERT_TRUE(s.open(t.path()).ok);
   s.put(cv::STORAGE_KEY, "{}");
   s.put(cv::OLD_STORAGE_KEY, "{}");
+  s.put(cv::LEGACY_STORAGE_KEY, "{}");
   cv::Persistence p(s, [] { return cv::emptyState(); });
   p.scheduleSave();
   EXPECT_TRUE(p.resetStore());
@@ -173,7 +175,8 @@ TEST(Persistence, ResetRemovesOnlyTheCurrentKeyAndOutrunsAQueuedSilentSave) {
   spinUntil([] { return false; }, 600);
   p.waitWritten();
   EXPECT_FALSE(s.get(cv::STORAGE_KEY));
-  EXPECT_TRUE(s.get(cv::OLD_STORAGE_KEY));
+  EXPECT_FALSE(s.get(cv::OLD_STORAGE_KEY));
+  EXPECT_FALSE(s.get(cv::LEGACY_STORAGE_KEY));
 }
 
 TEST(Persistence, SilentWritesLeaveTheWindowThreadAndReportBackOnIt) {

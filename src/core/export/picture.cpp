@@ -1,7 +1,5 @@
 #include "export/picture.h"
 
-#include "platform/platform.h"
-
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -11,7 +9,17 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/platform.h"
+#include "state/picture_bounds.h"
+
 namespace cv {
+
+namespace {
+
+// Pictures decoded at once: each may take up to MAX_PICTURE_PIXELS × 4 bytes.
+constexpr size_t kDecodeThreads = 2;
+
+}  // namespace
 
 PixelSize sizeFit(int w, int h, int maxW, int maxH) {
   if (w <= 0 || h <= 0) return {std::max(1, std::min(w, maxW)), std::max(1, std::min(h, maxH))};
@@ -26,13 +34,15 @@ std::optional<PreparedImage> imageMeta(std::string bytes, std::string* error) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
-  reader.setAllocationLimit(1024);  // MB: a large scan is still a picture (Qt's default is 128)
   const QByteArray format = reader.format().toLower();
   const QSize natural = reader.size();
   const bool jpeg = format == "jpeg" || format == "jpg";
   // A JPEG is decoded at an eighth of its size: the whole stream is still read and checked, at
   // a fraction of the time and memory.
-  if (jpeg && natural.isValid()) reader.setScaledSize(QSize(std::max(1, natural.width() / 8), std::max(1, natural.height() / 8)));
+  if (jpeg && natural.isValid()) {
+    reader.setScaledSize(QSize(std::max(1, natural.width() / 8), std::max(1, natural.height() / 8)));
+  }
+  if (!withinPictureBounds(reader, error)) return std::nullopt;
   QImage image = reader.read();
   if (image.isNull()) {
     if (error) *error = reader.errorString().toStdString();
@@ -66,33 +76,29 @@ std::optional<PreparedImage> imageMeta(std::string bytes, std::string* error) {
 
 MediaSet prepareMedia(const std::vector<MediaSource>& sources, std::vector<std::string>* failures) {
   struct Slot {
-    std::optional<std::string> bytes;
     std::optional<PreparedImage> image;
     std::string error;
   };
   std::vector<Slot> pending(sources.size());
-  for (size_t i = 0; i < sources.size(); ++i) {
-    try {
-      pending[i].bytes = sources[i].bytes ? sources[i].bytes() : std::nullopt;
-    } catch (const std::exception& e) {
-      pending[i].error = e.what();
-    }
-    if (!pending[i].bytes && pending[i].error.empty()) pending[i].error = "datele imaginii lipsesc";
-  }
-
+  // Each picture's bytes are read just before it is decoded, by the thread that decodes it, so
+  // memory holds the pictures in hand, not all of them.
   std::atomic<size_t> next{0};
   const auto work = [&] {
     platform::lowerThreadPriority();
     for (size_t i = next++; i < pending.size(); i = next++) {
-      if (!pending[i].bytes) continue;
       try {
-        pending[i].image = imageMeta(std::move(*pending[i].bytes), &pending[i].error);
+        std::optional<std::string> bytes = sources[i].bytes ? sources[i].bytes() : std::nullopt;
+        if (!bytes) {
+          pending[i].error = "datele imaginii lipsesc";
+          continue;
+        }
+        pending[i].image = imageMeta(std::move(*bytes), &pending[i].error);
       } catch (const std::exception& e) {
         pending[i].error = e.what();
       }
     }
   };
-  const size_t threads = std::min<size_t>(pending.size(), std::max(1u, std::thread::hardware_concurrency()));
+  const size_t threads = std::min<size_t>(pending.size(), kDecodeThreads);
   std::vector<std::thread> pool;
   for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
   work();

@@ -40,7 +40,8 @@ struct MediaSource {
   std::function<std::optional<std::string>()> bytes;  // the picture's bytes, or nothing
 };
 
-// Reads every source in order, then decodes the pictures in parallel (one thread per core).
+// Reads and decodes the pictures, two at a time, each read just before it is decoded; a picture
+// with too many pixels is left out undecoded.
 // Each failure adds a line to `failures` (the key and the reason).
 MediaSet prepareMedia(const std::vector<MediaSource>& sources, std::vector<std::string>* failures);
 

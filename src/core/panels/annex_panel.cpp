@@ -25,10 +25,6 @@ struct ImportRun {
   int imported = 0;
 };
 
-long long sizeOf(const Json& a) {
-  auto it = a.find("size");
-  return it != a.end() && it->is_number() ? it->get<long long>() : 0;
-}
 
 void appendCheck(std::string& out, const std::string& id, const char* field, bool on, const char* label) {
   out += "<label class=\"check\"><input type=\"checkbox\" data-op=\"updateAttachment\"";
@@ -56,7 +52,7 @@ std::string rowHtml(const Json& a) {
   out += "</strong><small>";
   out += esc(type.empty() ? "fișier" : type);
   out += " \u00b7 ";
-  out += formatBytes(sizeOf(a));
+  out += formatBytes(wholeNumber(a, "size"));
   out += "</small>";
   if (text(a, CONTENT_VERSION_KEY).empty()) {
     out += "<small class=\"annex-missing\">";
@@ -99,8 +95,8 @@ std::string notesHtml(const std::vector<std::string>& notes) {
   return out;
 }
 
-std::string refusal(const std::string& name, const char* reason) {
-  return "Fișierul " + name + " " + reason + " și nu a fost importat.";
+std::string refusal(const std::string& name, std::string_view reason) {
+  return "Fișierul " + name + " " + std::string(reason) + " și nu a fost importat.";
 }
 
 void onStarting(OpContext& c, const ImportRun& run, size_t index) {
@@ -121,6 +117,10 @@ void onFinished(OpContext& c, ImportRun& run, const AnnexImportResult& r) {
       return;
     case AnnexImportResult::Outcome::Unreadable:
       run.notes.push_back(refusal(f.name, "nu a putut fi citit"));
+      return;
+    case AnnexImportResult::Outcome::Refused:
+      run.notes.push_back(refusal(f.name, r.reason));
+      c.patch.toast(run.notes.back());
       return;
     case AnnexImportResult::Outcome::Stored:
       break;

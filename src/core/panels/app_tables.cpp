@@ -14,6 +14,7 @@
 #include "panels/preview_panel.h"
 #include "panels/profile_panel.h"
 #include "panels/static_fields.h"
+#include "panels/store_notice.h"
 #include "panels/word_export_ops.h"
 #include "runtime/file_choosers.h"
 
@@ -80,6 +81,10 @@ constexpr OpSpec kOperations[] = {
     {"removeProfilePhoto", true, opRemoveProfilePhoto},
     {"updateAttachment", true, opUpdateAttachment},
     {"removeAttachment", true, opRemoveAttachment},
+    {"recoverDamagedDocument", true, opRecoverDamagedDocument},
+    {"setAsideUnreadableDocument", true, opSetAsideUnreadableDocument},
+    {"hideStoreNotice", false, opHideStoreNotice},
+    {"confirmImport", false, opConfirmImport},
 };
 
 constexpr FileChoiceSpec kFileChoices[] = {
@@ -101,7 +106,7 @@ constexpr MediaFn kMedia[] = {photoMedia, annexMedia};
 }  // namespace
 
 const AppTables& appTables() {
-  static const AppTables tables{kOperations, kFileChoices, kViews, kMedia, readStaticFields};
+  static const AppTables tables{kOperations, kFileChoices, kViews, kMedia, readStaticFields, reportSave};
   return tables;
 }
 

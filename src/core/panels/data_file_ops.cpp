@@ -11,7 +11,9 @@
 #include "base/text_rules.h"
 #include "export/downloads.h"
 #include "panels/annex_panel.h"
+#include "panels/photo_panel.h"
 #include "panels/render_all.h"
+#include "panels/store_notice.h"
 #include "runtime/app_core.h"
 #include "runtime/export_runs.h"
 #include "state/annex_staging.h"
@@ -99,6 +101,12 @@ struct ImportRun {
   std::string path;
   long long size = 0;
   Json document;  // normalised, once the whole file has been read
+  std::vector<std::string> notes;  // what was left out of it
+};
+
+// The file chosen while the CV holds work: read only once the teacher confirms.
+struct PendingImport {
+  std::string path;
 };
 
 // On the annex store's worker: the file read, each annex's bytes set aside as soon as its record
@@ -112,9 +120,8 @@ bool readImport(AppCore* core, ImportRun& run, AnnexStaging& staging) {
   const auto sink = [&](const Json& record, DecodedDataUrl content) {
     const std::string id = text(record, "id");
     if (id.empty()) return true;  // no id to keep the bytes under: listed without content
-    long long bytes = 0;
-    if (auto it = record.find("size"); it != record.end() && it->is_number_integer()) bytes = it->get<long long>();
-    return staging.put(id, StoredAnnex{{}, text(record, "name"), text(record, "type"), bytes, content.mimeType, {}},
+    return staging.put(id, StoredAnnex{{}, text(record, "name"), text(record, "type"), wholeNumber(record, "size"),
+                                       content.mimeType, {}},
                        content.bytes);
   };
   auto last = std::chrono::steady_clock::now();
@@ -133,11 +140,21 @@ bool readImport(AppCore* core, ImportRun& run, AnnexStaging& staging) {
     return true;
   };
   DataFileRead read = readDataFile(in, sink, progress);
+  if (read.ok && !hasDocumentSections(read.document)) read = {false, {}, "fișierul nu are nicio secțiune a unui CV", {}};
   if (!read.ok) {
     logDiagnostic("Fișierul de date " + run.path + " nu a fost importat: " + read.error);
     return false;
   }
+  for (const std::string& name : read.oversize) {
+    run.notes.push_back("Anexa „" + name + "” depășește 20 MB și a fost importată fără conținut.");
+  }
   run.document = normalizeState(std::move(read.document));
+  // The portrait is only ever a framed 600 × 800 picture.
+  Json& profile = mapRef(run.document, "profile");
+  if (!text(profile, "photo").empty() && !isFramedPhoto(text(profile, "photo"))) {
+    profile["photo"] = "";
+    run.notes.push_back("Fotografia din fișier nu este o fotografie încadrată și nu a fost preluată.");
+  }
   return true;
 }
 
@@ -149,6 +166,7 @@ void finishImport(OpContext& c, ImportRun& run, StagedImport outcome) {
     c.patch.alert(kInvalidFile);
     return;
   }
+  if (!setAsideUnreadableFirst(c)) return;
   // Imports of annexes into the replaced document are abandoned, as for a new document.
   c.core.annexes().cancelImports();
   hideAnnexProgress(c.patch);
@@ -158,6 +176,21 @@ void finishImport(OpContext& c, ImportRun& run, StagedImport outcome) {
   // Its annexes are stored already: the document follows at once.
   c.changed(SaveWhen::AtOnce);
   c.patch.toast("Datele și anexele disponibile au fost importate.");
+  for (const std::string& note : run.notes) c.patch.toast(note);
+}
+
+void startImport(OpContext& c, const std::string& path) {
+  ExportRuns& runs = c.core.exports();
+  if (!runs.begin(kImportKind)) return;
+  auto run = std::make_shared<ImportRun>();
+  run->path = path;
+  run->size = QFileInfo(QString::fromStdString(run->path)).size();
+  showBusy(c.patch, kImportButton, "Se importă datele...");
+  AppCore* core = &c.core;
+  c.core.annexes().importStaged([core, run](AnnexStaging& staging) { return readImport(core, *run, staging); },
+                                [core, run](StagedImport outcome) {
+                                  core->push([&](OpContext& c) { finishImport(c, *run, outcome); });
+                                });
 }
 
 }  // namespace
@@ -187,17 +220,19 @@ void opExportJson(OpContext& c) {
 }
 
 void importDataFile(OpContext& c, const std::vector<std::string>& paths) {
-  ExportRuns& runs = c.core.exports();
-  if (paths.empty() || !runs.begin(kImportKind)) return;
-  auto run = std::make_shared<ImportRun>();
-  run->path = paths.front();
-  run->size = QFileInfo(QString::fromStdString(run->path)).size();
-  showBusy(c.patch, kImportButton, "Se importă datele...");
-  AppCore* core = &c.core;
-  c.core.annexes().importStaged([core, run](AnnexStaging& staging) { return readImport(core, *run, staging); },
-                                [core, run](StagedImport outcome) {
-                                  core->push([&](OpContext& c) { finishImport(c, *run, outcome); });
-                                });
+  if (paths.empty() || c.core.exports().running(kImportKind)) return;
+  if (!hasUserContent(c.state)) {
+    startImport(c, paths.front());
+    return;
+  }
+  // The CV holds work: the file is read only once the teacher agrees to replace it.
+  c.core.part<PendingImport>().path = paths.front();
+  c.patch.confirm("Importul înlocuiește CV-ul curent cu cel din fișier. Continuați?", "confirmImport");
+}
+
+void opConfirmImport(OpContext& c) {
+  const std::string path = std::exchange(c.core.part<PendingImport>().path, std::string());
+  if (!path.empty()) startImport(c, path);
 }
 
 }  // namespace cv

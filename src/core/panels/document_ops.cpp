@@ -12,6 +12,7 @@
 #include "panels/legal_panel.h"
 #include "panels/photo_panel.h"
 #include "panels/render_all.h"
+#include "panels/store_notice.h"
 #include "state/annex_records.h"
 #include "state/cv_state.h"
 
@@ -22,6 +23,11 @@ namespace {
 // How long a hidden file of a save may stay untouched before it counts as left behind.
 constexpr std::chrono::hours kAbandonedSaveAge{1};
 
+// Whether a page of this process has started already.
+struct StartupSeen {
+  bool seen = false;
+};
+
 // A document without posts gets its first post, which schedules the first silent save.
 void ensureFirstPost(OpContext& c) {
   if (!list(c.state, "jobs").empty()) return;
@@ -31,37 +37,36 @@ void ensureFirstPost(OpContext& c) {
 }  // namespace
 
 void opStartup(OpContext& c) {
-  const Store::OpenResult& opened = c.core.storeOpenResult();
-  if (!opened.error.empty()) {
-    c.patch.toast(opened.movedAside.empty()
-                      ? "Fișierul de date local nu a putut fi deschis; datele introduse acum nu vor fi păstrate după închidere."
-                      : "Fișierul de date local era deteriorat și a fost păstrat separat; aplicația a pornit cu un dosar nou.");
-  }
-  LoadResult loaded = c.core.persistence().load();
-  if (loaded.migrated) c.patch.toast("Datele din versiunea anterioară au fost preluate.");
-  if (loaded.state) c.state = std::move(*loaded.state);
-  c.core.bindAnnexContents();
-  // Bytes no saved document names (an import cut short, a replaced document) are deleted, unless
-  // the saved document could not be read: then they may still be its annexes.
-  if (!loaded.failed && opened.error.empty()) c.core.annexes().keepOnly(annexIds(c.state));
-  // A new page shows the profile panel.
+  // The document is read once per process; a page loaded again (a reload, a renderer that ended)
+  // is drawn from the document in memory.
+  const bool first = !c.core.part<StartupSeen>().seen;
+  c.core.part<StartupSeen>().seen = true;
+  const DocumentLoad& load = c.core.loadDocument();
+  if (first && load.migrated) c.patch.toast("Datele din versiunea anterioară au fost preluate.");
+  // A new page holds none of the lists and shows the profile panel.
   c.core.lists().clear();
   c.core.views().setShown("profile");
   abandonPdfRender(c.core);
   // A program ended in the middle of an export left its hidden file in the Downloads folder.
-  c.core.exports().start([folder = downloadsFolder()] { removeAbandonedParts(folder, kAbandonedSaveAge); });
+  if (first) c.core.exports().start([folder = downloadsFolder()] { removeAbandonedParts(folder, kAbandonedSaveAge); });
   renderLegalSources(c.patch);
+  renderStoreNotice(c);
   renderAll(c);
   ensureFirstPost(c);
 }
 
 void opSaveState(OpContext& c) {
+  if (c.core.persistence().held()) {
+    c.patch.toast("Documentul salvat anterior nu a putut fi citit; alegeți mai întâi ce faceți cu el (mesajul de sus).");
+    return;
+  }
   c.patch.toast(c.core.persistence().saveNow()
                     ? "Datele au fost salvate local."
                     : "Textul a fost păstrat în sesiune; spațiul local este insuficient pentru salvare completă.");
 }
 
 void opResetAll(OpContext& c) {
+  if (!setAsideUnreadableFirst(c)) return;
   c.state = emptyState();
   c.core.persistence().resetStore();
   c.core.annexes().cancelImports();

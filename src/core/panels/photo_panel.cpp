@@ -1,7 +1,9 @@
 #include "panels/photo_panel.h"
 
 #include <QFileInfo>
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 
 #include "base/random_token.h"
 #include "base/text_rules.h"
@@ -30,16 +32,18 @@ void closePhotoDialog(OpContext& c) {
   c.patch.removeAttr("photoCropCanvas", "data-src");
 }
 
-namespace {
-
 bool isFramedPhoto(const std::string& dataUrl) {
   const DecodedDataUrl d = decodeDataUrl(dataUrl);
   if (d.mimeType != "image/jpeg" || d.bytes.empty()) return false;
-  const QImage image = QImage::fromData(QByteArray::fromRawData(d.bytes.data(), qsizetype(d.bytes.size())), "JPEG");
+  QByteArray data = QByteArray::fromRawData(d.bytes.data(), qsizetype(d.bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "JPEG");
+  // Measured from its header first: only a picture of the frame's size is decoded at all.
+  if (reader.size() != QSize(PHOTO_CROP_W, PHOTO_CROP_H)) return false;
+  const QImage image = reader.read();
   return image.width() == PHOTO_CROP_W && image.height() == PHOTO_CROP_H;
 }
-
-}  // namespace
 
 void renderPhotoControl(const Json& state, Patch& patch) {
   const std::string photo = text(map(state, "profile"), "photo");

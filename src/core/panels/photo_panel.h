@@ -13,6 +13,9 @@ namespace cv {
 inline constexpr int PHOTO_CROP_W = 600;
 inline constexpr int PHOTO_CROP_H = 800;
 
+// Whether `dataUrl` is a framed portrait: a 600 × 800 JPEG that decodes.
+bool isFramedPhoto(const std::string& dataUrl);
+
 // The thumbnail and the visibility of "Elimină".
 void renderPhotoControl(const Json& state, Patch& patch);
 

@@ -1,6 +1,9 @@
 #include "runtime/app_core.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <algorithm>
 
 #include "base/diagnostic_log.h"
@@ -23,7 +26,13 @@ AppCore::AppCore(const std::string& dataDir, const AppTables& tables, QObject* p
   }
   annexStorePath_ = dataDir + "/" + ANNEX_STORE_FILE;
   annexes_ = std::make_unique<AnnexStore>(annexStorePath_, this);
+  if (!movedAsideStores().empty()) annexes_->holdDeletions();
   persistence_ = std::make_unique<Persistence>(store_, [this] { return stateSnapshot(state_, false); }, this);
+  if (tables_.saveReport) {
+    persistence_->setSaveReport([this](bool ok, const std::string& error) {
+      push([&](OpContext& c) { tables_.saveReport(c, ok, error); });
+    });
+  }
   exports_ = std::make_unique<ExportRuns>();
   // When a written document names fewer annexes than the one written before it (a removal, a
   // replaced document), bytes named by neither it nor the document in memory can go.
@@ -110,6 +119,55 @@ std::optional<MediaReply> AppCore::media(const std::string& path) {
     if (std::optional<MediaReply> reply = route(*this, path)) return reply;
   }
   return std::nullopt;
+}
+
+const DocumentLoad& AppCore::loadDocument() {
+  if (load_) return *load_;
+  load_.emplace();
+  LoadResult loaded = persistence_->load();
+  load_->migrated = loaded.migrated;
+  if (loaded.state) state_ = std::move(*loaded.state);
+  if (loaded.failed) {
+    load_->unreadable = true;
+    load_->error = std::move(loaded.error);
+    load_->text = std::move(loaded.unreadable);
+    persistence_->hold(true);
+  }
+  bindAnnexContents();
+  // Bytes no saved document names (an import cut short, a replaced document) are deleted, unless
+  // the saved document could not be read or its file was damaged: then they may still be its
+  // annexes.
+  if (!loaded.failed && storeOpen_.error.empty()) annexes_->keepOnly(annexIds(state_));
+  return *load_;
+}
+
+bool AppCore::setAsideUnreadable(std::string* file, std::string* error) {
+  if (!load_ || !load_->unreadable || !persistence_->held()) return true;
+  const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+  const QString dir = QString::fromStdString(dataDir_);
+  QString path;
+  bool ok = false;
+  if (!load_->text.empty()) {
+    // The text as it was stored, for whoever can mend it.
+    path = dir + "/document-nelizibil-" + stamp + ".json";
+    QSaveFile out(path);
+    const qint64 size = qint64(load_->text.size());
+    ok = out.open(QIODevice::WriteOnly) && out.write(load_->text.data(), size) == size && out.commit();
+    if (!ok && error) *error = out.errorString().toStdString();
+  } else {
+    // Nothing could be read: the whole file is kept as it is.
+    path = QString::fromStdString(storePath_) + ".nelizibil-" + stamp;
+    QFile source(QString::fromStdString(storePath_));
+    ok = source.copy(path);
+    if (!ok && error) *error = source.errorString().toStdString();
+  }
+  if (!ok) return false;
+  logDiagnostic("Documentul salvat care nu a putut fi citit a fost păstrat în " + path.toStdString());
+  if (file) *file = path.toStdString();
+  load_->unreadable = false;
+  load_->text.clear();
+  persistence_->hold(false);
+  return true;
 }
 
 void AppCore::bindAnnexContents() {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -25,6 +26,15 @@
 namespace cv {
 
 class ExportRuns;
+
+// What reading the stored document at start-up found.
+struct DocumentLoad {
+  bool migrated = false;    // it came from an older layout
+  bool unreadable = false;  // a stored document exists but cannot be read: it is kept, and no save
+                            // goes over it until setAsideUnreadable
+  std::string error;        // then: why
+  std::string text;         // then: its text, when it could be read at all
+};
 
 class AppCore : public QObject {
   Q_OBJECT
@@ -55,6 +65,16 @@ class AppCore : public QObject {
   std::string takeExpectedChooser() { return std::exchange(expectedChooser_, std::string()); }
   void filesChosen(const std::string& chooser, const std::vector<std::string>& paths);
   std::span<const FileChoiceSpec> fileChoices() const { return tables_.fileChoices; }
+
+  // Reads the stored document the first time it is called; later calls answer what that found.
+  // The document is read once per process: a page loaded again is drawn from memory.
+  const DocumentLoad& loadDocument();
+  // Sets the stored document that could not be read aside, in a file of the data folder (its
+  // path in `file`), and lets saves go on. False, and nothing changes, when it cannot be written.
+  bool setAsideUnreadable(std::string* file, std::string* error);
+  // The files damaged document stores were moved aside to, oldest first. While one exists, no
+  // annex bytes are deleted: they may belong to the document it holds.
+  std::vector<std::string> movedAsideStores() const { return Store::movedAsideFiles(storePath_); }
 
   // Gives every annex record of the document just loaded (or imported) its content version from
   // the annex store, and moves the data URLs it may carry into the store. Bytes of annexes that
@@ -103,6 +123,7 @@ class AppCore : public QObject {
   void finish(OpContext& ctx);
 
   AppTables tables_;
+  std::optional<DocumentLoad> load_;
   std::string dataDir_;
   Json state_;
   Store store_;

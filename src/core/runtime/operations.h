@@ -75,6 +75,8 @@ using MediaFn = std::optional<MediaReply> (*)(AppCore& core, const std::string& 
 
 // Copies the static form controls into the document; true when anything changed.
 using ReadBackFn = bool (*)(Json& state, const Json& fields);
+// How a silent save ended (`error` says why it failed), pushed to the view like work finished later.
+using SaveReportFn = void (*)(OpContext& c, bool ok, const std::string& error);
 
 struct AppTables {
   std::span<const OpSpec> operations;
@@ -82,6 +84,7 @@ struct AppTables {
   std::span<const PanelView> views;
   std::span<const MediaFn> media;
   ReadBackFn readBack = nullptr;
+  SaveReportFn saveReport = nullptr;
 };
 
 }  // namespace cv

@@ -55,6 +55,9 @@ void Patch::splice(const std::string& id, size_t from, size_t count, std::string
   index_.clear();
 }
 void Patch::print() { steps_.push_back(Json::array({"print"})); }
+void Patch::confirm(const std::string& question, const std::string& op, Json args) {
+  steps_.push_back(Json::array({"confirm", question, op, std::move(args)}));
+}
 
 std::string Patch::dump() const { return dumpJson(steps_); }
 

@@ -15,6 +15,7 @@
 //   ["splice", id, from, count, markup] replace `count` children of an element, from the child
 //                                 at `from` (counted from 0), by the elements of `markup`
 //   ["print"]                   open the print dialog for the page
+//   ["confirm", question, op, args]  ask the question; when accepted, dispatch `op` with `args`
 // A later step that sets the same thing of the same element takes the place of the earlier one
 // ("html" and "text" both set the content; "value", "check", each attribute, each class of a
 // selector; one focus), so an operation may redraw a view twice without the view doing the work
@@ -47,6 +48,7 @@ class Patch {
   void remove(const std::string& id);
   void splice(const std::string& id, size_t from, size_t count, std::string markup);
   void print();
+  void confirm(const std::string& question, const std::string& op, Json args = Json::object());
 
   const Json& steps() const { return steps_; }
   bool empty() const { return steps_.empty(); }

@@ -9,13 +9,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "state/picture_bounds.h"
+
 namespace cv {
 
 namespace {
-
-// Decoding is refused above this many bytes of pixels (a 64-megapixel picture); such a file is
-// kept as read rather than risking the memory of the whole program.
-constexpr int kDecodeLimitMB = 256;
 
 class Fnv1a {
  public:
@@ -81,16 +79,16 @@ std::string formatBytes(long long n) {
 }
 
 OptimizedImage optimizeImage(const QByteArray& bytes, const std::string& type) {
-  OptimizedImage kept{bytes, type, false};
-  if (bytes.size() < OPTIMIZE_FROM_BYTES) return kept;
+  OptimizedImage kept{bytes, type, false, {}};
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setAutoTransform(true);
-  reader.setAllocationLimit(kDecodeLimitMB);
   // The scale is the same whichever way the picture is turned: it depends on the longer side.
   const QSize stored = reader.size();
+  const bool large = stored.isValid() && std::max(stored.width(), stored.height()) > OPTIMIZED_MAX_SIDE;
+  if (bytes.size() < OPTIMIZE_FROM_BYTES && !large) return kept;
   QSize target;
   if (stored.isValid() && !stored.isEmpty()) {
     const double scale = std::min(1.0, double(OPTIMIZED_MAX_SIDE) / std::max(stored.width(), stored.height()));
@@ -98,6 +96,12 @@ OptimizedImage optimizeImage(const QByteArray& bytes, const std::string& type) {
                    std::max(1, int(std::lround(stored.height() * scale))));
     // JPEG pictures are decoded straight at a fraction of their size: far less memory.
     if (scale < 1.0 && reader.supportsOption(QImageIOHandler::ScaledSize)) reader.setScaledSize(target);
+  }
+  std::string refusal;
+  if (!withinPictureBounds(reader, &refusal)) {
+    // A picture whose size cannot be read is kept as read, like any picture that cannot be decoded.
+    if (stored.isValid()) kept.refused = std::move(refusal);
+    return kept;
   }
   QImage image = reader.read();
   if (image.isNull()) return kept;
@@ -117,7 +121,7 @@ OptimizedImage optimizeImage(const QByteArray& bytes, const std::string& type) {
   QBuffer out(&jpeg);
   out.open(QIODevice::WriteOnly);
   if (!flat.save(&out, "JPEG", OPTIMIZED_JPEG_QUALITY)) return kept;
-  return {jpeg, "image/jpeg", true};
+  return {jpeg, "image/jpeg", true, {}};
 }
 
 }  // namespace cv

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "state/cv_state.h"
+
 namespace cv {
 
-// 20 MB counted in binary units: a file of exactly this size is accepted, one byte more refused.
-inline constexpr long long MAX_FILE_BYTES = 20LL * 1024 * 1024;
 // Pictures from this size on are reduced; smaller ones are kept as read.
 inline constexpr long long OPTIMIZE_FROM_BYTES = 2'500'000;
 inline constexpr int OPTIMIZED_MAX_SIDE = 1900;
@@ -32,10 +32,12 @@ struct OptimizedImage {
   QByteArray bytes;
   std::string mimeType;  // of `bytes`: "image/jpeg" when re-encoded, else `type` as given
   bool reencoded = false;
+  std::string refused;   // the picture has too many pixels to be decoded: why (it is not kept)
 };
-// A picture of OPTIMIZE_FROM_BYTES bytes or more is decoded (turned upright by its orientation
-// tag, transparency on white), scaled so that its longer side is at most 1900 pixels and encoded
-// as a JPEG of quality 90; a smaller one, or one that cannot be decoded, is returned as read.
+// A picture of OPTIMIZE_FROM_BYTES bytes or more, or with a side longer than 1900 pixels, is
+// decoded (turned upright by its orientation tag, transparency on white), scaled so that its
+// longer side is at most 1900 pixels and encoded as a JPEG of quality 90; a smaller one, or one
+// that cannot be decoded, is returned as read. One with too many pixels to decode is refused.
 OptimizedImage optimizeImage(const QByteArray& bytes, const std::string& type);
 
 }  // namespace cv

@@ -23,8 +23,7 @@ void storeDataUrls(Json& state, AnnexStore& store) {
     DecodedDataUrl d = decodeDataUrl(url->get_ref<const std::string&>());
     a.erase(url);
     if (d.bytes.empty()) continue;
-    const long long size = a.value("size", Json()).is_number() ? a["size"].get<long long>() : 0;
-    store.storeNow(id, StoredAnnex{{}, text(a, "name"), text(a, "type"), size, d.mimeType, {}}, d.bytes);
+    store.storeNow(id, StoredAnnex{{}, text(a, "name"), text(a, "type"), wholeNumber(a, "size"), d.mimeType, {}}, d.bytes);
   }
 }
 

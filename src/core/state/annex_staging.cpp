@@ -7,12 +7,6 @@
 
 namespace cv {
 
-namespace {
-
-constexpr const char* kStoreFailed = "Anexa nu a putut fi salvată persistent";
-
-}  // namespace
-
 AnnexStaging::AnnexStaging(AnnexStore& store, Store& db) : store_(store), db_(db) {
   std::string error;
   if (db_.isOpen()) {
@@ -38,7 +32,7 @@ bool AnnexStaging::put(const std::string& id, const StoredAnnex& record, std::st
   auto held = stored_.find(id);
   if (added_.count(id) || held == stored_.end()) {
     if (!db_.putAnnex(id, row, bytes, &error)) {
-      logDiagnostic(std::string(kStoreFailed) + " (" + record.name + "): " + error);
+      logDiagnostic(std::string(kAnnexStoreFailed) + " (" + record.name + "): " + error);
       return false;
     }
     added_.insert(id);
@@ -50,7 +44,7 @@ bool AnnexStaging::put(const std::string& id, const StoredAnnex& record, std::st
     if (same && same->bytes == bytes) return true;  // already stored as they are
   }
   if (!db_.putAnnex(id, row, bytes, &error, AnnexTable::Incoming)) {
-    logDiagnostic(std::string(kStoreFailed) + " (" + record.name + "): " + error);
+    logDiagnostic(std::string(kAnnexStoreFailed) + " (" + record.name + "): " + error);
     return false;
   }
   replaced_.insert(id);

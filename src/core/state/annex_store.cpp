@@ -12,8 +12,9 @@ namespace cv {
 
 namespace {
 
-constexpr const char* kStoreFailed = "Anexa nu a putut fi salvată persistent";
 constexpr const char* kReadFailed = "Anexele salvate nu au putut fi reîncărcate";
+constexpr const char* kDeletionsHeld =
+    "Anexele neutilizate nu se șterg cât timp un fișier de date deteriorat este păstrat în dosarul de date.";
 
 }  // namespace
 
@@ -33,7 +34,7 @@ void AnnexStore::onWorker(std::function<void(Store&)> job) {
   worker_->post([this, job = std::move(job)] {
     if (!workerDb_.isOpen() && onDisk_) {
       std::string error;
-      if (!workerDb_.connect(path_, false, &error)) logDiagnostic(std::string(kStoreFailed) + ": " + error);
+      if (!workerDb_.connect(path_, false, &error)) logDiagnostic(std::string(kAnnexStoreFailed) + ": " + error);
     }
     job(workerDb_);
   });
@@ -118,6 +119,11 @@ AnnexImportResult AnnexStore::importOne(Store& db, const ChosenAnnex& file, size
   std::string mime = file.type;
   if (isImageType(file.type)) {
     OptimizedImage image = optimizeImage(bytes, file.type);
+    if (!image.refused.empty()) {
+      r.outcome = AnnexImportResult::Outcome::Refused;
+      r.reason = std::move(image.refused);
+      return r;
+    }
     bytes = std::move(image.bytes);
     mime = std::move(image.mimeType);
   }
@@ -127,7 +133,7 @@ AnnexImportResult AnnexStore::importOne(Store& db, const ChosenAnnex& file, size
   const StoredAnnex record{{}, file.name, file.type, r.size, mime, r.version};
   std::string error = "baza de date a anexelor nu este disponibilă";
   if (db.isOpen() && db.putAnnex(file.id, record, view, &error)) return r;
-  logDiagnostic(std::string(kStoreFailed) + " (" + file.name + "): " + error);
+  logDiagnostic(std::string(kAnnexStoreFailed) + " (" + file.name + "): " + error);
   keepInMemory(file.id, AnnexContent{mime, std::string(view)}, r.version);
   return r;
 }
@@ -169,7 +175,7 @@ std::string AnnexStore::storeNow(const std::string& id, const StoredAnnex& recor
     memory_.erase(id);
     return version;
   }
-  logDiagnostic(std::string(kStoreFailed) + " (" + record.name + "): " + error);
+  logDiagnostic(std::string(kAnnexStoreFailed) + " (" + record.name + "): " + error);
   keepInMemory(id, AnnexContent{record.mime.empty() ? record.type : record.mime, std::string(bytes)}, version);
   return version;
 }
@@ -186,7 +192,7 @@ void AnnexStore::importStaged(std::function<bool(AnnexStaging&)> read, std::func
     bool ok = !stopping_ && read(staging);
     std::string error;
     if (ok && !stopping_ && !staging.commit(&error)) {
-      logDiagnostic(std::string(kStoreFailed) + ": " + error);
+      logDiagnostic(std::string(kAnnexStoreFailed) + ": " + error);
       ok = false;
     }
     if (!ok && !stopping_) staging.rollback();  // when closing, the next start clears them
@@ -207,6 +213,10 @@ void AnnexStore::releaseStaged() {
 }
 
 void AnnexStore::clear() {
+  if (deletionsHeld_) {
+    logDiagnostic(kDeletionsHeld);
+    return;
+  }
   onWorker([this](Store& db) {
     {
       QMutexLocker lock(&memoryMutex_);
@@ -224,6 +234,10 @@ void AnnexStore::clear() {
 }
 
 void AnnexStore::keepOnly(std::set<std::string> ids) {
+  if (deletionsHeld_) {
+    logDiagnostic(kDeletionsHeld);
+    return;
+  }
   ids.insert(pending_.begin(), pending_.end());
   onWorker([this, ids = std::move(ids)](Store& db) mutable {
     {

@@ -28,6 +28,9 @@ namespace cv {
 class AnnexStaging;
 class SerialWorker;
 
+// The log line of bytes that could not be written (the store keeps them in memory for the run).
+inline constexpr const char* kAnnexStoreFailed = "Anexa nu a putut fi salvată persistent";
+
 struct AnnexContent {
   std::string mimeType;  // of the bytes (a reduced picture is a JPEG)
   std::string bytes;
@@ -39,11 +42,12 @@ struct ChosenAnnex {
 };
 
 struct AnnexImportResult {
-  enum class Outcome { Stored, TooLarge, Unreadable };
+  enum class Outcome { Stored, TooLarge, Unreadable, Refused };
   size_t index = 0;  // position of the file in its import
   Outcome outcome = Outcome::Unreadable;
   long long size = 0;   // bytes of the chosen file
   std::string version;  // Stored: the version of the bytes kept
+  std::string reason;   // Refused: why (a picture with too many pixels)
 };
 
 // Called on the thread that owns the AnnexStore, in this order for each file.
@@ -96,6 +100,10 @@ class AnnexStore : public QObject {
   void releaseStaged();
   // Deletes every annex's bytes.
   void clear();
+  // While a damaged document file lies aside, its annexes may still be needed to recover it:
+  // clear and keepOnly then delete nothing.
+  void holdDeletions() { deletionsHeld_ = true; }
+  bool deletionsHeld() const { return deletionsHeld_; }
   // Deletes the bytes of every annex not named in `ids`, nor in an import still running. Call it
   // once the document naming `ids` is saved, so that no saved document names what it deletes.
   void keepOnly(std::set<std::string> ids);
@@ -122,6 +130,7 @@ class AnnexStore : public QObject {
   std::atomic<unsigned long long> generation_{0};
   std::atomic<bool> stopping_{false};
   std::set<std::string> pending_;  // ids of imports not yet done (this thread only)
+  bool deletionsHeld_ = false;
   mutable QMutex memoryMutex_;
   std::map<std::string, Kept> memory_;  // bytes the store refused, for this run
   std::set<std::string> staged_;        // a data file's annexes not yet named in memory (memoryMutex_)

@@ -177,4 +177,44 @@ Json newJob() {
               {"detail", "detailed"}};
 }
 
+bool hasDocumentSections(const Json& raw) {
+  if (!raw.is_object()) return false;
+  const Json sections = emptyState();
+  for (auto it = sections.begin(); it != sections.end(); ++it) {
+    if (raw.contains(it.key())) return true;
+  }
+  return false;
+}
+
+bool hasUserContent(const Json& state) {
+  const Json blank = emptyState();
+  for (auto it = blank.begin(); it != blank.end(); ++it) {
+    const std::string& key = it.key();
+    if (key == "profile" || key == "jobs" || key == "settings" || key.ends_with("Builder")) continue;
+    const Json* value = state.contains(key) ? &state[key] : nullptr;
+    if (!value) continue;
+    // Ticks count only when on; texts and lists when not empty.
+    if (value->is_object()) {
+      for (const auto& [k, v] : value->items()) {
+        if (v == true) return true;
+      }
+    } else if (value->is_array() ? !value->empty() : !textOf(*value).empty() && *value != *it) {
+      return true;
+    }
+  }
+  const Json& profile = map(state, "profile");
+  const Json defaults = blank["profile"];
+  for (const auto& [key, value] : profile.items()) {
+    if (defaults.contains(key) ? value != defaults[key] : !textOf(value).empty()) return true;
+  }
+  const Json& jobs = list(state, "jobs");
+  if (jobs.size() > 1) return true;
+  for (const Json& job : jobs) {
+    Json untouched = newJob();
+    untouched["id"] = job.value("id", Json());
+    if (job != untouched) return true;
+  }
+  return false;
+}
+
 }  // namespace cv

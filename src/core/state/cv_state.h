@@ -5,6 +5,10 @@
 
 namespace cv {
 
+// The largest file a teacher adds (an annex, the portrait): 20 MB counted in binary units, a file
+// of exactly this size accepted, one byte more refused.
+inline constexpr long long MAX_FILE_BYTES = 20LL * 1024 * 1024;
+
 // An attachment record whose bytes are in the annex store carries, in memory only, the version
 // of those bytes under this key; a record without it has no content. Snapshots never hold it.
 inline constexpr const char* CONTENT_VERSION_KEY = "contentVersion";
@@ -19,5 +23,12 @@ Json stateSnapshot(const Json& state, bool includeAttachmentData = false);
 std::string uid();
 // A post with the values of a new post, in field order.
 Json newJob();
+
+// Whether `raw`, read from outside, holds any of the document's sections: `{}`, or the file of
+// another program, holds none.
+bool hasDocumentSections(const Json& raw);
+// Whether the document holds anything the teacher entered, beyond the defaults and an untouched
+// first post (replacing such a document asks first).
+bool hasUserContent(const Json& state);
 
 }  // namespace cv

@@ -15,7 +15,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "state/cv_state.h"
 #include "state/data_url.h"
 #include "state/json.h"
 
@@ -46,10 +48,16 @@ struct DataFileRead {
   bool ok = false;
   Json document;      // as the file holds it (not normalised), without data URLs
   std::string error;  // why not, for the diagnostic log
+  std::vector<std::string> oversize;  // names of annexes above MAX_FILE_BYTES, kept without content
 };
 
-// Reads a data file. Fails on anything that is not one JSON value, and on an annex's data URL
-// that is not one: a text that does not begin with "data:", has no comma, or whose part after
+// What a data file may hold: arrays and objects nested at most MAX_JSON_DEPTH deep, no text longer
+// than the data URL of the largest annex, and annexes of at most MAX_FILE_BYTES each (a larger
+// one keeps its record, without content).
+inline constexpr std::size_t MAX_DATA_FILE_TEXT = std::size_t(MAX_FILE_BYTES) / 3 * 4 + 4096;
+
+// Reads a data file. Fails on anything that is not one JSON value, on a file beyond the bounds
+// above, and on an annex's data URL that is not one: a text that does not begin with "data:", has no comma, or whose part after
 // the comma is not base64 (as a browser's atob reads it: blanks ignored, padding optional). An
 // empty text or an empty payload is an annex without content; a data URL that is not a text
 // stays in its record as it is.

@@ -37,10 +37,31 @@ class Utf8Input {
   Utf8Input(std::istream& in, const ReadProgress& progress)
       : in_(in), progress_(progress), piece_(new char[kReadPiece]) {}
 
-  bool atEnd() { return pos_ == text_.size() && !refill(); }
+  bool atEnd() { return tooLong_ || (pos_ == text_.size() && !refill()); }
   char current() const { return text_[pos_]; }
-  void advance() { ++pos_; }
+  // Follows the texts of the JSON being read, so that one longer than MAX_DATA_FILE_TEXT ends the
+  // input before the parser holds it.
+  void advance() {
+    const char c = text_[pos_++];
+    if (!inText_) {
+      if (c == '"') {
+        inText_ = true;
+        textBytes_ = 0;
+      }
+      return;
+    }
+    if (escaped_) {
+      escaped_ = false;
+    } else if (c == '\\') {
+      escaped_ = true;
+    } else if (c == '"') {
+      inText_ = false;
+      return;
+    }
+    tooLong_ = ++textBytes_ > MAX_DATA_FILE_TEXT;
+  }
   bool stopped() const { return stopped_; }
+  bool tooLong() const { return tooLong_; }
 
  private:
   bool refill() {
@@ -129,6 +150,8 @@ class Utf8Input {
   size_t pos_ = 0;
   std::uint64_t read_ = 0;
   bool stopped_ = false;
+  bool inText_ = false, escaped_ = false, tooLong_ = false;
+  std::size_t textBytes_ = 0;
 };
 
 // The input as nlohmann reads it: one character at a time.
@@ -189,6 +212,7 @@ class DocumentBuilder {
     return place(std::move(v));
   }
   bool start_object(std::size_t) {
+    if (!deeper()) return false;
     const bool record = stack_.size() == 2 && stack_[1] == attachments_;
     place(Json::object());
     stack_.push_back(slot_);
@@ -208,6 +232,10 @@ class DocumentBuilder {
     return true;
   }
   bool end_object() {
+    if (inRecord() && content_ && content_->bytes.size() > std::size_t(MAX_FILE_BYTES)) {
+      oversize_.push_back(text(*stack_.back(), "name"));  // listed without its content
+      content_.reset();
+    }
     if (inRecord() && content_) {
       if (!sink_(*stack_.back(), std::move(*content_))) {
         error_ = "conținutul anexei " + std::to_string(records_) + " nu a putut fi păstrat";
@@ -219,6 +247,7 @@ class DocumentBuilder {
     return true;
   }
   bool start_array(std::size_t) {
+    if (!deeper()) return false;
     const bool list = stack_.size() == 1 && rootKey_ == kAnnexList && stack_[0]->is_object();
     place(Json::array());
     stack_.push_back(slot_);
@@ -238,8 +267,14 @@ class DocumentBuilder {
 
   Json& document() { return root_; }
   const std::string& error() const { return error_; }
+  std::vector<std::string>& oversize() { return oversize_; }
 
  private:
+  bool deeper() {
+    if (stack_.size() < std::size_t(MAX_JSON_DEPTH)) return true;
+    error_ = "fișierul are mai mult de " + std::to_string(MAX_JSON_DEPTH) + " niveluri";
+    return false;
+  }
   bool inRecord() const { return stack_.size() == 3 && stack_[1] == attachments_ && stack_[2]->is_object(); }
 
   // Puts a value where the document is being built; slot_ then names it.
@@ -289,6 +324,7 @@ class DocumentBuilder {
   std::optional<DecodedDataUrl> content_;
   int records_ = 0;
   std::string error_;
+  std::vector<std::string> oversize_;
 };
 
 }  // namespace
@@ -334,13 +370,16 @@ DataFileRead readDataFile(std::istream& in, const AnnexContentSink& sink, const 
     result.error = e.what();
     return result;
   }
-  if (input.stopped()) {
+  if (input.tooLong()) {
+    result.error = "un text al fișierului depășește " + std::to_string(MAX_DATA_FILE_TEXT) + " octeți";
+  } else if (input.stopped()) {
     result.error = "citirea a fost oprită";
   } else if (!parsed) {
     result.error = builder.error().empty() ? "fișierul nu este JSON" : builder.error();
   } else {
     result.ok = true;
     result.document = std::move(builder.document());
+    result.oversize = std::move(builder.oversize());
   }
   return result;
 }

@@ -1,5 +1,9 @@
 #include "state/json.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 namespace cv {
 
 std::string textOf(const Json& v) {
@@ -55,6 +59,55 @@ Json& listRef(Json& obj, const char* key) {
   Json& v = obj[key];
   if (!v.is_array()) v = Json::array();
   return v;
+}
+
+long long wholeNumber(const Json& obj, const char* key, long long fallback) {
+  if (!obj.is_object()) return fallback;
+  auto it = obj.find(key);
+  if (it == obj.end() || !it->is_number()) return fallback;
+  if (it->is_number_unsigned()) return (long long)std::min<unsigned long long>(it->get<unsigned long long>(), LLONG_MAX);
+  if (it->is_number_integer()) return std::max<long long>(it->get<long long>(), 0);
+  const double d = it->get<double>();
+  if (std::isnan(d) || d <= 0) return 0;
+  // Above 2^63 the cast would be undefined.
+  return d >= 9.2e18 ? LLONG_MAX : std::llround(d);
+}
+
+namespace {
+
+// The deepest nesting of arrays and objects in a JSON text, strings skipped; stops counting once
+// above `limit`.
+int nestingDepth(std::string_view text, int limit) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) return deepest;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
+
+Json parseJson(std::string_view text) {
+  if (nestingDepth(text, MAX_JSON_DEPTH) > MAX_JSON_DEPTH) return Json(Json::value_t::discarded);
+  return Json::parse(text.begin(), text.end(), nullptr, false);
 }
 
 }  // namespace cv

@@ -26,5 +26,15 @@ const Json& map(const Json& obj, const char* key);
 Json& mapRef(Json& obj, const char* key);
 // The array at obj[key], created (or replaced when of another type) as an empty array.
 Json& listRef(Json& obj, const char* key);
+// obj[key] as a whole number of at least 0: a number is rounded and bounded to the integers
+// (a float too large for them gives the largest), anything else gives `fallback`.
+long long wholeNumber(const Json& obj, const char* key, long long fallback = 0);
+
+// How deeply arrays and objects may nest in a text read from outside (a stored document, a data
+// file): copying, comparing and writing a document recurse once per level.
+inline constexpr int MAX_JSON_DEPTH = 256;
+// Parses `text`; a text that is not JSON, or nests deeper than MAX_JSON_DEPTH, gives a discarded
+// value. Never throws and never recurses deeper than the limit.
+Json parseJson(std::string_view text);
 
 }  // namespace cv

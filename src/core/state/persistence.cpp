@@ -7,11 +7,17 @@
 namespace cv {
 
 Persistence::Persistence(Store& store, std::function<Json()> snapshot, QObject* parent)
-    : QObject(parent), store_(store), snapshot_(std::move(snapshot)), writer_(std::make_unique<SerialWorker>(SerialWorker::AtStop::Finish, SerialWorker::Priority::Normal)) {
+    : QObject(parent),
+      store_(store),
+      snapshot_(std::move(snapshot)),
+      writer_(std::make_unique<SerialWorker>(SerialWorker::AtStop::Finish, SerialWorker::Priority::Normal)) {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire up to 5 % early
   timer_.setInterval(SAVE_DELAY_MS);
   connect(&timer_, &QTimer::timeout, this, [this] { saveInBackground(); });
+  retry_.setSingleShot(true);
+  retry_.setInterval(SAVE_RETRY_MS);
+  connect(&retry_, &QTimer::timeout, this, [this] { saveInBackground(); });
 }
 
 Persistence::~Persistence() = default;
@@ -32,12 +38,15 @@ LoadResult Persistence::load() {
   if (!error.empty()) {
     logDiagnostic("Datele salvate nu au putut fi citite: " + error);
     result.failed = true;
+    result.error = error;
   }
   if (!value) return result;
-  Json parsed = Json::parse(*value, nullptr, false);
-  if (parsed.is_discarded()) {
-    logDiagnostic("Datele salvate nu sunt JSON valid și au fost ignorate; rămân în fișier până la următoarea salvare.");
+  Json parsed = parseJson(*value);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    logDiagnostic("Datele salvate nu sunt un document; rămân în fișier, neatinse.");
     result.failed = true;
+    result.error = "documentul salvat nu este JSON valid";
+    result.unreadable = std::move(*value);
     return result;
   }
   result.state = normalizeState(std::move(parsed));
@@ -45,29 +54,43 @@ LoadResult Persistence::load() {
 }
 
 bool Persistence::write(bool wait) {
+  if (held_) {
+    heldSave_ = true;
+    return false;
+  }
+  retry_.stop();
   auto saved = std::make_shared<Json>(snapshot_());
   auto text = std::make_shared<std::string>(dumpJson(*saved));
   const unsigned long long silent = wait ? 0 : ++latestSilent_;
   auto ok = std::make_shared<bool>(false);
+  auto error = std::make_shared<std::string>();
   const unsigned long long order = ++requested_;
-  writer_->post([this, saved, text, silent, ok, wait, order] {
+  writer_->post([this, saved, text, silent, ok, error, wait, order] {
     if (!wait && silent != latestSilent_) return;  // a newer save follows
-    std::string error;
-    *ok = store_.put(STORAGE_KEY, *text, &error);
-    if (!*ok) logDiagnostic("Salvarea locală a eșuat: " + error);
-    if (!wait && *ok) QMetaObject::invokeMethod(this, [this, saved, order] { reportSaved(*saved, order); }, Qt::QueuedConnection);
+    *ok = store_.put(STORAGE_KEY, *text, error.get());
+    if (!*ok) logDiagnostic("Salvarea locală a eșuat: " + *error);
+    if (wait) return;
+    QMetaObject::invokeMethod(
+        this, [this, saved, order, ok, error] { reportWrite(*saved, *ok, *error, order); }, Qt::QueuedConnection);
   });
   if (!wait) return true;
   writer_->waitIdle();
-  if (*ok) reportSaved(*saved, order);
+  reportWrite(*saved, *ok, *error, order);
   return *ok;
 }
 
 // Reports arrive late for silent saves: one older than a write already reported is stale.
-void Persistence::reportSaved(const Json& saved, unsigned long long order) {
+void Persistence::reportWrite(const Json& saved, bool ok, const std::string& error, unsigned long long order) {
   if (order <= reported_) return;
   reported_ = order;
-  if (afterSave_) afterSave_(saved);
+  if (ok && afterSave_) afterSave_(saved);
+  if (!ok && !timer_.isActive()) retry_.start();
+  if (saveReport_) saveReport_(ok, error);
+}
+
+void Persistence::hold(bool held) {
+  held_ = held;
+  if (!held_ && std::exchange(heldSave_, false)) saveInBackground();
 }
 
 void Persistence::saveInBackground() {
@@ -93,8 +116,12 @@ bool Persistence::resetStore() {
   timer_.stop();
   bool ok = false;
   std::string error;
+  retry_.stop();
   ++latestSilent_;  // a silent save still queued belongs to the replaced document
-  writer_->post([&] { ok = store_.remove(STORAGE_KEY, &error); });
+  writer_->post([&] {
+    ok = true;
+    for (const char* key : {STORAGE_KEY, OLD_STORAGE_KEY, LEGACY_STORAGE_KEY}) ok = ok && store_.remove(key, &error);
+  });
   writer_->waitIdle();
   if (!ok) logDiagnostic("Ștergerea datelor locale a eșuat: " + error);
   return ok;

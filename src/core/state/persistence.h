@@ -25,11 +25,14 @@ inline constexpr const char* STORAGE_KEY = "vernadil_cv_didactic_final_v3";
 inline constexpr const char* OLD_STORAGE_KEY = "vernadil_cv_didactic_v2_2";
 inline constexpr const char* LEGACY_STORAGE_KEY = "vernadil_cv_didactic_v2";
 inline constexpr int SAVE_DELAY_MS = 450;
+inline constexpr int SAVE_RETRY_MS = 5000;
 
 struct LoadResult {
   std::optional<Json> state;  // the normalised stored document, when one was read
   bool migrated = false;      // it came from one of the older keys
   bool failed = false;        // a stored document exists but could not be read or parsed
+  std::string unreadable;     // then: its text, when it could be read but is not a document
+  std::string error;          // then: why
 };
 
 class Persistence : public QObject {
@@ -40,12 +43,21 @@ class Persistence : public QObject {
   ~Persistence() override;  // writes whatever was requested, then stops the writer
 
   LoadResult load();            // before any save
-  void scheduleSave();          // silent: failures only reach the diagnostic log
+  void scheduleSave();          // silent: a failure is reported (setSaveReport) and tried again
   bool saveNow();               // explicit: cancels the pending save; false when the write failed
   void saveInBackground();      // at once, without waiting for the disk (like a silent save)
   void flush();                 // final save when the window closes
-  bool resetStore();            // removes the current key (the annexes have a store of their own)
-  bool savePending() const { return timer_.isActive(); }
+  // Removes the document (current key and the older layout generations, so that none of them
+  // comes back at the next start); the annexes have a store of their own.
+  bool resetStore();
+  bool savePending() const { return timer_.isActive() || retry_.isActive(); }
+  // While held, nothing is written (a stored document that could not be read must not be saved
+  // over before the user decides); a save asked for meanwhile is written when released.
+  void hold(bool held);
+  bool held() const { return held_; }
+  // Told on this object's thread how each silent write ended, in the order requested; a failed
+  // one is tried again after SAVE_RETRY_MS while nothing newer is asked for.
+  void setSaveReport(std::function<void(bool ok, const std::string& error)> fn) { saveReport_ = std::move(fn); }
   // Called on this object's thread after successful writes, with the document written, in the
   // order the writes were requested (a report older than one already made is dropped).
   void setAfterSave(std::function<void(const Json& saved)> fn) { afterSave_ = std::move(fn); }
@@ -54,11 +66,13 @@ class Persistence : public QObject {
 
  private:
   bool write(bool wait);
-  void reportSaved(const Json& saved, unsigned long long order);
+  void reportWrite(const Json& saved, bool ok, const std::string& error, unsigned long long order);
   Store& store_;
   std::function<Json()> snapshot_;
   std::function<void(const Json&)> afterSave_;
-  QTimer timer_;
+  std::function<void(bool, const std::string&)> saveReport_;
+  QTimer timer_, retry_;
+  bool held_ = false, heldSave_ = false;
   unsigned long long requested_ = 0, reported_ = 0;  // writes in the order requested
   // Silent saves are numbered; one overtaken by a newer request is not written.
   std::atomic<unsigned long long> latestSilent_{0};

@@ -3,12 +3,18 @@
 #include <sqlite3.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
+#include <thread>
 
 namespace cv {
 
 namespace {
+
+constexpr int kOpenAttempts = 3;
+constexpr std::chrono::milliseconds kOpenRetryPause{500};
 
 constexpr const char* kDocumentSchema = "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value TEXT NOT NULL);";
 
@@ -90,14 +96,15 @@ bool Store::exec(const char* sql, std::string* error) {
   return false;
 }
 
-bool Store::openAndCheck(const std::string& path, StoreLayout layout, std::string* error) {
+Store::Check Store::openAndCheck(const std::string& path, StoreLayout layout, std::string* error) {
   close();
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     fail(db_, error);
     close();
-    return false;
+    return Check::Unusable;
   }
   sqlite3_busy_timeout(db_, 2000);
+  bool damaged = false;
   bool ok = exec(layout == StoreLayout::Annexes ? annexSchema().c_str() : "SELECT 1 FROM sqlite_master LIMIT 1;", error) &&
             exec("PRAGMA journal_mode=WAL;", error) && exec(kConnectionPragmas, error);
   if (ok && layout == StoreLayout::Document) {
@@ -106,6 +113,7 @@ bool Store::openAndCheck(const std::string& path, StoreLayout layout, std::strin
     if (ok && check.column(0) != "ok") {
       if (error) *error = "verificarea integrității a eșuat: " + check.column(0);
       ok = false;
+      damaged = true;
     } else if (!ok) {
       fail(db_, error);
     }
@@ -114,8 +122,13 @@ bool Store::openAndCheck(const std::string& path, StoreLayout layout, std::strin
   // The annex table's rows are walked without their bytes: a damaged table shows here, at the
   // cost of reading its row pages only.
   if (ok && layout == StoreLayout::Annexes) ok = exec("SELECT count(*), sum(length(bytes)) FROM attachments;", error);
-  if (!ok) close();
-  return ok;
+  if (ok) return Check::Ok;
+  // Only what SQLite calls corrupt, or not a database, is damage; a busy file, a full disk or a
+  // folder without rights is not, and the file stays as it is.
+  const int code = sqlite3_errcode(db_) & 0xff;
+  damaged = damaged || code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+  close();
+  return damaged ? Check::Damaged : Check::Unusable;
 }
 
 bool Store::connect(const std::string& path, bool readOnly, std::string* error) {
@@ -137,14 +150,20 @@ bool Store::connect(const std::string& path, bool readOnly, std::string* error) 
 Store::OpenResult Store::open(const std::string& path, StoreLayout layout) {
   OpenResult result;
   std::string error;
-  if (openAndCheck(path, layout, &error)) {
+  Check check = openAndCheck(path, layout, &error);
+  // A file another program holds for a moment (an antivirus, a backup) gets a few more tries.
+  for (int attempt = 1; check == Check::Unusable && attempt < kOpenAttempts; ++attempt) {
+    std::this_thread::sleep_for(kOpenRetryPause);
+    check = openAndCheck(path, layout, &error);
+  }
+  if (check == Check::Ok) {
     result.ok = true;
     return result;
   }
   result.error = error;
-  // Keep the unusable file (and its journal) for the user; start a fresh one in its place.
   const QString qpath = QString::fromStdString(path);
-  if (QFileInfo::exists(qpath)) {
+  if (check == Check::Damaged && QFileInfo::exists(qpath)) {
+    // Keep the damaged file (and its journal) for the user; start a fresh one in its place.
     const QString aside = asideName(qpath);
     if (QFile::rename(qpath, aside)) {
       result.movedAside = aside.toStdString();
@@ -152,14 +171,38 @@ Store::OpenResult Store::open(const std::string& path, StoreLayout layout) {
         if (QFileInfo::exists(qpath + suffix)) QFile::rename(qpath + suffix, aside + suffix);
       }
     }
+    if (!result.movedAside.empty() && openAndCheck(path, layout, &error) == Check::Ok) {
+      result.ok = true;
+      return result;
+    }
   }
-  if (!result.movedAside.empty() && openAndCheck(path, layout, &error)) {
-    result.ok = true;
-    return result;
-  }
-  result.ok = openAndCheck(":memory:", layout, &error);
+  // The file stays untouched; a store in memory keeps the program usable for this run.
+  result.ok = openAndCheck(":memory:", layout, &error) == Check::Ok;
   result.inMemory = true;
   return result;
+}
+
+std::vector<std::string> Store::movedAsideFiles(const std::string& path) {
+  const QFileInfo info(QString::fromStdString(path));
+  std::vector<std::string> out;
+  const QStringList names =
+      info.dir().entryList({info.fileName() + ".damaged-*"}, QDir::Files, QDir::Name);
+  for (const QString& name : names) {
+    if (!name.endsWith("-wal") && !name.endsWith("-shm")) out.push_back(info.dir().filePath(name).toStdString());
+  }
+  return out;
+}
+
+std::optional<std::string> Store::readAside(const std::string& path, const std::vector<std::string>& keys,
+                                            std::string* error) {
+  Store aside;
+  if (!aside.connect(path, true, error)) return std::nullopt;
+  for (const std::string& key : keys) {
+    std::string keyError;
+    if (std::optional<std::string> value = aside.get(key, &keyError)) return value;
+    if (!keyError.empty() && error) *error = keyError;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> Store::get(const std::string& key, std::string* error) const {

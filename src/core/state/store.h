@@ -56,10 +56,17 @@ class Store {
     std::string error;        // what went wrong with the old file, or why nothing could open
     bool inMemory = false;    // nothing could be opened on disk: the store lasts for this run only
   };
-  // Opens or creates the store. A file that cannot be opened or fails the integrity check is
-  // moved aside under a new name (never deleted) and a fresh store takes its place; when even
-  // that fails, a store in memory keeps the program usable for this run.
+  // Opens or creates the store. A file SQLite finds damaged (corrupt, or not a database) is moved
+  // aside under a new name (never deleted) and a fresh store takes its place. A file that cannot
+  // be used for another reason (busy, a full disk, no rights) is tried again a few times, then
+  // left as it is; a store in memory keeps the program usable for this run, as when even a fresh
+  // file cannot be made.
   OpenResult open(const std::string& path, StoreLayout layout = StoreLayout::Document);
+  // The files a damaged store at `path` was moved aside to, oldest first.
+  static std::vector<std::string> movedAsideFiles(const std::string& path);
+  // The first of `keys` a moved-aside file still holds, read without checking the file.
+  static std::optional<std::string> readAside(const std::string& path, const std::vector<std::string>& keys,
+                                              std::string* error = nullptr);
   // Another connection to a store that open() prepared: no checks, no moving aside. Several
   // connections may read while one writes.
   bool connect(const std::string& path, bool readOnly, std::string* error = nullptr);
@@ -89,7 +96,8 @@ class Store {
   void releaseFreePages();
 
  private:
-  bool openAndCheck(const std::string& path, StoreLayout layout, std::string* error);
+  enum class Check { Ok, Damaged, Unusable };
+  Check openAndCheck(const std::string& path, StoreLayout layout, std::string* error);
   bool exec(const char* sql, std::string* error);
   sqlite3* db_ = nullptr;
 };

@@ -1,0 +1,21 @@
+#pragma once
+// Pictures read from outside (annexes, the portrait, a data file's contents) are measured from
+// their header before anything is decoded: a small file can hold a picture of billions of pixels,
+// whose decoding would take gigabytes. Above the bound a picture is refused, never decoded.
+#include <QImageReader>
+#include <QtGlobal>
+#include <string>
+
+namespace cv {
+
+// The most pixels decoded at once: a 7,300 × 5,500 scan, 160 MB as 32-bit pixels.
+inline constexpr qint64 MAX_PICTURE_PIXELS = 40'000'000;
+
+// True when `reader` may decode its picture: its size is known from the header and, at the size
+// it will be decoded at (a JPEG's scaled size when set, else its whole size), within
+// MAX_PICTURE_PIXELS. Sets the reader's
+// allocation limit to match. Otherwise false, with the reason in `error`, in Romanian words that
+// follow the picture's name ("are prea mulți pixeli (15000 × 15000)").
+bool withinPictureBounds(QImageReader& reader, std::string* error);
+
+}  // namespace cv
