@@ -9,12 +9,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <memory>
 
 #include "panels/app_tables.h"
 #include "runtime/app_core.h"
@@ -68,6 +71,58 @@ TEST(UserDictionary, KeepsTheWordsSortedOnceWithTheEnginesChecksum) {
   }
 }
 
+// The window on the application page, ready.
+struct OpenWindow {
+  cv::AppCore& core;
+  host::MainWindow window{core};
+  host::WebView* view = nullptr;
+  QWebEnginePage* page = nullptr;
+
+  explicit OpenWindow(cv::AppCore& c) : core(c) {
+    window.show();
+    window.load();
+    view = window.findChild<host::WebView*>();
+    page = view ? view->page() : nullptr;
+  }
+  bool ready() {
+    return page && waitFor([&] { return evaluate(page, "document.documentElement.dataset.ready").toString() == "1"; });
+  }
+  // Puts `text` into the summary (unless it holds it), focused, and right-clicks its word `index` (counted from 0)
+  // until the engine's request names the word under the pointer as `misspelled` (empty: a correct
+  // word); the engine names it once it has checked the text. Answers the menu the host opened.
+  QMenu* rightClick(const QString& text, int index, const QString& misspelled) {
+    const QVariantList at = evaluate(page, QStringLiteral(R"((() => {
+        const field = document.getElementById('summary');
+        if (field.value !== %1) {
+          field.value = %1;
+          field.focus();
+          field.setSelectionRange(0, 0);
+        }
+        const style = getComputedStyle(field);
+        const g = document.createElement('canvas').getContext('2d');
+        g.font = style.font;
+        const before = field.value.split(' ').slice(0, %2).map(w => w + ' ').join('');
+        const r = field.getBoundingClientRect();
+        return [r.left + parseFloat(style.paddingLeft) + g.measureText(before).width + 6,
+                r.top + parseFloat(style.paddingTop) + 8];
+      })())")
+                                                      .arg(QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1))
+                                                      .arg(index))
+                                .toList();
+    if (at.size() != 2) return nullptr;
+    QMenu* menu = nullptr;
+    waitFor([&] {
+      if (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) open->close();
+      QTest::mouseClick(view->focusProxy(), Qt::RightButton, {}, QPoint(at[0].toInt(), at[1].toInt()));
+      QTest::qWait(300);
+      menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      const QWebEngineContextMenuRequest* request = view->lastContextMenuRequest();
+      return menu && request && request->misspelledWord() == misspelled;
+    });
+    return menu;
+  }
+};
+
 TEST(SpellCheck, TheMenuOnAMisspelledWordOffersSuggestionsAndAddsTheWordToTheProfile) {
   QTemporaryDir home;
   qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
@@ -75,39 +130,18 @@ TEST(SpellCheck, TheMenuOnAMisspelledWordOffersSuggestionsAndAddsTheWordToThePro
   cv::AppCore core(data.path().toStdString(), cv::appTables());
   std::vector<QString> pushed;
   QObject::connect(&core, &cv::AppCore::patchPushed, [&](const QString& patch) { pushed.push_back(patch); });
-  host::MainWindow window(core);
-  window.show();
-  window.load();
-  auto* view = window.findChild<host::WebView*>();
-  ASSERT_NE(view, nullptr);
-  QWebEnginePage* page = view->page();
+  auto open = std::make_unique<OpenWindow>(core);
+  ASSERT_NE(open->view, nullptr);
+  host::WebView* view = open->view;
+  QWebEnginePage* page = open->page;
   ASSERT_TRUE(page->profile()->isSpellCheckEnabled());
   ASSERT_EQ(page->profile()->spellCheckLanguages(), QStringList{QStringLiteral("ro")});
-  ASSERT_TRUE(waitFor([&] { return evaluate(page, "document.documentElement.dataset.ready").toString() == "1"; }));
+  ASSERT_TRUE(open->ready());
 
-  // A misspelled word at the start of the summary, the field focused: the engine marks it.
-  const QVariantList at = evaluate(page, R"(
-      const field = document.getElementById('summary');
-      field.value = 'profesorr bun';
-      field.focus();
-      field.setSelectionRange(0, 0);
-      const r = field.getBoundingClientRect();
-      [r.left + 18, r.top + 18];)").toList();
-  ASSERT_EQ(at.size(), 2);
-  const QPoint word(at[0].toInt(), at[1].toInt());
-  QWidget* surface = view->focusProxy();
-  ASSERT_NE(surface, nullptr);
-
-  // The engine computes the suggestions once the word is marked: right-click until it offers them.
-  QMenu* menu = nullptr;
-  ASSERT_TRUE(waitFor([&] {
-    if (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) open->close();
-    QTest::mouseClick(surface, Qt::RightButton, {}, word);
-    QTest::qWait(300);
-    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    const QWebEngineContextMenuRequest* request = view->lastContextMenuRequest();
-    return menu && request && request->misspelledWord() == QStringLiteral("profesorr");
-  }));
+  // The engine computes the suggestions once the word is marked.
+  QMenu* menu = open->rightClick(QStringLiteral("profesorr bun"), 0, QStringLiteral("profesorr"));
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(view->lastContextMenuRequest()->misspelledWord(), QStringLiteral("profesorr"));
   const QStringList suggestions = view->lastContextMenuRequest()->spellCheckerSuggestions();
   ASSERT_FALSE(suggestions.isEmpty());
   EXPECT_TRUE(suggestions.contains(QStringLiteral("profesor"))) << suggestions.join(u',').toStdString();
@@ -136,6 +170,16 @@ TEST(SpellCheck, TheMenuOnAMisspelledWordOffersSuggestionsAndAddsTheWordToThePro
   ASSERT_FALSE(pushed.empty());
   EXPECT_TRUE(pushed.back().contains(QStringLiteral("Cuvântul „profesorr” a fost adăugat în dicționar")))
       << pushed.back().toStdString();
+
+  // The next start of the window reads it: once the engine has marked the other misspelled word
+  // of the text, the added one is not misspelled.
+  open.reset();
+  open = std::make_unique<OpenWindow>(core);
+  ASSERT_TRUE(open->ready());
+  const QString text = QStringLiteral("scoalaa profesorr");
+  ASSERT_NE(open->rightClick(text, 0, QStringLiteral("scoalaa")), nullptr);
+  EXPECT_NE(open->rightClick(text, 1, QString()), nullptr);
+  EXPECT_EQ(open->view->lastContextMenuRequest()->misspelledWord(), QString());
 }
 
 }  // namespace
