@@ -15,9 +15,6 @@ class WebView : public QWebEngineView {
  public:
   explicit WebView(QWidget* parent = nullptr);
 
-  // The menu for the engine's last context menu request; nothing when it would be empty.
-  QMenu* contextMenu();
-
  signals:
   // The user added a misspelled word to the dictionary; `saved` is false when it could not be
   // written.
@@ -27,6 +24,10 @@ class WebView : public QWebEngineView {
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void childEvent(QChildEvent* event) override;
+
+ private:
+  // The menu for the engine's last context menu request; nothing when it would be empty.
+  QMenu* contextMenu();
 };
 
 }  // namespace host
