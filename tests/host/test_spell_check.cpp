@@ -27,13 +27,17 @@
 
 namespace {
 
-// Runs the event loop until `done` holds or `ms` pass; answers `done`.
+// Runs the event loop until `done` holds or `ms` pass; answers whether it held. `done` is called
+// once per turn, never again after it held.
 template <typename F>
 bool waitFor(F done, int ms = 30000) {
   QElapsedTimer clock;
   clock.start();
-  while (!done() && clock.elapsed() < ms) QTest::qWait(20);
-  return done();
+  for (;;) {
+    if (done()) return true;
+    if (clock.elapsed() >= ms) return false;
+    QTest::qWait(20);
+  }
 }
 
 QVariant evaluate(QWebEnginePage* page, const QString& script) {
