@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test unit e2e bench clean
+.PHONY: deps build run test unit e2e bench package clean
 
 deps:
 	./scripts/install-deps
@@ -18,10 +18,14 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j 1
 
 unit: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -E 'e2e|host_tests'
+	cd $(BUILD_DIR) && ctest --output-on-failure -E 'e2e|host_tests|package'
 
 e2e: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -R e2e
+
+# The Debian package, left in the build folder.
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 bench: build
 	./bench/run-all

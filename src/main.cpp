@@ -14,6 +14,7 @@
 #include "host/asset_scheme.h"
 #include "host/main_window.h"
 #include "host/single_instance.h"
+#include "host/spell_check.h"
 #include "host/termination.h"
 
 namespace {
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size));
   QApplication::setWindowIcon(icon);
+  host::locateDictionaries();
 
   const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   if (dataDir.isEmpty()) failStart(QStringLiteral("dosarul de date al utilizatorului nu este disponibil"));

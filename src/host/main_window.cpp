@@ -7,10 +7,12 @@
 #include <QWebEngineSettings>
 
 #include "runtime/app_core.h"
+#include "runtime/operations.h"
 #include "host/asset_scheme.h"
 #include "host/bridge.h"
 #include "host/rendered_pdf.h"
 #include "host/sheet_printer.h"
+#include "host/spell_check.h"
 #include "host/web_page.h"
 #include "host/web_view.h"
 
@@ -27,6 +29,7 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
   }
 
   profile_ = new QWebEngineProfile(QStringLiteral("vernadil-cv-didactic"), this);
+  enableSpellCheck(*profile_);
   profile_->installUrlSchemeHandler(kScheme, new AssetSchemeHandler(core_, profile_));
   page_ = new WebPage(core_, profile_, profile_);
   page_->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, true);
@@ -38,6 +41,13 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
   view_->setPage(page_);
   setCentralWidget(view_);
   new SheetPrinter(view_);
+  connect(view_, &WebView::wordAdded, this, [this](const QString& word, bool saved) {
+    const std::string message =
+        saved ? "Cuvântul „" + word.toStdString() +
+                    "” a fost adăugat în dicționar; nu va mai fi subliniat după repornirea aplicației."
+              : "Cuvântul „" + word.toStdString() + "” nu a putut fi adăugat în dicționar.";
+    core_.push([message](cv::OpContext& c) { c.patch.toast(message); });
+  });
   connect(profile_, &QWebEngineProfile::downloadRequested, this,
           [this](QWebEngineDownloadRequest* download) { receiveDownload(core_, download); });
 

@@ -1,11 +1,17 @@
 #include "host/web_view.h"
 
+#include <algorithm>
+
 #include <QChildEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QWebEngineContextMenuRequest>
+#include <QWebEngineProfile>
 #include <QWebEnginePage>
 #include <QWheelEvent>
+
+#include "host/spell_check.h"
 
 namespace host {
 
@@ -21,11 +27,31 @@ bool isZoomKey(const QKeyEvent* key) {
   }
 }
 
+// The engine's entries of the context menu that the page can show, in Romanian (Qt ships no
+// Romanian translation of them).
+void nameActions(QWebEnginePage& page) {
+  static const std::pair<QWebEnginePage::WebAction, const char*> kNames[] = {
+      {QWebEnginePage::Undo, "Anulează"},
+      {QWebEnginePage::Redo, "Refă"},
+      {QWebEnginePage::Cut, "Decupează"},
+      {QWebEnginePage::Copy, "Copiază"},
+      {QWebEnginePage::Paste, "Lipește"},
+      {QWebEnginePage::PasteAndMatchStyle, "Lipește fără formatare"},
+      {QWebEnginePage::SelectAll, "Selectează tot"},
+      {QWebEnginePage::Unselect, "Deselectează"},
+      {QWebEnginePage::CopyLinkToClipboard, "Copiază adresa linkului"},
+      {QWebEnginePage::CopyImageToClipboard, "Copiază imaginea"},
+      {QWebEnginePage::CopyImageUrlToClipboard, "Copiază adresa imaginii"},
+  };
+  for (const auto& [action, name] : kNames) page.action(action)->setText(QString::fromUtf8(name));
+}
+
 }  // namespace
 
 WebView::WebView(QWidget* parent) : QWebEngineView(parent) {}
 
-void WebView::contextMenuEvent(QContextMenuEvent* event) {
+QMenu* WebView::contextMenu() {
+  nameActions(*page());
   QMenu* menu = createStandardContextMenu();
   for (QWebEnginePage::WebAction hidden :
        {QWebEnginePage::InspectElement, QWebEnginePage::ViewSource, QWebEnginePage::SavePage,
@@ -35,10 +61,33 @@ void WebView::contextMenuEvent(QContextMenuEvent* event) {
         QWebEnginePage::Reload}) {
     menu->removeAction(page()->action(hidden));
   }
+  const QWebEngineContextMenuRequest* request = lastContextMenuRequest();
+  if (request && request->isContentEditable() && !request->misspelledWord().isEmpty()) {
+    const QString word = request->misspelledWord();
+    auto* add = new QAction(QString::fromUtf8(kAddToDictionary), menu);
+    connect(add, &QAction::triggered, this,
+            [this, word] { emit wordAdded(word, addToUserDictionary(*page()->profile(), word)); });
+    // The engine lists its suggestions first, then a separator.
+    const QList<QAction*> actions = menu->actions();
+    const auto separator = std::find_if(actions.begin(), actions.end(), [](QAction* a) { return a->isSeparator(); });
+    if (!request->spellCheckerSuggestions().isEmpty() && separator != actions.end()) {
+      menu->insertAction(*separator, add);
+    } else {
+      QAction* first = actions.isEmpty() ? nullptr : actions.first();
+      menu->insertAction(first, add);
+      if (first) menu->insertSeparator(first);
+    }
+  }
   if (menu->actions().isEmpty()) {
     delete menu;
-    return;
+    return nullptr;
   }
+  return menu;
+}
+
+void WebView::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = contextMenu();
+  if (!menu) return;
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }

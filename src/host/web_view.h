@@ -1,19 +1,33 @@
 #pragma once
-// The web view: the engine's usual context menu (cut, copy, paste, spelling) without the
-// developer entries, and no page zoom by keyboard or wheel.
+// The web view: the engine's usual context menu (cut, copy, paste, spelling suggestions) in
+// Romanian, without the developer entries, with "Adaugă în dicționar" on a misspelled word; and no
+// page zoom by keyboard or wheel.
 #include <QWebEngineView>
 
+class QMenu;
+
 namespace host {
+
+inline constexpr char kAddToDictionary[] = "Adaugă în dicționar";
 
 class WebView : public QWebEngineView {
   Q_OBJECT
  public:
   explicit WebView(QWidget* parent = nullptr);
 
+ signals:
+  // The user added a misspelled word to the dictionary; `saved` is false when it could not be
+  // written.
+  void wordAdded(const QString& word, bool saved);
+
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void childEvent(QChildEvent* event) override;
+
+ private:
+  // The menu for the engine's last context menu request; nothing when it would be empty.
+  QMenu* contextMenu();
 };
 
 }  // namespace host

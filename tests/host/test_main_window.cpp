@@ -32,6 +32,7 @@ TEST(MainWindow, OpensCentredAt1440x900AndHoldsItsMinimumSize) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  qputenv("QTWEBENGINE_DICTIONARIES_PATH", TEST_DICTIONARIES_DIR);
   host::AssetSchemeHandler::registerScheme();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);

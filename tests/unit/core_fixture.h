@@ -26,6 +26,14 @@ struct Core {
   const Json& profile() { return core->state()["profile"]; }
 };
 
+// The opening tag of the element with this id in `html`; empty when there is none.
+inline std::string tagWithId(const std::string& html, const std::string& id) {
+  const size_t at = html.find("id=\"" + id + "\"");
+  if (at == std::string::npos) return {};
+  const size_t start = html.rfind('<', at), end = html.find('>', at);
+  return html.substr(start, end + 1 - start);
+}
+
 // The sheet markup a patch sends: the whole sheet, or the rows and annex pages that changed.
 inline std::string sheetChanges(const cv::Patch& p) {
   std::string out;

@@ -45,6 +45,26 @@ TEST(EducationPanel, StudiesAndAchievementsAreAddedTypedIntoAndDeleted) {
   EXPECT_TRUE(has(achievements, "<option value=\"Proiect educațional\">Proiect educațional</option>"));
   EXPECT_TRUE(has(achievements, ">Data / anul</label>"));
   EXPECT_TRUE(has(achievements, ">Link</label>"));
+
+  // Dates and addresses are not prose: the spell-checker leaves them alone, and only them.
+  const std::string achievementId = c.state()["achievements"][0]["id"];
+  const std::string educations = c.run("addEducation").find("html", "educationList");
+  const std::string educationId = c.state()["education"][0]["id"];
+  const struct {
+    const std::string& html;
+    std::string id;
+    bool checked;
+  } controls[] = {
+      {achievements, "ach-" + achievementId + "-date", false},  {achievements, "ach-" + achievementId + "-link", false},
+      {achievements, "ach-" + achievementId + "-title", true},  {achievements, "ach-" + achievementId + "-details", true},
+      {educations, "edu-" + educationId + "-start", false},     {educations, "edu-" + educationId + "-end", false},
+      {educations, "edu-" + educationId + "-institution", true},
+  };
+  for (const auto& control : controls) {
+    const std::string tag = tagWithId(control.html, control.id);
+    ASSERT_FALSE(tag.empty()) << control.id;
+    EXPECT_EQ(has(tag, " spellcheck=\"false\""), !control.checked) << tag;
+  }
 }
 
 TEST(EducationPanel, LanguageRowsDeriveTheLanguagesTextAndThePreviewGrid) {

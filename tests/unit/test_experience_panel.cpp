@@ -60,6 +60,11 @@ TEST(ExperiencePanel, OpeningThePanelDrawsTheFirstPostCardWithItsSixtyNineChoice
   EXPECT_TRUE(has(list, "id=\"job-" + id + "-add\" aria-label=\"Adaugă activitate proprie la " + post));
   EXPECT_TRUE(has(list, "data-level=\"detailed\" aria-pressed=\"true\">Detaliat</button>"));
   EXPECT_TRUE(has(list, "data-level=\"summary\" aria-pressed=\"false\">Sumar</button>"));
+  // The months are not prose: the spell-checker leaves them alone, not the post's texts.
+  for (const char* month : {"start", "end"})
+    EXPECT_TRUE(has(tagWithId(list, "job-" + id + "-" + month), " spellcheck=\"false\"")) << month;
+  for (const char* prose : {"role", "institution", "overview"})
+    EXPECT_FALSE(has(tagWithId(list, "job-" + id + "-" + prose), "spellcheck")) << prose;
   // The criteria selector: the empty option, then the post, the default post chosen.
   EXPECT_TRUE(has(p.find("html", "criteriaJobId"), ">Fără asociere / alte activități</option>"));
   EXPECT_EQ(p.find("value", "criteriaJobId"), id);

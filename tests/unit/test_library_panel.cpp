@@ -301,8 +301,11 @@ TEST(LibraryPanel, TheEditorListsEveryActivityWithItsOriginAndEscapesItsTexts) {
   EXPECT_TRUE(has(html, "<div class=\"sel-act-source\">Formulare personalizată</div>"));
   EXPECT_TRUE(has(html, "<div class=\"sel-act-source\">Criteriu bifat</div>"));
   EXPECT_TRUE(has(html, "id=\"selact-x3-period\" data-op=\"updateActivity\" data-view=\"library\" data-id=\"x3\" "
-                        "data-field=\"period\" aria-label=\"Perioadă\" placeholder=\"Perioadă\" value=\"\">"));
+                        "data-field=\"period\" spellcheck=\"false\" aria-label=\"Perioadă\" placeholder=\"Perioadă\" value=\"\">"));
   EXPECT_TRUE(has(html, "<option value=\"" + post + "\" selected>Profesor – instituție necompletată</option>"));
+  // The period is not prose; the title and the text are spell-checked.
+  EXPECT_FALSE(has(tagWithId(html, "selact-x3-title"), "spellcheck"));
+  EXPECT_FALSE(has(tagWithId(html, "selact-x3-text"), "spellcheck"));
 }
 
 TEST(LibraryPanel, EditingAnActivitysPostInTheEditorMovesItBetweenPostCards) {

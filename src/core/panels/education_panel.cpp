@@ -12,20 +12,22 @@ namespace {
 std::string arg(const OpContext& c, const char* key) { return text(c.args, key); }
 
 // One control of a record's form. `kind`: "text", "month", "textarea" or "type" (the selector of
-// the record's types); `width`: the field's class ("" for half the grid).
+// the record's types); `width`: the field's class ("" for half the grid); `prose`: false for a
+// date or an address, which the spell-checker leaves alone.
 struct FieldSpec {
   const char* field;
   const char* label;
   const char* kind;
   const char* width;
+  bool prose = true;
 };
 
 constexpr FieldSpec kEducationFields[] = {
     {"type", "Tip", "type", "third"},
     {"title", "Titlu / program", "text", "wide"},
     {"institution", "Instituție", "text", "full"},
-    {"start", "Început", "month", "third"},
-    {"end", "Finalizare", "month", "third"},
+    {"start", "Început", "month", "third", false},
+    {"end", "Finalizare", "month", "third", false},
     {"details", "Detalii", "textarea", "full"},
 };
 
@@ -34,9 +36,9 @@ constexpr FieldSpec kAchievementFields[] = {
     {"title", "Titlu", "text", "wide"},
     {"role", "Rol", "text", "third"},
     {"institution", "Instituție / organizator", "text", "third"},
-    {"date", "Data / anul", "text", "third"},
+    {"date", "Data / anul", "text", "third", false},
     {"details", "Descriere / rezultate", "textarea", "full"},
-    {"link", "Link", "text", "full"},
+    {"link", "Link", "text", "full", false},
 };
 
 // What distinguishes the two lists of records drawn as boxes.
@@ -107,6 +109,7 @@ void appendControl(std::string& out, const RecordView& v, const Json& record, co
     out += "<input";
     appendAttr(out, "type", kind);
     common();
+    if (!f.prose) appendNotProse(out);
     appendAttr(out, "value", value);
     out += '>';
   }

@@ -73,6 +73,7 @@ void appendField(std::string& out, const Json& job, const char* field, const cha
   appendAttr(out, "data-id", jobId);
   appendAttr(out, "data-field", field);
   if (disabled) out += " disabled";
+  if (std::string_view(kind) == "month") appendNotProse(out);
   if (area) {
     out += " rows=\"3\">";
     out += esc(text(job, field));

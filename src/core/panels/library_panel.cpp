@@ -163,7 +163,8 @@ std::string_view originBadge(std::string_view origin) {
   return "manual";
 }
 
-// One editable control of an editor entry; `kind` is "text" or "textarea".
+// One editable control of an editor entry; `kind` is "text" or "textarea". The period is not
+// prose: the spell-checker leaves it alone.
 void appendEditorInput(std::string& out, const std::string& id, const char* field, const char* kind,
                        const char* placeholder, std::string_view value, const char* label) {
   const bool area = std::string_view(kind) == "textarea";
@@ -172,6 +173,7 @@ void appendEditorInput(std::string& out, const std::string& id, const char* fiel
   out += " data-op=\"updateActivity\" data-view=\"library\"";
   appendAttr(out, "data-id", id);
   appendAttr(out, "data-field", field);
+  if (std::string_view(field) == "period") appendNotProse(out);
   appendAttr(out, "aria-label", label);
   if (*placeholder) appendAttr(out, "placeholder", placeholder);
   if (area) {

@@ -16,6 +16,10 @@ inline void appendAttr(std::string& out, std::string_view name, std::string_view
   out += '"';
 }
 
+// Marks a control whose text is not prose (dates, periods, addresses): the spell-checker leaves
+// it alone.
+inline void appendNotProse(std::string& out) { out += " spellcheck=\"false\""; }
+
 // `<option value="…"[ selected]>text</option>`.
 inline void appendOption(std::string& out, std::string_view value, std::string_view text, bool selected) {
   out += "<option";
