@@ -9,6 +9,7 @@
 #include "runtime/app_core.h"
 #include "host/asset_scheme.h"
 #include "host/bridge.h"
+#include "host/external_links.h"
 #include "host/rendered_pdf.h"
 #include "host/sheet_printer.h"
 #include "host/web_page.h"
@@ -38,6 +39,7 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
   view_->setPage(page_);
   setCentralWidget(view_);
   new SheetPrinter(view_);
+  connect(&core_, &cv::AppCore::openLocalRequested, this, [](const QString& path) { openLocal(path); });
   connect(profile_, &QWebEngineProfile::downloadRequested, this,
           [this](QWebEngineDownloadRequest* download) { receiveDownload(core_, download); });
 

@@ -13,6 +13,7 @@
 #include "panels/photo_panel.h"
 #include "panels/preview_panel.h"
 #include "panels/profile_panel.h"
+#include "panels/saved_files.h"
 #include "panels/static_fields.h"
 #include "panels/word_export_ops.h"
 #include "runtime/file_choosers.h"
@@ -80,6 +81,7 @@ constexpr OpSpec kOperations[] = {
     {"removeProfilePhoto", true, opRemoveProfilePhoto},
     {"updateAttachment", true, opUpdateAttachment},
     {"removeAttachment", true, opRemoveAttachment},
+    {"openSavedFile", false, opOpenSavedFile},
 };
 
 constexpr FileChoiceSpec kFileChoices[] = {

@@ -18,11 +18,24 @@ std::vector<ListItem> items(std::vector<std::string> parts) {
   return out;
 }
 
+// Whether the page's sheet is set compact, as last sent.
+struct SheetCompact {
+  bool on = false;
+};
+
 }  // namespace
 
 void renderPreview(OpContext& c) {
-  PreviewParts parts = renderPreviewParts(europassData(c.state));
+  const std::vector<EuropassItem> model = europassData(c.state);
   ShownLists& lists = c.core.lists();
+  // The compact setting is the sheet's class: its styles, printed ones included, follow it.
+  const bool compact = !model.empty() && model.front().compact;
+  SheetCompact& shown = c.core.part<SheetCompact>();
+  if (!lists.holds(kEuroId) || shown.on != compact) {
+    c.patch.cls("#" + std::string(kPaperId), "compact", compact);
+    shown.on = compact;
+  }
+  PreviewParts parts = renderPreviewParts(model);
   if (!lists.holds(kEuroId)) {
     // A new page: the wrapper of the rows, then the annex pages, in one markup.
     c.patch.html(kPaperId, joinPreviewParts(parts, kEuroId));
