@@ -33,10 +33,15 @@ TEST(DocumentOps, TheSheetIsDrawnWhenShownAndRedrawnOnlyWhenItChanges) {
   EXPECT_NE(sheetChanges(titled).find("<span>Alt titlu</span><strong>Europass</strong>"), std::string::npos);
   // The compact setting is the sheet's class, sent when it changes.
   const cv::Patch compact = c.run("targetChanged", {{"compactMode", true}});
-  EXPECT_NE(compact.dump().find(R"(["class","#cvPaper","compact",true])"), std::string::npos);
+  EXPECT_NE(compact.dump().find(R"(["class","#cvEuro","compact",true])"), std::string::npos);
   EXPECT_EQ(sheetChanges(compact), "");
   EXPECT_EQ(c.run("profileFieldInput", {{"compactMode", true}}).dump().find("compact"), std::string::npos);
-  EXPECT_NE(c.run("targetChanged", {{"compactMode", false}}).dump().find(R"(["class","#cvPaper","compact",false])"),
+  EXPECT_NE(c.run("targetChanged", {{"compactMode", false}}).dump().find(R"(["class","#cvEuro","compact",false])"),
+            std::string::npos);
+  // A new page gets the wrapper with its class.
+  c.run("targetChanged", {{"compactMode", true}});
+  c.run("startup");
+  EXPECT_NE(c.show("preview").find("html", "cvPaper").find("<div class=\"euro compact\" id=\"cvEuro\">"),
             std::string::npos);
   // A change replaces only the row it touches.
   const cv::Patch renamed = c.run("profileFieldInput", {{"fullName", "Ion"}});

@@ -151,6 +151,7 @@ std::string renderPreviewHtml(const std::vector<EuropassItem>& items) {
 PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items) {
   PreviewParts parts;
   for (const EuropassItem& item : items) {
+    if (item.t == "header") parts.compact = item.compact;
     std::string row;
     appendItem(row, item);
     if (!row.empty()) parts.rows.push_back(std::move(row));
@@ -167,7 +168,7 @@ std::string joinPreviewParts(const PreviewParts& parts, std::string_view euroId)
   for (const std::string& p : parts.annexPages) size += p.size();
   std::string out;
   out.reserve(size);
-  out += "<div class=\"euro\"";
+  out += parts.compact ? "<div class=\"euro compact\"" : "<div class=\"euro\"";
   if (!euroId.empty()) {
     out += " id=\"";
     out += esc(euroId);

@@ -228,6 +228,11 @@ void fillSelector(const Json& state, const char* id, const std::string& selected
 
 constexpr const char* kCriteriaSelector = "criteriaJobId";
 
+// The choice the criteria selector showed when the current operation began filling it.
+struct CriteriaChoice {
+  std::optional<std::string> shown;
+};
+
 // Brings the activity list of a post card to what the document holds: the entries that went are
 // taken out and the new or changed ones spliced in place, so a tick costs the page only what it
 // changed.
@@ -282,7 +287,7 @@ void renderJobs(OpContext& c) {
 namespace {
 
 // `criteriaChoice`: what the criteria selector shows now, when the page has it filled.
-void fillJobSelectors(Json& state, std::optional<std::string_view> criteriaChoice, Patch& patch) {
+void fillJobSelectors(Json& state, const std::optional<std::string>& criteriaChoice, Patch& patch) {
   const Json& jobs = list(state, "jobs");
   const std::string first = jobs.empty() ? std::string() : text(jobs.front(), "id");
   Json& roleBuilder = mapRef(state, "roleBuilder");
@@ -302,11 +307,15 @@ void fillJobSelectors(Json& state, std::optional<std::string_view> criteriaChoic
 }  // namespace
 
 void renderJobSelectors(OpContext& c) {
-  // Until the page holds the criteria selector's options, it has no choice to keep.
+  // The criteria selector's choice: what the page shows once it holds the options (a new page has
+  // none yet); an operation that fills the selectors twice keeps the choice it started from.
   ShownLists& lists = c.core.lists();
-  const bool filled = lists.holds(kCriteriaSelector) && c.fields.contains(kCriteriaSelector);
-  fillJobSelectors(c.state, filled ? std::optional<std::string_view>(text(c.fields, kCriteriaSelector)) : std::nullopt,
-                     c.patch);
+  std::optional<std::string>& choice = c.core.part<CriteriaChoice>().shown;
+  if (c.patch.find("html", kCriteriaSelector).empty()) {
+    choice.reset();
+    if (lists.holds(kCriteriaSelector) && c.fields.contains(kCriteriaSelector)) choice = text(c.fields, kCriteriaSelector);
+  }
+  fillJobSelectors(c.state, choice, c.patch);
   if (!lists.holds(kCriteriaSelector)) lists.drawn(kCriteriaSelector, {});
 }
 
