@@ -115,10 +115,9 @@
   // others are shown join them as lines of the same strip, newest last, so none hides another; the
   // same text again moves its line to the end and starts its time anew. A notice with actions
   // (the file an export saved: open it, show its folder) stays 10 s, and no line leaves while the
-  // pointer is on the strip's actions ----
+  // pointer is on a notice's actions ----
   const notices = [];  // { text, line, until }
   let noticeTimer = 0;
-  let pointerOnNotices = false;
 
   function showToast(message, actions = []) {
     const toast = byId('toast');
@@ -161,21 +160,17 @@
       byId('toast').classList.remove('show');
       return;
     }
-    if (pointerOnNotices) return;
     const next = Math.min(...notices.map(n => n.until));
-    noticeTimer = setTimeout(() => {
-      const now = performance.now();
-      for (const n of notices.filter(n => n.until <= now)) dropNotice(n);
-      scheduleNotices();
-    }, Math.max(0, next - performance.now()));
+    noticeTimer = setTimeout(expireNotices, Math.max(0, next - performance.now()));
   }
 
-  function holdNotices(on) {
-    pointerOnNotices = on;
-    if (!on) {
-      // Each line gets at least its short time again once the pointer leaves.
-      const least = performance.now() + TOAST_MS;
-      for (const n of notices) n.until = Math.max(n.until, least);
+  function expireNotices() {
+    const now = performance.now();
+    if (byId('toast').querySelector('.with-actions:hover')) {
+      // The pointer on a notice's actions holds every line; each keeps its short time after it leaves.
+      for (const n of notices) n.until = Math.max(n.until, now + TOAST_MS);
+    } else {
+      for (const n of notices.filter(n => n.until <= now)) dropNotice(n);
     }
     scheduleNotices();
   }
@@ -240,9 +235,6 @@
   // ---- start-up ----
   function start() {
     for (const type of ['click', 'input', 'change']) document.addEventListener(type, onEvent);
-    const toast = byId('toast');
-    toast.addEventListener('pointerover', () => holdNotices(true));
-    toast.addEventListener('pointerout', event => { if (!toast.contains(event.relatedTarget)) holdNotices(false); });
     new QWebChannel(qt.webChannelTransport, channel => {
       core = channel.objects.core;
       core.patch.connect(applyPatch);
