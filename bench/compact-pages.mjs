@@ -4,24 +4,16 @@
 //
 //   node bench/compact-pages.mjs     (after `make build`)
 import fs from 'node:fs';
-import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { startApp, stopApp, settle, tempHome, downloadsDir, sleep } from '../tests/e2e/harness.mjs';
+import { startApp, stopApp, settle, tempHome, waitForDownload } from '../tests/e2e/harness.mjs';
 import { readWithClients } from '../tests/e2e/word-clients.mjs';
 import { seedLargeCv, SIZES } from './make-large-cv.mjs';
 
 const NAME = 'Popescu_Maria-Ioana_merit';
 
-async function waitForFile(file, timeoutMs = 300000) {
-  for (const deadline = Date.now() + timeoutMs; !fs.existsSync(file); await sleep(100)) {
-    if (Date.now() > deadline) throw new Error(`${path.basename(file)} not saved`);
-  }
-  await sleep(200);
-  return file;
-}
-async function exportFile(page, button, file) {
+async function exportFile(page, button, name) {
   await page.click(button);
-  await waitForFile(file);
+  const file = await waitForDownload(home, name, 300000);
   await page.waitForFunction(() => !document.body.classList.contains('exporting'), { timeout: 300000 });
   return file;
 }
@@ -40,8 +32,8 @@ try {
       await settle(page);
     }
     const sheetPages = await page.$eval('#cvEuro', el => el.getBoundingClientRect().height / (273 * 96 / 25.4));
-    const word = await exportFile(page, '#wordBtn', path.join(downloadsDir(home), `${NAME}${suffix}.docx`));
-    const pdf = await exportFile(page, '#pdfBtn', path.join(downloadsDir(home), `${NAME}${suffix}.pdf`));
+    const word = await exportFile(page, '#wordBtn', `${NAME}${suffix}.docx`);
+    const pdf = await exportFile(page, '#pdfBtn', `${NAME}${suffix}.pdf`);
     const pdfPages = Number(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }).match(/^Pages:\s+(\d+)/m)[1]);
     rows.push({ compact, sheetPages, word, pdfPages });
   }

@@ -7,10 +7,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
-import path from 'node:path';
 import {
-  startApp, stopApp, settle, typeInto, tempHome, seedDocument, downloadsDir, sleep, clickSeen, screenshot, toastText,
+  startApp, stopApp, settle, typeInto, tempHome, seedDocument, waitForDownload, clickSeen, screenshot, toastText,
 } from './harness.mjs';
 import { threePageCv } from './fixtures.mjs';
 import { readWithClients } from './word-clients.mjs';
@@ -46,19 +44,12 @@ async function show(page, panel) {
   await settle(page);
 }
 
-async function waitForFile(home, name, timeoutMs = 90000) {
-  const file = path.join(downloadsDir(home), name);
-  for (const deadline = Date.now() + timeoutMs; !fs.existsSync(file); await sleep(50)) {
-    if (Date.now() > deadline) throw new Error(`${name} not saved`);
-  }
-  return file;
-}
 async function exportBoth(page, home, suffix) {
   await page.click('#wordBtn');
-  const word = await waitForFile(home, `Ionescu_Maria_merit${suffix}.docx`);
+  const word = await waitForDownload(home, `Ionescu_Maria_merit${suffix}.docx`);
   await page.waitForFunction(() => !document.getElementById('wordBtn').disabled, { timeout: 60000 });
   await page.click('#pdfBtn');
-  const pdf = await waitForFile(home, `Ionescu_Maria_merit${suffix}.pdf`);
+  const pdf = await waitForDownload(home, `Ionescu_Maria_merit${suffix}.pdf`);
   await page.waitForFunction(() => !document.getElementById('pdfBtn').disabled
     && !document.body.classList.contains('exporting'), { timeout: 60000 });
   return { word, pdf };

@@ -31,6 +31,14 @@ export function readDownloads(home) {
   const dir = downloadsDir(home);
   return fs.existsSync(dir) ? fs.readdirSync(dir).sort() : [];
 }
+// Waits until Downloads holds `name`; answers its path.
+export async function waitForDownload(home, name, timeoutMs = 90000) {
+  const file = path.join(downloadsDir(home), name);
+  for (const deadline = Date.now() + timeoutMs; !fs.existsSync(file); await sleep(50)) {
+    if (Date.now() > deadline) throw new Error(`${name} was not saved; Downloads holds ${readDownloads(home)}`);
+  }
+  return file;
+}
 
 // Runs SQL on the store file with the sqlite3 client; returns its output.
 export function sql(home, statement, { json = false } = {}) {

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  startApp, stopApp, settle, tempHome, seedDocument, chooseFiles, waitForToast, recordToasts, downloadsDir, openedUrls,
+  startApp, stopApp, settle, tempHome, seedDocument, chooseFiles, waitForToast, recordToasts, downloadsDir, openedUrls, waitForDownload,
   toastLines, screenshot, sleep,
 } from './harness.mjs';
 import { makePagedPdf, threePageCv } from './fixtures.mjs';
@@ -32,13 +32,6 @@ async function shownFor(page, texts) {
     const on = frames.filter(([, shown]) => shown.includes(t)).map(([time]) => time);
     return [t, on.length ? on[on.length - 1] - on[0] : 0];
   }));
-}
-async function waitForFile(home, name, timeoutMs = 90000) {
-  const file = path.join(downloadsDir(home), name);
-  for (const deadline = Date.now() + timeoutMs; !fs.existsSync(file); await sleep(50)) {
-    if (Date.now() > deadline) throw new Error(`${name} not saved`);
-  }
-  return file;
 }
 // Clicks an action of the notice whose text starts with `start`.
 async function clickAction(page, start, label) {
@@ -71,7 +64,7 @@ test('the PDF export: the annex left out and the saved file, both readable, the 
     await watchFrames(page);
     await page.click('#pdfBtn');
     const name = 'Ionescu_Maria_merit.pdf';
-    const file = await waitForFile(home, name);
+    const file = await waitForDownload(home, name);
     const skipped = 'Anexa PDF „stricat.pdf” nu a putut fi alipită.';
     const saved = 'CV-ul PDF a fost descărcat fără anexele PDF care nu au putut fi alipite (1 din 2). '
       + `Fișierul „${name}” este în dosarul Downloads.`;
@@ -111,7 +104,7 @@ test('the Word export names the pictures it left out; the data file, its folder 
     await watchFrames(page);
     await page.click('#wordBtn');
     const docx = 'Ionescu_Maria_merit.docx';
-    await waitForFile(home, docx);
+    await waitForDownload(home, docx);
     const left = 'O imagine nu a putut fi inclusă în documentul Word: fotografia de profil.';
     const saved = `CV-ul Word (.docx Europass, A4, editabil) a fost descărcat. Fișierul „${docx}” este în dosarul Downloads.`;
     await waitForToast(page, saved, 60000);
