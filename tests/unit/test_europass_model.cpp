@@ -348,6 +348,7 @@ TEST(EuropassModel, JoinedSentencesEachEndInOneFullStop) {
       {{"  Una  ", "", "   ", "Două!"}, "Una. Două!"},
       {{"Una;", "Două,", "Trei:", "Patru?"}, "Una. Două. Trei. Patru?"},
       {{"Rând unu\nrând doi", "Și așa mai departe…"}, "Rând unu rând doi. Și așa mai departe…"},
+      {{"Rând unu\r\n  rând doi ;"}, "Rând unu rând doi."},
       {{}, ""},
       {{"", " "}, ""},
   };

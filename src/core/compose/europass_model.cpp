@@ -419,8 +419,11 @@ std::string cvDocumentTitle(const Json& state) {
 std::string joinSentences(const std::vector<std::string>& texts) {
   std::string out;
   for (const std::string& raw : texts) {
-    std::string sentence = trim(raw);
-    std::replace_if(sentence.begin(), sentence.end(), [](char ch) { return ch == '\n' || ch == '\r'; }, ' ');
+    std::string sentence;
+    for (char ch : trim(raw)) {  // a line break is a space; runs of spaces one
+      if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
+      if (ch != ' ' || (!sentence.empty() && sentence.back() != ' ')) sentence += ch;
+    }
     while (!sentence.empty() && std::string_view(",;:").find(sentence.back()) != std::string_view::npos) {
       sentence.pop_back();
     }

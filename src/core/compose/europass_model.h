@@ -66,9 +66,9 @@ std::string cvHeading(const Json& state);
 // teacher's name when there is one.
 std::string cvDocumentTitle(const Json& state);
 
-// Activity texts as one flowing paragraph: each trimmed, its line breaks made spaces, ended by a
-// full stop unless it ends in . ! ? or … (a closing , ; or : becomes the full stop), and joined
-// by one space; empty texts are left out.
+// Activity texts as one flowing paragraph: each trimmed, its line breaks and runs of blanks made
+// one space, ended by a full stop unless it ends in . ! ? or … (a closing , ; or : becomes the
+// full stop), and joined by one space; empty texts are left out.
 std::string joinSentences(const std::vector<std::string>& texts);
 
 // "2015-09" -> "09.2015"; empty stays empty; any other value is shown as stored.
