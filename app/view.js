@@ -3,6 +3,7 @@
 'use strict';
 (() => {
   const TOAST_MS = 2600;
+  const TOAST_ACTION_MS = 10000;
   const LABEL_DELAY_MS = 60;
   let core = null;
   let queue = Promise.resolve();
@@ -61,7 +62,7 @@
       if (value === null) el.removeAttribute(name); else el.setAttribute(name, value);
     },
     class(selector, cls, on) { for (const el of document.querySelectorAll(selector)) el.classList.toggle(cls, on); },
-    toast(text) { showToast(text); },
+    toast(text, actions) { showToast(text, actions || []); },
     alert(text) { window.alert(text); },
     focus(id) { const el = byId(id); if (el) el.focus(); },
     select(id) { const el = byId(id); if (el) { el.focus(); el.select(); } },
@@ -118,12 +119,68 @@
     return queue;
   }
 
-  // ---- notification: each call hides the strip 2.6 s later, without cancelling earlier calls ----
-  function showToast(message) {
+  // ---- notifications: each notice stays at least 2.6 s from its arrival. Notices that arrive while
+  // others are shown join them as lines of the same strip, newest last, so none hides another; the
+  // same text again moves its line to the end and starts its time anew. A notice with actions
+  // (the file an export saved: open it, show its folder) stays 10 s, and no line leaves while the
+  // pointer is on a notice's actions ----
+  const notices = [];  // { text, line, until }
+  let noticeTimer = 0;
+
+  function showToast(message, actions = []) {
     const toast = byId('toast');
-    toast.textContent = message;
+    if (!notices.length) toast.replaceChildren();  // the lines of a strip that has faded
+    for (const old of notices.filter(n => n.text === message)) {
+      notices.splice(notices.indexOf(old), 1);
+      old.line.remove();
+    }
+    const line = document.createElement('div');
+    line.className = 'toast-line';
+    const text = document.createElement('span');
+    text.className = 'toast-text';
+    text.textContent = message;
+    line.append(text);
+    for (const action of actions) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'toast-action';
+      button.dataset.op = action.op;
+      for (const [name, value] of Object.entries(action.args || {})) button.dataset[name] = String(value);
+      button.textContent = action.label;
+      line.append(button);
+    }
+    if (actions.length) line.classList.add('with-actions');
+    toast.append(line);
+    notices.push({ text: message, line, until: performance.now() + (actions.length ? TOAST_ACTION_MS : TOAST_MS) });
     toast.classList.add('show');
-    setTimeout(() => toast.classList.remove('show'), TOAST_MS);
+    scheduleNotices();
+  }
+
+  function dropNotice(notice) {
+    notices.splice(notices.indexOf(notice), 1);
+    // The last line stays while the strip fades out; the next notice clears it.
+    if (notices.length) notice.line.remove();
+  }
+
+  function scheduleNotices() {
+    clearTimeout(noticeTimer);
+    if (!notices.length) {
+      byId('toast').classList.remove('show');
+      return;
+    }
+    const next = Math.min(...notices.map(n => n.until));
+    noticeTimer = setTimeout(expireNotices, Math.max(0, next - performance.now()));
+  }
+
+  function expireNotices() {
+    const now = performance.now();
+    if (byId('toast').querySelector('.with-actions:hover')) {
+      // The pointer on a notice's actions holds every line; each keeps its short time after it leaves.
+      for (const n of notices) n.until = Math.max(n.until, now + TOAST_MS);
+    } else {
+      for (const n of notices.filter(n => n.until <= now)) dropNotice(n);
+    }
+    scheduleNotices();
   }
 
   // ---- events: controls carry data-op (and data-on for the event), data-* travel as arguments;

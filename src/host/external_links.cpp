@@ -7,8 +7,9 @@ namespace host {
 
 bool isWebLink(const QUrl& url) { return url.isValid() && (url.scheme() == "http" || url.scheme() == "https"); }
 
-bool openExternal(const QUrl& url) {
-  if (!isWebLink(url)) return false;
+namespace {
+
+bool open(const QUrl& url) {
   if (qEnvironmentVariableIsSet(kTestOpenedUrlsVariable)) {
     QFile log(qEnvironmentVariable(kTestOpenedUrlsVariable));
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
@@ -17,5 +18,11 @@ bool openExternal(const QUrl& url) {
   }
   return QDesktopServices::openUrl(url);
 }
+
+}  // namespace
+
+bool openExternal(const QUrl& url) { return isWebLink(url) && open(url); }
+
+bool openLocal(const QString& path) { return !path.isEmpty() && open(QUrl::fromLocalFile(path)); }
 
 }  // namespace host

@@ -10,6 +10,7 @@
 #include "runtime/operations.h"
 #include "host/asset_scheme.h"
 #include "host/bridge.h"
+#include "host/external_links.h"
 #include "host/rendered_pdf.h"
 #include "host/sheet_printer.h"
 #include "host/spell_check.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
               : "Cuvântul „" + word.toStdString() + "” nu a putut fi adăugat în dicționar.";
     core_.push([message](cv::OpContext& c) { c.patch.toast(message); });
   });
+  connect(&core_, &cv::AppCore::openLocalRequested, this, [](const QString& path) { openLocal(path); });
   connect(profile_, &QWebEngineProfile::downloadRequested, this,
           [this](QWebEngineDownloadRequest* download) { receiveDownload(core_, download); });
 

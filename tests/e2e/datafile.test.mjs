@@ -114,7 +114,7 @@ test('a full CV exported and imported on a fresh HOME comes back whole, also twi
   assert.equal(Object.keys(bytesA).length, 3);
 
   await page.click('#exportJsonBtn');
-  await waitForToast(page, 'Datele au fost exportate în Popescu_Dud_Dovev_merit.json.');
+  await waitForToast(page, 'Datele au fost exportate. Fișierul „Popescu_Dud_Dovev_merit.json” este în dosarul Downloads.');
   assert.deepEqual(readDownloads(homeA), ['Popescu_Dud_Dovev_merit.json']);
   const exportedPath = path.join(downloadsDir(homeA), 'Popescu_Dud_Dovev_merit.json');
   const text = fs.readFileSync(exportedPath, 'utf8');

@@ -164,19 +164,31 @@ test('posts, ticked capacities and their activities, from the first click to a r
   await stopApp(app);
 });
 
-test('"Fără asociere" in the criteria selector turns back into the default post at the next refill', async () => {
+test('the post selectors of the criteria and the library keep their choice, "Fără asociere" included, while a post is typed in', async () => {
   const app = await startApp();
   const { page } = app;
   await click(page, '#nav [data-panel="experience"]');
-  const [first] = (await cards(page)).map(x => x.id);
+  await click(page, '#addJobBtn');
+  const [first, second] = (await cards(page)).map(x => x.id);
   await click(page, '#nav [data-panel="criteria"]');
   assert.equal(await page.$eval('#criteriaJobId', e => e.value), first);
   await page.select('#criteriaJobId', '');
   await settle(page);
-  assert.equal(await page.$eval('#criteriaJobId', e => e.value), '');
+  await click(page, '#nav [data-panel="library"]');
+  await page.select('#libraryJobId', second);
+  await settle(page);
   await click(page, '#nav [data-panel="experience"]');
-  await typeInto(page, card(first, '[data-field="location"]'), 'Sinaia');
-  assert.equal(await page.$eval('#criteriaJobId', e => e.value), first);
-  assert.equal(await page.$eval('#criteriaJobId', e => e.selectedOptions[0].textContent), 'Profesor – instituție necompletată');
+  for (const ch of 'Sinaia') {
+    await page.type(card(first, '[data-field="location"]'), ch);
+    await settle(page);
+    assert.equal(await page.$eval('#criteriaJobId', e => e.value), '');
+    assert.equal(await page.$eval('#libraryJobId', e => e.value), second);
+  }
+  assert.equal(await page.$eval('#criteriaJobId', e => e.selectedOptions[0].textContent), 'Fără asociere / alte activități');
+  await page.select('#libraryJobId', '');
+  await settle(page);
+  await typeInto(page, card(second, '[data-field="role"]'), 'Director');
+  assert.equal(await page.$eval('#libraryJobId', e => e.value), '');
+  assert.equal(await page.$eval('#libraryJobId', e => e.selectedOptions[0].textContent), 'Fără asociere / alte activități');
   await stopApp(app);
 });

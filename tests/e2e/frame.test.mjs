@@ -1,7 +1,7 @@
 // The frame in the real program: window, navigation, notifications, label association.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp, stopApp, settle, screenshot, sleep } from './harness.mjs';
+import { startApp, stopApp, settle, screenshot, sleep, toastText, toastLines } from './harness.mjs';
 
 let app;
 before(async () => { app = await startApp(); });
@@ -57,19 +57,27 @@ test('opening the preview draws the sheet, and keeps it while nothing changes', 
   await settle(page);
 });
 
-test('two notifications within 2.6 s: the second replaces the text, the strip hides 2.6 s after the first', async () => {
+test('two notifications within 2.6 s: both stay readable, each at least 2.6 s from its arrival', async () => {
   const { page } = app;
-  const t0 = Date.now();
   await page.click('#saveBtn');
   await settle(page);
+  const first = Date.now();
   await sleep(1000);
   await page.click('#autoTitleBtn');
   await settle(page);
-  assert.equal(await page.$eval('#toast', el => el.textContent), 'Titlul profesional a fost adaptat profilului didactic.');
-  assert.ok(await page.$eval('#toast', el => el.classList.contains('show')));
+  const second = Date.now();
+  // The second joins the first as a line of its own; the newest is last.
+  assert.deepEqual((await toastLines(page)).map(l => l.text),
+    ['Datele au fost salvate local.', 'Titlul profesional a fost adaptat profilului didactic.']);
+  assert.equal(await toastText(page), 'Titlul profesional a fost adaptat profilului didactic.');
+  // The first leaves 2.6 s after it came, the second stays its own 2.6 s.
+  await page.waitForFunction(() => document.querySelectorAll('#toast .toast-line').length === 1, { timeout: 4000 });
+  const firstGone = Date.now() - first;
+  assert.ok(firstGone >= 2300 && firstGone < 3400, `first gone after ${firstGone} ms`);
+  assert.equal(await toastText(page), 'Titlul profesional a fost adaptat profilului didactic.');
   await page.waitForFunction(() => !document.getElementById('toast').classList.contains('show'), { timeout: 4000 });
-  const hiddenAfter = Date.now() - t0;
-  assert.ok(hiddenAfter >= 2500 && hiddenAfter < 3400, `hidden after ${hiddenAfter} ms`);
+  const hiddenAfter = Date.now() - second;
+  assert.ok(hiddenAfter >= 2300 && hiddenAfter < 3400, `hidden after ${hiddenAfter} ms`);
 });
 
 test('a label without a link gets one, also in markup added later; changes inside the sheet do not count', async () => {

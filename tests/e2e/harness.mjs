@@ -31,6 +31,14 @@ export function readDownloads(home) {
   const dir = downloadsDir(home);
   return fs.existsSync(dir) ? fs.readdirSync(dir).sort() : [];
 }
+// Waits until Downloads holds `name`; answers its path.
+export async function waitForDownload(home, name, timeoutMs = 90000) {
+  const file = path.join(downloadsDir(home), name);
+  for (const deadline = Date.now() + timeoutMs; !fs.existsSync(file); await sleep(50)) {
+    if (Date.now() > deadline) throw new Error(`${name} was not saved; Downloads holds ${readDownloads(home)}`);
+  }
+  return file;
+}
 
 // Runs SQL on the store file with the sqlite3 client; returns its output.
 export function sql(home, statement, { json = false } = {}) {
@@ -132,19 +140,21 @@ export async function chooseFiles(app, selector, paths) {
 }
 
 // Records every notification text the page shows, in order, in window.__toasts (the same text
-// twice in a row too, which changes nothing in the page's tree), and when, in window.__toastTimes.
+// twice in a row too), and when, in window.__toastTimes. Each notice is a line of the strip whose
+// text element (`.toast-text`) gets its text once.
 export async function recordToasts(page) {
   await page.evaluate(() => {
     window.__toasts = [];
     window.__toastTimes = [];
-    const toast = document.getElementById('toast');
     const text = Object.getOwnPropertyDescriptor(Node.prototype, 'textContent');
-    Object.defineProperty(toast, 'textContent', {
+    Object.defineProperty(Node.prototype, 'textContent', {
       configurable: true,
       get() { return text.get.call(this); },
       set(value) {
-        window.__toasts.push(String(value));
-        window.__toastTimes.push(performance.now());
+        if (this.classList && this.classList.contains('toast-text')) {
+          window.__toasts.push(String(value));
+          window.__toastTimes.push(performance.now());
+        }
         text.set.call(this, value);
       },
     });
@@ -251,6 +261,20 @@ export async function typeInto(page, selector, text) {
   await settle(page);
 }
 
+// The newest notice the strip shows (empty when it shows none).
 export async function toastText(page) {
-  return page.$eval('#toast', el => (el.classList.contains('show') ? el.textContent : ''));
+  return page.$eval('#toast', el => {
+    const lines = el.querySelectorAll('.toast-text');
+    return el.classList.contains('show') && lines.length ? lines[lines.length - 1].textContent : '';
+  });
+}
+
+// Every notice the strip shows, oldest first, with the labels of its actions.
+export async function toastLines(page) {
+  return page.$eval('#toast', el => (el.classList.contains('show')
+    ? [...el.querySelectorAll('.toast-line')].map(line => ({
+      text: line.querySelector('.toast-text').textContent,
+      actions: [...line.querySelectorAll('.toast-action')].map(b => b.textContent),
+    }))
+    : []));
 }

@@ -17,7 +17,9 @@ import { makePagedPdf, makePng, threePageCv } from './fixtures.mjs';
 const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const SHOTS = path.join(ROOT, 'build/screenshots');
 const NAME = 'Ionescu_Maria_merit.pdf';
-const SAVED = 'CV-ul PDF a fost descărcat, împreună cu anexele selectate.';
+// Two of the four PDF annexes cannot be appended: the notice does not claim them.
+const SAVED = 'CV-ul PDF a fost descărcat fără anexele PDF care nu au putut fi alipite (2 din 4). '
+  + `Fișierul „${NAME}” este în dosarul Downloads.`;
 const FALLBACK = 'Exportul PDF direct nu a reușit. Se deschide dialogul de tipărire.';
 const NO_SPLIT = '.euro-row, .euro-secrow, .euro-ul > li';
 

@@ -1,10 +1,9 @@
-// The preview panel's settings card: stored with the document, and the sheet unchanged by the
-// settings that do not shape the CV.
+// The preview panel's settings card: stored with the document, and shaping the sheet.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startApp, stopApp, restartApp, settle, typeInto, sleep, seedDocument, tempHome } from './harness.mjs';
 
-test('title, style and compact mode are kept but leave the sheet identical', async () => {
+test('title, style and compact mode are kept and shape the sheet', async () => {
   let app = await startApp();
   const { page } = app;
   await page.click('#nav [data-panel="preview"]');
@@ -17,7 +16,10 @@ test('title, style and compact mode are kept but leave the sheet identical', asy
   await page.click('#compactMode');
   await page.click('#includeCriteria');
   await settle(page);
-  assert.equal(await sheet(), before);
+  const after = await sheet();
+  assert.ok(after.includes('<div class="euro compact" id="cvEuro">'));
+  assert.ok(after.includes('<span>CV pentru gradație</span><strong>Europass</strong>'));
+  assert.equal(after.replace(' compact', '').replace('CV pentru gradație', 'Curriculum vitae'), before);
   await sleep(700);
   app = await restartApp(app);
   const settings = await app.page.evaluate(() => ({
@@ -27,6 +29,9 @@ test('title, style and compact mode are kept but leave the sheet identical', asy
     criteria: document.getElementById('includeCriteria').checked,
   }));
   assert.deepEqual(settings, { title: 'CV pentru gradație', style: 'paragraph', compact: true, criteria: false });
+  await app.page.click('#nav [data-panel="preview"]');
+  await settle(app.page);
+  assert.equal(await app.page.$eval('#cvPaper', el => el.innerHTML), after);
   await stopApp(app);
 });
 

@@ -8,7 +8,7 @@ import path from 'node:path';
 
 const PROBE = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../clients/docx_probe.py');
 
-// Converts every file in one LibreOffice start; answers { file: { text, probe } }. With
+// Converts every file in one LibreOffice start; answers { file: { text, probe, pages } }. With
 // `page1Png`, page 1 of the first file is also kept there as a picture.
 export function readWithClients(files, { page1Png } = {}) {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vernadil-docx-'));
@@ -28,7 +28,8 @@ export function readWithClients(files, { page1Png } = {}) {
       const pdf = path.join(work, 'pdf', `f${i}.pdf`);
       if (!fs.existsSync(pdf)) throw new Error(`LibreOffice did not convert ${f}`);
       const text = execFileSync('pdftotext', ['-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8', maxBuffer: 64 << 20 });
-      result[f] = { text: text.replace(/\s+/g, ' '), probe: probes[copies[i]] };
+      const pages = Number(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }).match(/^Pages:\s+(\d+)/m)[1]);
+      result[f] = { text: text.replace(/\s+/g, ' '), probe: probes[copies[i]], pages };
       if (i === 0 && page1Png) {
         fs.mkdirSync(path.dirname(page1Png), { recursive: true });
         execFileSync('pdftoppm', ['-png', '-r', '96', '-f', '1', '-l', '1', '-singlefile', pdf, page1Png.replace(/\.png$/, '')]);

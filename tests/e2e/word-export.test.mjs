@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {
-  startApp, stopApp, settle, tempHome, dataDir, storePath, downloadsDir, readDownloads, screenshot, sleep,
+  startApp, stopApp, settle, tempHome, dataDir, storePath, downloadsDir, readDownloads, screenshot, sleep, toastText,
 } from './harness.mjs';
 import { readWithClients } from './word-clients.mjs';
 
@@ -124,7 +124,8 @@ test('both Word buttons save the .docx into Downloads, the second time as " (1)"
     await page.click('#wordBtn');
     first = await waitForFile(home, NAME);
     await waitForButtons(page);
-    assert.equal(await page.$eval('#toast', el => el.textContent), 'CV-ul Word (.docx Europass, A4, editabil) a fost descărcat.');
+    assert.equal(await toastText(page), 'CV-ul Word (.docx Europass, A4, editabil) a fost descărcat. '
+      + `Fișierul „${NAME}” este în dosarul Downloads.`);
     const states = await page.evaluate(() => window.__word);
     assert.ok(states.some(s => s.label === 'Se generează...' && s.label2 === 'Se generează...' && s.disabled && s.disabled2 && s.exporting),
       JSON.stringify(states));
@@ -135,7 +136,8 @@ test('both Word buttons save the .docx into Downloads, the second time as " (1)"
     await page.click('#wordBtn2');
     second = await waitForFile(home, 'Popescu_Dud_Dovev_merit (1).docx');
     await waitForButtons(page);
-    assert.equal(await page.$eval('#toast', el => el.textContent), 'CV-ul Word (.docx Europass, A4, editabil) a fost descărcat.');
+    assert.equal(await toastText(page), 'CV-ul Word (.docx Europass, A4, editabil) a fost descărcat. '
+      + 'Fișierul „Popescu_Dud_Dovev_merit (1).docx” este în dosarul Downloads.');
     assert.deepEqual(readDownloads(home), ['Popescu_Dud_Dovev_merit (1).docx', NAME]);
     await page.waitForFunction(() => [...document.querySelectorAll('#cvPaper img')].every(i => i.complete && i.naturalWidth > 0));
     await screenshot(page, 'word-export-preview.png');

@@ -55,3 +55,28 @@ struct PushedPatches {
                      [this](const QString& json) { patches.push_back(Json::parse(json.toStdString())); });
   }
 };
+
+// The notice of a saved file among a patch's steps: its text and the args of its two actions
+// ("Deschide", "Arată în dosar"); empty when the patch has none.
+struct SavedNotice {
+  std::string text;
+  Json open, folder;
+};
+inline SavedNotice savedNotice(const Json& steps) {
+  for (const Json& s : steps) {
+    if (s[0] != "toast" || s.size() < 3 || s[2].size() != 2) continue;
+    const Json& actions = s[2];
+    if (actions[0]["label"] != "Deschide" || actions[1]["label"] != "Arată în dosar") continue;
+    return {s[1].get<std::string>(), actions[0]["args"], actions[1]["args"]};
+  }
+  return {};
+}
+
+// The local files and folders the core asked the host to open, in order.
+struct OpenedPaths {
+  std::vector<std::string> paths;
+  explicit OpenedPaths(cv::AppCore& core) {
+    QObject::connect(&core, &cv::AppCore::openLocalRequested,
+                     [this](const QString& path) { paths.push_back(path.toStdString()); });
+  }
+};

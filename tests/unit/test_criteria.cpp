@@ -154,9 +154,13 @@ TEST(Criteria, GenerationWritesSentencesAndActivitiesOnTheChosenPost) {
   generateCriteriaContent(state, first);
   EXPECT_EQ(criteriaActivities(state, second), 0u);
   EXPECT_EQ(criteriaActivities(state, first), 1u);
-  // "Fără asociere": the default post, which is the first one.
+  // "Fără asociere": no post; a post that went: the default post, which is the first one.
   generateCriteriaContent(state, "");
+  EXPECT_EQ(criteriaActivities(state, first), 0u);
+  EXPECT_EQ(criteriaActivities(state, ""), 1u);
+  generateCriteriaContent(state, "gone");
   EXPECT_EQ(criteriaActivities(state, first), 1u);
+  EXPECT_EQ(criteriaActivities(state, ""), 0u);
 }
 
 TEST(Criteria, ASentenceThePostAlreadyHoldsIsNotAddedTwice) {

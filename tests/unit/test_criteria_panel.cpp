@@ -35,7 +35,7 @@ TEST(CriteriaPanel, GeneratingAndClearingTellTheUser) {
   c.run("toggleCriterion", {}, {{"key", "inspector_law"}, {"checked", true}});
   c.run("toggleCriterion", {}, {{"key", "inspector_integrity"}, {"checked", true}});
   const std::string job = c.state()["jobs"][0]["id"];
-  const cv::Patch g = c.run("generateCriteriaContent", {{"criteriaJobId", ""}});
+  const cv::Patch g = c.run("generateCriteriaContent", {{"criteriaJobId", job}});
   EXPECT_EQ(g.find("toast", ""), "Conținutul criteriilor a fost generat.");
   EXPECT_EQ(g.find("text", "criteriaGenerationNote"),
             "Au fost generate 2 formulări pentru secțiunea de criterii și 1 activități profesionale asociate experienței selectate.");

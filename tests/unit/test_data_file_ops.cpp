@@ -81,7 +81,13 @@ TEST_F(DataFileOps, ExportsThenImportsInPlaceOfAChangedDocumentOrChangesNothing)
   EXPECT_EQ(start.find("attr", "exportJsonBtn"), "disabled");
   EXPECT_EQ(start.find("text", "exportJsonBtn"), "Se exportă datele...");
   EXPECT_TRUE(c.run("exportJson").empty());  // one at a time
-  ASSERT_TRUE(spinUntil([&] { return has(pushed.patches, Json::array({"toast", "Datele au fost exportate în Popescu_Dud_Dovev_merit.json."})); }, 20000));
+  ASSERT_TRUE(spinUntil([&] {
+    for (const Json& p : pushed.patches) {
+      if (savedNotice(p).text == "Datele au fost exportate. Fișierul „Popescu_Dud_Dovev_merit.json” este în dosarul "
+                                 "Downloads.") return true;
+    }
+    return false;
+  }, 20000));
   EXPECT_TRUE(has(pushed.patches, Json::array({"text", "exportJsonBtn", "Exportă datele"})));
   EXPECT_EQ(QDir(downloads()).entryList(QDir::Files | QDir::Hidden), QStringList{"Popescu_Dud_Dovev_merit.json"});
   QFile exported(downloads() + "/Popescu_Dud_Dovev_merit.json");

@@ -26,7 +26,23 @@ TEST(DocumentOps, TheSheetIsDrawnWhenShownAndRedrawnOnlyWhenItChanges) {
   EXPECT_NE(opened.find("html", "cvPaper").find("Ana"), std::string::npos);
   // The page keeps it: opening again without a change sends nothing.
   EXPECT_EQ(sheetChanges(c.run("navigate", {}, {{"panel", "preview"}})), "");
-  EXPECT_EQ(sheetChanges(c.run("profileFieldInput", {{"documentTitle", "Alt titlu"}})), "");
+  // The document title is the heading beside the logo: only the header changes.
+  const cv::Patch titled = c.run("profileFieldInput", {{"documentTitle", "Alt titlu"}});
+  ASSERT_EQ(titled.steps().size(), 1u);
+  EXPECT_EQ(titled.steps()[0][2], 0);  // from the wrapper's first child, the header
+  EXPECT_NE(sheetChanges(titled).find("<span>Alt titlu</span><strong>Europass</strong>"), std::string::npos);
+  // The compact setting is the sheet's class, sent when it changes.
+  const cv::Patch compact = c.run("targetChanged", {{"compactMode", true}});
+  EXPECT_NE(compact.dump().find(R"(["class","#cvEuro","compact",true])"), std::string::npos);
+  EXPECT_EQ(sheetChanges(compact), "");
+  EXPECT_EQ(c.run("profileFieldInput", {{"compactMode", true}}).dump().find("compact"), std::string::npos);
+  EXPECT_NE(c.run("targetChanged", {{"compactMode", false}}).dump().find(R"(["class","#cvEuro","compact",false])"),
+            std::string::npos);
+  // A new page gets the wrapper with its class.
+  c.run("targetChanged", {{"compactMode", true}});
+  c.run("startup");
+  EXPECT_NE(c.show("preview").find("html", "cvPaper").find("<div class=\"euro compact\" id=\"cvEuro\">"),
+            std::string::npos);
   // A change replaces only the row it touches.
   const cv::Patch renamed = c.run("profileFieldInput", {{"fullName", "Ion"}});
   ASSERT_EQ(renamed.steps().size(), 1u);

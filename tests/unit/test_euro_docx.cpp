@@ -242,10 +242,46 @@ TEST(EuroDocx, ActivitiesAndListsUseTheDefaultBulletList) {
             std::string::npos);
   EXPECT_NE(xml.find("<w:p>" + bulletPPr + R"(<w:r><w:rPr><w:color w:val="1A1A1A"/><w:sz w:val="20"/><w:szCs w:val="20"/></w:rPr><w:t xml:space="preserve">Coordonarea colectivului.</w:t></w:r></w:p>)"),
             std::string::npos);
-  // A line feed stays in its one run, with no line-break element.
-  EXPECT_NE(xml.find("<w:t xml:space=\"preserve\">Rând unu\nrând doi</w:t></w:r></w:p>"), std::string::npos);
-  EXPECT_EQ(xml.find("<w:br"), std::string::npos);
+  // A line feed is a line break inside the one run of its bullet.
+  EXPECT_NE(xml.find("<w:t xml:space=\"preserve\">Rând unu</w:t><w:br/><w:t xml:space=\"preserve\">rând doi</w:t></w:r></w:p>"),
+            std::string::npos);
+  EXPECT_EQ(count(xml, "<w:br/>"), 1u);
   EXPECT_EQ(count(xml, bulletPPr), 3u);
+}
+
+TEST(EuroDocx, HeadingParagraphsCompactLookAndLegalNoteFollowTheModel) {
+  std::vector<EuropassItem> items = smallModel();
+  items[0].s = "CV didactic";
+  items[5].paragraphs = true;
+  items[5].groups = {{"Profesor diriginte", {"Coordonarea colectivului. Consilierea elevilor."}}};
+  EuropassItem note;
+  note.t = "note";
+  note.val = "Surse legislative: Legea nr. 198/2023.";
+  items.insert(items.end() - 1, note);
+  const std::string regular = build(items, smallMedia()).document;
+  EXPECT_NE(regular.find(R"(<w:sz w:val="30"/><w:szCs w:val="30"/></w:rPr><w:t xml:space="preserve">CV didactic Europass</w:t>)"),
+            std::string::npos);
+  // The group's paragraph, justified, without a bullet.
+  EXPECT_NE(regular.find(R"(<w:p><w:pPr><w:spacing w:after="10"/><w:jc w:val="both"/></w:pPr><w:r><w:rPr><w:color w:val="1A1A1A"/><w:sz w:val="20"/><w:szCs w:val="20"/></w:rPr><w:t xml:space="preserve">Coordonarea colectivului. Consilierea elevilor.</w:t>)"),
+            std::string::npos);
+  // The note after the main table, before the annex pages.
+  const size_t noteAt = regular.find(R"(</w:tbl><w:p><w:pPr><w:spacing w:before="120"/></w:pPr><w:r><w:rPr><w:i/><w:iCs/><w:color w:val="555555"/><w:sz w:val="16"/><w:szCs w:val="16"/></w:rPr><w:t xml:space="preserve">Surse legislative: Legea nr. 198/2023.</w:t>)");
+  EXPECT_NE(noteAt, std::string::npos);
+  EXPECT_LT(noteAt, regular.find(">Anexa 1</w:t>"));
+  EXPECT_EQ(count(regular, "Surse legislative"), 1u);
+
+  items[0].compact = true;
+  const std::string compact = build(items, smallMedia()).document;
+  EXPECT_NE(compact.find(R"(<w:sz w:val="26"/><w:szCs w:val="26"/></w:rPr><w:t xml:space="preserve">CV didactic Europass</w:t>)"),
+            std::string::npos);
+  EXPECT_EQ(count(compact, R"(<w:color w:val="1A1A1A"/><w:sz w:val="20"/>)"), 0u);  // values at 9 pt
+  EXPECT_GT(count(compact, R"(<w:color w:val="1A1A1A"/><w:sz w:val="18"/>)"), 3u);
+  EXPECT_GT(count(regular, R"(<w:color w:val="1A1A1A"/><w:sz w:val="20"/>)"), 3u);
+  EXPECT_EQ(count(compact, R"(<w:top w:w="40" w:type="dxa"/>)"), 2u);  // the header's cells only
+  EXPECT_GT(count(compact, R"(<w:top w:w="20" w:type="dxa"/>)"), 10u);
+  EXPECT_LT(compact.size(), regular.size() + 200);
+  EXPECT_EQ(euroDocDefaults(true).size, 18);
+  EXPECT_EQ(euroDocDefaults().size, 20);
 }
 
 TEST(EuroDocx, LanguageTableWidthsTextsAndNote) {

@@ -40,6 +40,7 @@ std::string describe(const EuropassItem& item) {
     return d;
   }
   if (item.t == "list") return d + "|" + item.lab + "|" + join(item.items, ";");
+  if (item.t == "note") return d;
   if (item.t == "annexpages") {
     for (const EuropassPage& p : item.pages) {
       d += "|" + std::to_string(p.no) + ":" + p.id + ":" + p.caption + ":" + p.version;
@@ -123,7 +124,7 @@ TEST(EuropassModel, PersonalRowsInOrderWhenPresent) {
   p["birthDate"] = "1 mai 1980";
   p["sex"] = "F";
   p["photo"] = "data:image/jpeg;base64,AAAA";
-  p["summary"] = "not in the CV";
+  p["summary"] = "Profesoară de matematică.\nMentor.";
   p["discipline"] = "Matematică";
   const Strings expected = {
       "field|Nume / Prenume|Popescu Ana|strong", "field|Adresă(e)|Iași",
@@ -131,8 +132,13 @@ TEST(EuropassModel, PersonalRowsInOrderWhenPresent) {
       "field|Pagină web|ana.ro",                 "field|Data naşterii|1 mai 1980",
       "field|Sex|F",
       "field|Locul de muncă vizat / Domeniul ocupaţional|Cadru didactic|strong",
+      "field|Despre mine|Profesoară de matematică.\nMentor.|multiline",
   };
   EXPECT_EQ(sectionOf(state, "Informaţii personale"), expected);
+  // A summary of blanks shows no row.
+  p["summary"] = " \n ";
+  EXPECT_EQ(sectionOf(state, "Informaţii personale").back(),
+            "field|Locul de muncă vizat / Domeniul ocupaţional|Cadru didactic|strong");
 
   const auto items = europassData(state);
   ASSERT_EQ(items.front().t, "header");
@@ -291,20 +297,111 @@ TEST(EuropassModel, PostRowsOverviewVersusActivities) {
   EXPECT_EQ(sectionOf(state, "Experienţa profesională"), expected);
 }
 
-TEST(EuropassModel, ActivitiesWithoutExistingPostAreAbsent) {
+TEST(EuropassModel, ActivitiesWithoutAPostEndTheExperienceUnderTheirOwnLabel) {
   Json state = emptyState();
+  state["profile"]["targetCv"] = "merit";
   state["jobs"].push_back(job("j1", "", ""));
-  state["activities"] = Json::array({activity("Orfană.", "deleted"), activity("Fără post.", ""),
-                                     activity("Păstrată.", "j1")});
+  state["activities"] = Json::array({activity("Orfană.", "deleted"), activity("Fără post.", "", "Proiecte"),
+                                     activity("Păstrată.", "j1"), activity("Gradație.", "", "Merit", {"merit"})});
   const Strings rows = sectionOf(state, "Experienţa profesională");
+  ASSERT_EQ(rows.size(), 7u);
   EXPECT_EQ(rows.at(2),
             "activities|Activităţi şi responsabilităţi principale|"
             "Responsabilităţi principale[Păstrată.]");
-  for (const std::string& d : describeAll(europassData(state))) {
-    EXPECT_EQ(d.find("Orfană"), std::string::npos);
-    EXPECT_EQ(d.find("Fără post"), std::string::npos);
-  }
+  EXPECT_EQ(rows.at(5), "sep");
+  // Those of no post and those of a post that went; the destination's first, as under a post.
+  EXPECT_EQ(rows.at(6), "activities|Alte activități relevante|Merit[Gradație.]|Responsabilităţi principale[Orfană.]|"
+                        "Proiecte[Fără post.]");
   EXPECT_TRUE(orderedActivities(state, "").empty());
+  // Without any post: after the empty period row.
+  state["jobs"] = Json::array();
+  EXPECT_EQ(sectionOf(state, "Experienţa profesională"),
+            (Strings{"field|Perioada|", "sep",
+                     "activities|Alte activități relevante|Merit[Gradație.]|Responsabilităţi principale[Orfană.;Păstrată.]|"
+                     "Proiecte[Fără post.]"}));
+}
+
+TEST(EuropassModel, ParagraphStyleJoinsEachGroupIntoOneParagraph) {
+  Json state = emptyState();
+  state["settings"]["descriptionStyle"] = "paragraph";
+  state["jobs"].push_back(job("j1", "", ""));
+  state["activities"] = Json::array({activity("Coordonarea clasei", "j1", "Diriginte"),
+                                     activity("Consilierea elevilor.", "j1", "Diriginte"),
+                                     activity("Fără post", "", "Proiecte")});
+  const std::vector<EuropassItem> items = europassData(state);
+  std::vector<const EuropassItem*> activities;
+  for (const EuropassItem& item : items) {
+    if (item.t == "activities") activities.push_back(&item);
+  }
+  ASSERT_EQ(activities.size(), 2u);
+  for (const EuropassItem* a : activities) EXPECT_TRUE(a->paragraphs);
+  EXPECT_EQ(describe(*activities[0]),
+            "activities|Activităţi şi responsabilităţi principale|Diriginte[Coordonarea clasei. Consilierea elevilor.]");
+  EXPECT_EQ(describe(*activities[1]), "activities|Alte activități relevante|Proiecte[Fără post.]");
+  state["settings"]["descriptionStyle"] = "bullets";
+  for (const EuropassItem& item : europassData(state)) EXPECT_FALSE(item.paragraphs);
+}
+
+TEST(EuropassModel, JoinedSentencesEachEndInOneFullStop) {
+  const std::pair<Strings, std::string> cases[] = {
+      {{"Una", "Două."}, "Una. Două."},
+      {{"  Una  ", "", "   ", "Două!"}, "Una. Două!"},
+      {{"Una;", "Două,", "Trei:", "Patru?"}, "Una. Două. Trei. Patru?"},
+      {{"Rând unu\nrând doi", "Și așa mai departe…"}, "Rând unu rând doi. Și așa mai departe…"},
+      {{"Rând unu\r\n  rând doi ;"}, "Rând unu rând doi."},
+      {{}, ""},
+      {{"", " "}, ""},
+  };
+  for (const auto& [texts, joined] : cases) EXPECT_EQ(joinSentences(texts), joined) << join(texts, "|");
+}
+
+TEST(EuropassModel, TheSettingsGiveTheHeadingTheDensityAndTheLegalNote) {
+  Json state = emptyState();
+  std::vector<EuropassItem> items = europassData(state);
+  EXPECT_EQ(items.front().s, "Curriculum vitae");
+  EXPECT_FALSE(items.front().compact);
+  EXPECT_NE(items.back().t, "note");
+  EXPECT_EQ(cvDocumentTitle(state), "Curriculum vitae Europass");
+
+  state["settings"]["documentTitle"] = "  CV didactic – gradație de merit ";
+  state["settings"]["compactMode"] = true;
+  state["profile"]["fullName"] = " Ana Pop ";
+  state["profile"]["showLegalFootnote"] = true;
+  state["profile"]["targetCv"] = "merit";
+  items = europassData(state);
+  EXPECT_EQ(items.front().s, "CV didactic – gradație de merit");
+  EXPECT_TRUE(items.front().compact);
+  EXPECT_EQ(cvDocumentTitle(state), "CV didactic – gradație de merit Europass – Ana Pop");
+  EXPECT_EQ(describe(items.back()), "note");
+  EXPECT_EQ(items.back().val,
+            "Surse legislative: Legea învățământului preuniversitar nr. 198/2023, forma consolidată; "
+            "ROFUIP – OME nr. 5.726/2024, cu modificările și completările ulterioare; "
+            "OMEC nr. 3.919/2026 – gradația de merit, sesiunea 2026.");
+
+  // Each destination names the law, the regulation and its own methodology; no guide.
+  const std::pair<const char*, const char*> own[] = {
+      {"general", nullptr},        {"merit", "OMEC nr. 3.919/2026"}, {"mobility", "OMEC nr. 6.695/2025"},
+      {"director", "OMEC nr. 4.155/2026"}, {"inspector", nullptr}, {"teaching_job", "OMEC nr. 6.695/2025"},
+  };
+  for (const auto& [target, methodology] : own) {
+    state["profile"]["targetCv"] = target;
+    const std::string note = europassData(state).back().val;
+    EXPECT_NE(note.find("Legea învățământului preuniversitar"), std::string::npos) << target;
+    EXPECT_NE(note.find("ROFUIP"), std::string::npos) << target;
+    EXPECT_EQ(note.find("Europass"), std::string::npos) << target;
+    EXPECT_EQ(note.find("OMEC") != std::string::npos, methodology != nullptr) << target;
+    if (methodology) EXPECT_NE(note.find(methodology), std::string::npos) << target;
+  }
+
+  // The note ends the rows, before the image annex pages.
+  state["attachments"] = Json::array({Json{{"id", "a1"}, {"name", "Diplomă.png"}, {"type", "image/png"},
+                                           {"includeInCv", true}, {"showImage", true}, {CONTENT_VERSION_KEY, "v1"}}});
+  items = europassData(state);
+  ASSERT_GE(items.size(), 3u);
+  EXPECT_EQ(items[items.size() - 2].t, "note");
+  EXPECT_EQ(items.back().t, "annexpages");
+  state["profile"]["showLegalFootnote"] = false;
+  for (const EuropassItem& item : europassData(state)) EXPECT_NE(item.t, "note");
 }
 
 TEST(EuropassModel, ActivityGroupsFollowDestinationTags) {

@@ -88,9 +88,20 @@ TEST(ExperiencePanel, TypingInAPostFieldRedrawsNoListButFollowsInTheHeaderAndSel
   }
   EXPECT_EQ(stepOf(c.run("updateJob", {}, {{"id", id}, {"field", "location"}, {"value", "Iași"}}), "attr", "job-" + id + "-delete"),
             Json());
-  // An explicit choice of "Fără asociere" turns into the default post at the next refill.
+  // An explicit choice of "Fără asociere" stays chosen at the refill, in both selectors.
   EXPECT_TRUE(has(p.find("html", "criteriaJobId"), "Profesor – Liceul „Mihai Eminescu”"));
-  EXPECT_EQ(p.find("value", "criteriaJobId"), id);
+  EXPECT_EQ(p.find("value", "criteriaJobId"), "");
+  EXPECT_EQ(p.find("value", "libraryJobId"), id);
+  const cv::Patch none = c.run("updateJob", {{"criteriaJobId", ""}, {"libraryJobId", ""}},
+                               {{"id", id}, {"field", "institution"}, {"value", "Liceul „Mihai Eminescu”"}});
+  EXPECT_EQ(none.find("value", "libraryJobId"), "");
+  EXPECT_EQ(c.state()["libraryBuilder"]["jobId"], "");
+  // A post that went gives way to the default post (criteria) and the first post (library).
+  c.run("addJob");
+  const std::string second = c.state()["jobs"][1]["id"];
+  const cv::Patch gone = c.run("deleteJob", {{"criteriaJobId", second}, {"libraryJobId", second}}, {{"id", second}});
+  EXPECT_EQ(gone.find("value", "criteriaJobId"), id);
+  EXPECT_EQ(gone.find("value", "libraryJobId"), id);
   EXPECT_EQ(c.state()["jobs"][0]["institution"], "Liceul „Mihai Eminescu”");
   EXPECT_TRUE(c.core->persistence().savePending());
   // An emptied function shows the position in the header.

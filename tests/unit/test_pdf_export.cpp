@@ -190,7 +190,8 @@ TEST(PdfExport, SavesTheMergedFileWithANoticeForEachAnnexLeftOut) {
   EXPECT_EQ(r.path, (f.downloads() + "/Popescu_Dud_merit.pdf").toStdString());
   EXPECT_EQ(r.toasts, (std::vector<std::string>{"Anexa PDF „Criptat.pdf” nu a putut fi alipită.",
                                                 "Anexa PDF „Lipsă.pdf” nu a putut fi alipită.",
-                                                "CV-ul PDF a fost descărcat, împreună cu anexele selectate."}));
+                                                "CV-ul PDF a fost descărcat fără anexele PDF care nu au putut fi "
+                                                "alipite (2 din 3)."}));
   EXPECT_EQ(r.log.size(), 2u);
   EXPECT_EQ(pageSizes(QString::fromStdString(r.path)), (std::vector<Size>{A4, A4, A4, {300, 300}, {301, 301}}));
   EXPECT_FALSE(QFile::exists(QString::fromStdString(f.job.renderedPath)));  // the render is consumed
@@ -285,7 +286,8 @@ TEST_F(PdfExportOperation, DrawsTheSheetAsksForARenderAndSavesWhatArrives) {
   EXPECT_NE(done.find(R"(["attr","pdfBtn","disabled",null])"), std::string::npos);
   EXPECT_NE(done.find(R"(["text","pdfBtn2","Descarcă CV PDF"])"), std::string::npos);
   EXPECT_NE(done.find(R"(["attr","cvPaper","data-pdf-export",null])"), std::string::npos);
-  EXPECT_NE(done.find(R"(["toast","CV-ul PDF a fost descărcat, împreună cu anexele selectate."])"), std::string::npos);
+  EXPECT_EQ(savedNotice(pushed[0]).text, "CV-ul PDF a fost descărcat, împreună cu anexele selectate. Fișierul "
+                                         "„Ana_Pop_merit.pdf” este în dosarul Downloads.");
   EXPECT_EQ(done.find("print"), std::string::npos);
   EXPECT_EQ(filesIn(home_.path() + "/Downloads"), QStringList{"Ana_Pop_merit.pdf"});
   EXPECT_TRUE(filesIn(QString::fromStdString(renders.folder())).isEmpty());

@@ -85,11 +85,22 @@ TEST(PreviewMarkup, ActivityGroupsAndLists) {
 
   EuropassItem list;
   list.t = "list";
-  list.items = {"Anexa 1: Diplomă (imagine)", "Notă"};
+  list.items = {"Anexa 1: Diplomă (imagine)", "Notă", "Detalii\npe două rânduri"};
   EXPECT_EQ(inner(list),
             "<div class=\"euro-row\"><div class=\"euro-lab\"></div><div class=\"euro-val\">"
-            "<ul class=\"euro-ul\"><li>Anexa 1: Diplomă (imagine)</li><li>Notă</li></ul>"
-            "</div></div>");
+            "<ul class=\"euro-ul\"><li>Anexa 1: Diplomă (imagine)</li><li>Notă</li>"
+            "<li>Detalii<br>pe două rânduri</li></ul></div></div>");
+
+  activities.paragraphs = true;
+  activities.groups = {{"Predare", {"Unu. Doi."}}};
+  EXPECT_EQ(inner(activities),
+            "<div class=\"euro-row\"><div class=\"euro-lab\">Activităţi</div><div class=\"euro-val\">"
+            "<div class=\"euro-actgroup\">Predare</div><p class=\"euro-actpara\">Unu. Doi.</p></div></div>");
+
+  EuropassItem note;
+  note.t = "note";
+  note.val = "Surse legislative: Legea nr. 198/2023.";
+  EXPECT_EQ(inner(note), "<div class=\"euro-note\">Surse legislative: Legea nr. 198/2023.</div>");
 }
 
 TEST(PreviewMarkup, EveryTextIsEscaped) {
@@ -103,6 +114,9 @@ TEST(PreviewMarkup, EveryTextIsEscaped) {
       {"activities", [](EuropassItem& i) { i.groups = {{kRaw, {"x"}}}; }},
       {"activities", [](EuropassItem& i) { i.groups = {{"G", {kRaw}}}; }},
       {"list", [](EuropassItem& i) { i.items = {kRaw}; }},
+      {"activities", [](EuropassItem& i) { i.groups = {{"G", {kRaw}}}, i.paragraphs = true; }},
+      {"note", [](EuropassItem& i) { i.val = kRaw; }},
+      {"header", [](EuropassItem& i) { i.s = kRaw; }},
       {"langgrid", [](EuropassItem& i) { i.langs = {{kRaw, "B2"}}; }},
       {"langgrid", [](EuropassItem& i) { i.lab = kRaw, i.langs = {{"Engleză", ""}}; }},
   };
@@ -123,6 +137,9 @@ TEST(PreviewMarkup, HeaderWithAndWithoutPortrait) {
       "alt=\"Europass\"><div class=\"euro-cvtitle\"><span>Curriculum vitae</span>"
       "<strong>Europass</strong></div>";
   EXPECT_EQ(inner(header("")), start + "</div>");
+  EuropassItem titled = header("");
+  titled.s = "CV didactic";
+  EXPECT_NE(inner(titled).find("<span>CV didactic</span><strong>Europass</strong>"), std::string::npos);
 
   const std::string photo = "data:image/jpeg;base64," + std::string(20000, 'Q');
   EXPECT_EQ(inner(header(photo)), start + "<img class=\"euro-photo\" src=\"/media/photo/" +

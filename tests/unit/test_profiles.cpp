@@ -140,7 +140,18 @@ TEST(ProfileLookup, DisciplineMatchingOfSuggestedAndDefaultDisciplines) {
       {"Informatică și TIC", "informatics"},
       {"Educație fizică și sport", "physical_education"},
       {"EDUCAȚIE FIZICĂ", "physical_education"},  // upper-case Ț lower-cases to ț
-      {"Educaţie fizică", "sciences"},             // cedilla ţ: only "fizic" matches
+      {"Educaţie fizică", "physical_education"},   // cedilla ţ as comma-below ț
+      {"EDUCAŢIE FIZICĂ", "physical_education"},
+      {"Educatie fizica", "physical_education"},   // typed without diacritics
+      {"Ştiinţe ale naturii", "sciences"},
+      {"Limba şi literatura română", "romanian"},
+      {"Tehnologia informației și comunicațiilor (TIC)", "informatics"},
+      {"Informatică/TIC", "informatics"},
+      {"Matematică-Informatică", "mathematics"},
+      {"Educație tehnologică", "generic"},  // neither "tic" nor "logic" begins a word
+      {"Psihopedagogie specială", "generic"},
+      {"Coregrafie", "music"},              // "cor" begins the word
+      {"Decor și design", "generic"},       // "cor" inside a word
       {"Educație muzicală", "music"},
       {"Educație plastică / arte vizuale", "visual_arts"},
       {"Religie", "religion"},
@@ -149,7 +160,7 @@ TEST(ProfileLookup, DisciplineMatchingOfSuggestedAndDefaultDisciplines) {
       {"Educație specială", "generic"},
       {"Consiliere școlară", "generic"},
       {"", "generic"},
-      {"Instruire practică", "informatics"},  // "tic" inside "practică"
+      {"Instruire practică", "generic"},  // "tic" only inside "practică"
   };
   for (const auto& [discipline, id] : cases) {
     EXPECT_EQ(activeDisciplineProfile(profileOf("subject_teacher", discipline)).id, id)
@@ -272,7 +283,7 @@ TEST(ProfileLookup, SuggestionsJoinProfileAndDisciplineWithoutRepeats) {
       {"vocational", "Instruire practică",
        {"instruire practică", "securitate și sănătate în muncă",
         "parteneriate cu operatori economici", "evaluarea competențelor profesionale",
-        "programare", "algoritmi", "robotică", "siguranță digitală"}},
+        "proiectare didactică", "evaluare", "resurse educaționale"}},
       {"preschool", "Educație muzicală",
        {"activități integrate", "rutine și tranziții", "centre de interes",
         "observarea dezvoltării", "parteneriat cu familia", "cor școlar", "audiții muzicale",
@@ -318,10 +329,10 @@ TEST(ProfileLookup, LibraryRowsPerProfileAndDiscipline) {
         "Profesor de sprijin / educație specială – activitate 5"}},
       {"vocational", "Instruire practică",
        {"profile_vocational_0", "profile_vocational_1", "profile_vocational_2",
-        "profile_vocational_3", "profile_vocational_4", "discipline_informatics_0"},
+        "profile_vocational_3", "profile_vocational_4"},
        {"instruire practică", "securitate și sănătate în muncă",
         "parteneriate cu operatori economici", "evaluarea competențelor profesionale",
-        vocational + "5", "Programare, robotică și proiecte digitale"}},
+        vocational + "5"}},
       {"counselor", "Consiliere școlară",
        {"profile_counselor_0", "profile_counselor_1", "profile_counselor_2",
         "profile_counselor_3", "profile_counselor_4"},

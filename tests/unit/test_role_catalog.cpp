@@ -227,7 +227,7 @@ TEST(RoleCatalog, LevelsFallBackToTheShortTexts) {
   EXPECT_TRUE(variantTexts(RoleVariant{}, "summary").empty());
 }
 
-TEST(RoleCatalog, FillTextUsesTheDisciplineItsDefaultOrTheGenericWords) {
+TEST(RoleCatalog, FillTextUsesTheDisciplineItsDefaultOrWordsThatFitTheSentence) {
   struct Case {
     const char* teachingProfile;
     const char* discipline;
@@ -237,13 +237,18 @@ TEST(RoleCatalog, FillTextUsesTheDisciplineItsDefaultOrTheGenericWords) {
   const std::string exam = findRole("discipline_exam")->variants.front().summary.front();
   const std::string heading = findRole("methodical")->variants.front().groupTitle;
   const Case cases[] = {
-      {"subject_teacher", "", heading.c_str(), "Membru – catedra/comisia metodică de disciplina predată"},
+      {"subject_teacher", "", heading.c_str(), "Membru – catedra/comisia metodică de specialitate"},
       {"subject_teacher", "", exam.c_str(),
-       "Participarea la evaluări, simulări și examene relevante pentru disciplina disciplina predată, "
+       "Participarea la evaluări, simulări și examene relevante pentru disciplina predată, "
        "cu aplicarea procedurilor și standardelor de evaluare."},
+      {"subject_teacher", "", "Instrumente specifice disciplinei {{discipline_lc}}.", "Instrumente specifice disciplinei predate."},
+      {"subject_teacher", "", "Performanță la {{discipline_lc}}; concursuri de {{discipline_lc}}.",
+       "Performanță; concursuri de specialitate."},
+      {"subject_teacher", "", "{{discipline}} – {{discipline_lc}}", "disciplina predată – disciplina predată"},
+      {"subject_teacher", "   ", "Activitate – {{discipline}}", "Activitate – disciplina predată"},
+      {"vocational", "", "disciplina {{discipline_lc}}", "disciplina instruire practică"},
       {"primary", "", "{{discipline}} / {{discipline_lc}}", "Învățământ primar / învățământ primar"},
       {"subject_teacher", "  Fizică  ", "de {{discipline}}, {{discipline_lc}}.", "de Fizică, fizică."},
-      {"subject_teacher", "   ", "[{{discipline}}|{{discipline_lc}}]", "[|]"},
       {"subject_teacher", "Informatică și TIC", "{{discipline_lc}}", "informatică și tic"},
       {"subject_teacher", "Istorie", "Fără substituții {discipline}.", "Fără substituții {discipline}."},
       {"subject_teacher", "Istorie", "{{discipline}}{{discipline}}", "IstorieIstorie"},
@@ -254,6 +259,30 @@ TEST(RoleCatalog, FillTextUsesTheDisciplineItsDefaultOrTheGenericWords) {
     profile["discipline"] = c.discipline;
     EXPECT_EQ(fillText(profile, c.text), c.expected) << c.text;
   }
+}
+
+// With no discipline, no heading or text of the catalog names "the discipline taught" twice, nor
+// in words that do not fit: the placeholder is worded after the word before it.
+TEST(RoleCatalog, NoCatalogTextRepeatsTheDisciplineWhenNoneIsKnown) {
+  Json profile = emptyState()["profile"];
+  profile["discipline"] = "";
+  static constexpr const char* kAwkward[] = {"disciplina disciplina", "disciplinei disciplina", "de disciplina predată",
+                                             "la disciplina predată", "{{", "  ", " ."};
+  size_t filled = 0;
+  for (const CatalogRole& entry : allRoles()) {
+    for (const RoleVariant& v : entry.role.variants) {
+      std::vector<std::string> texts = v.summary;
+      texts.insert(texts.end(), v.detailed.begin(), v.detailed.end());
+      texts.push_back(v.groupTitle);
+      for (const std::string& t : texts) {
+        if (t.find("{{discipline") == std::string::npos) continue;
+        ++filled;
+        const std::string out = fillText(profile, t);
+        for (const char* bad : kAwkward) EXPECT_EQ(out.find(bad), std::string::npos) << out;
+      }
+    }
+  }
+  EXPECT_GE(filled, 10u);  // the catalog has such texts: the check sees them
 }
 
 }  // namespace

@@ -34,3 +34,21 @@ TEST(TextRules, ExportFileNames) {
   };
   for (const Case& c : cases) EXPECT_EQ(cv::exportFileName(c.name, c.target, c.ext), c.out) << c.name;
 }
+
+TEST(TextRules, MatchingFormAndWordStarts) {
+  EXPECT_EQ(cv::matchingForm("Educaţie FIZICĂ și Ştiinţe, învățământ ÎNVĂȚĂMÂNT"),
+            "educatie fizica si stiinte, invatamant invatamant");
+  struct Case {
+    const char* hay;
+    const char* needle;
+    bool found;
+  };
+  const Case cases[] = {
+      {"informatica si tic", "tic", true},     {"instruire practica", "tic", false},
+      {"(tic)", "tic", true},                  {"matematica-informatica", "informatic", true},
+      {"educatie tehnologica", "logic", false}, {"limba si literatura romana", "literatura romana", true},
+      {"", "tic", false},                      {"tic", "", false},
+      {"2tic", "tic", false},                  {"tactic tic", "tic", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cv::containsAtWordStart(c.hay, c.needle), c.found) << c.hay << " / " << c.needle;
+}

@@ -208,13 +208,46 @@ TEST_F(WordExportOperation, DisablesTheButtonsThenPushesTheResult) {
   EXPECT_NE(done.find(R"(["attr","wordBtn","disabled",null])"), std::string::npos);
   EXPECT_NE(done.find(R"(["text","wordBtn","Descarcă CV Word"])"), std::string::npos);
   EXPECT_NE(done.find(R"(["text","wordBtn2","Descarcă CV Word"])"), std::string::npos);
-  EXPECT_NE(done.find(R"(["toast","CV-ul Word (.docx Europass, A4, editabil) a fost descărcat."])"), std::string::npos);
+  // The notice names the file and its folder, and opens either through the host.
+  const SavedNotice notice = savedNotice(pushed[0]);
+  EXPECT_EQ(notice.text, "CV-ul Word (.docx Europass, A4, editabil) a fost descărcat. Fișierul "
+                         "„Popescu_Dud_Dovev_merit.docx” este în dosarul Downloads.");
   EXPECT_EQ(filesIn(home_.path() + "/Downloads"), QStringList{"Popescu_Dud_Dovev_merit.docx"});
+  OpenedPaths opened(*c.core);
+  for (const Json* args : {&notice.open, &notice.folder}) EXPECT_TRUE(c.run("openSavedFile", {}, *args).empty());
+  EXPECT_TRUE(c.run("openSavedFile", {}, {{"file", "unknown"}, {"how", "file"}}).empty());  // nothing else opens
+  const QString downloads = QDir(home_.path() + "/Downloads").absolutePath();
+  EXPECT_EQ(opened.paths, (std::vector<std::string>{(downloads + "/Popescu_Dud_Dovev_merit.docx").toStdString(),
+                                                    downloads.toStdString()}));
+  // A file removed since says so.
+  QFile::remove(downloads + "/Popescu_Dud_Dovev_merit.docx");
+  EXPECT_EQ(c.run("openSavedFile", {}, notice.open).find("toast", ""),
+            "Fișierul „Popescu_Dud_Dovev_merit.docx” nu mai este în dosarul Downloads.");
+  EXPECT_EQ(opened.paths.size(), 2u);
 
   // Finished: the buttons work again.
   EXPECT_FALSE(c.run("exportWord").empty());
   ASSERT_TRUE(spinUntil([&] { return pushed.size() == 2; }, 20000));
   EXPECT_TRUE(QFile::exists(home_.path() + "/Downloads/Altcineva_merit.docx"));
+}
+
+TEST_F(WordExportOperation, ThePicturesLeftOutAreNamed) {
+  Core c;
+  c.state() = word_test::fullCv();
+  c.state()["profile"]["photo"] = "data:image/jpeg;base64,AAAA";  // not a picture
+  PushedPatches pushedPatches(*c.core);
+  c.run("exportWord");  // the annexes' bytes are not in this core's annex store either
+  ASSERT_TRUE(spinUntil([&] { return !pushedPatches.patches.empty(); }, 20000));
+  const std::string done = pushedPatches.patches[0].dump();
+  EXPECT_NE(done.find(R"(["toast","Unele imagini nu au putut fi incluse în documentul Word: fotografia de profil, )"
+                      R"(anexa 1 („Diplomă de licență”), anexa 2 („Adeverință de vechime”), anexa 4 („Certificat”)."])"),
+            std::string::npos) << done.substr(0, 3000);
+  c.state()["profile"]["photo"] = "";
+  c.state()["attachments"] = Json::array();
+  c.run("exportWord");
+  ASSERT_TRUE(spinUntil([&] { return pushedPatches.patches.size() == 2; }, 20000));
+  EXPECT_EQ(pushedPatches.patches[1].dump().find("nu a putut fi inclus"), std::string::npos);
+  EXPECT_FALSE(savedNotice(pushedPatches.patches[0]).text.empty());
 }
 
 TEST_F(WordExportOperation, ClosingTheProgramWaitsForTheFileBeingSaved) {

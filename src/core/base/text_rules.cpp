@@ -19,6 +19,25 @@ bool contains(std::string_view hay, std::string_view needle) {
   return hay.find(needle) != std::string_view::npos;
 }
 
+std::string matchingForm(std::string_view s) {
+  const QString decomposed = toQString(s).toLower().normalized(QString::NormalizationForm_D);
+  QString out;
+  out.reserve(decomposed.size());
+  for (QChar c : decomposed) {
+    if (c.category() != QChar::Mark_NonSpacing) out += c;
+  }
+  return toUtf8(out.normalized(QString::NormalizationForm_C));
+}
+
+bool containsAtWordStart(std::string_view hay, std::string_view needle) {
+  if (needle.empty()) return false;
+  const QString h = toQString(hay), n = toQString(needle);
+  for (qsizetype at = h.indexOf(n); at >= 0; at = h.indexOf(n, at + 1)) {
+    if (at == 0 || !h.at(at - 1).isLetterOrNumber()) return true;
+  }
+  return false;
+}
+
 std::string normalizedText(std::string_view s) {
   const QString lowered = toQString(s).toLower();
   QString out;

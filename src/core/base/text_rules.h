@@ -13,6 +13,14 @@ std::string trim(std::string_view s);                  // white space at both en
 bool startsWithNoCase(std::string_view s, std::string_view prefix);
 bool contains(std::string_view hay, std::string_view needle);
 
+// The form in which typed names are matched against catalog terms: lower-cased, every diacritic
+// dropped (ș and ş, ț and ţ, ă, â and î become s, t, a, a and i).
+std::string matchingForm(std::string_view s);
+// Whether `needle` occurs in `hay` where a word begins (at the start, or after a character that is
+// neither a letter nor a digit): a catalog stem such as "matematic" matches "matematică", and
+// "tic" matches "TIC" but not "practică".
+bool containsAtWordStart(std::string_view hay, std::string_view needle);
+
 // The comparison form of a sentence: lower-cased, white-space runs made one space, the marks
 // . , ; : ! ? deleted, trimmed. A mark between two spaces therefore leaves two spaces.
 std::string normalizedText(std::string_view s);

@@ -6,8 +6,9 @@
 #include <initializer_list>
 #include <unordered_set>
 
-#include "state/cv_state.h"
 #include "base/text_rules.h"
+#include "library/legal_sources.h"
+#include "state/cv_state.h"
 
 namespace cv {
 
@@ -143,10 +144,27 @@ void addPersonal(Composer& c, const Json& profile) {
   if (!target.empty()) {
     c.field("Locul de muncă vizat / Domeniul ocupaţional", std::move(target), true);
   }
+  if (std::string summary = text(profile, "summary"); !trim(summary).empty()) {
+    c.field("Despre mine", std::move(summary), false, true);
+  }
+}
+
+bool paragraphStyle(const Json& state) { return str(map(state, "settings"), "descriptionStyle") == "paragraph"; }
+
+// An activities row; in the paragraph style each group's texts become one paragraph.
+void addActivities(Composer& c, std::string_view label, std::vector<EuropassGroup> groups, bool paragraphs) {
+  EuropassItem& item = c.add("activities");
+  item.lab = label;
+  item.paragraphs = paragraphs;
+  if (paragraphs) {
+    for (EuropassGroup& g : groups) g.items = {joinSentences(g.items)};
+  }
+  item.groups = std::move(groups);
 }
 
 void addExperience(Composer& c, const Json& state) {
   c.section("Experienţa profesională");
+  const bool paragraphs = paragraphStyle(state);
   const std::vector<const Json*> jobs = sortedJobs(state);
   if (jobs.empty()) c.field("Perioada", "");
   for (size_t i = 0; i < jobs.size(); ++i) {
@@ -157,9 +175,7 @@ void addExperience(Composer& c, const Json& state) {
     static constexpr std::string_view activitiesLabel = "Activităţi şi responsabilităţi principale";
     std::vector<EuropassGroup> groups = euroJobActivities(state, str(job, "id"));
     if (!groups.empty()) {
-      EuropassItem& item = c.add("activities");
-      item.lab = activitiesLabel;
-      item.groups = std::move(groups);
+      addActivities(c, activitiesLabel, std::move(groups), paragraphs);
     } else {
       c.fieldIfPresent(activitiesLabel, text(job, "overview"), true);
     }
@@ -167,6 +183,12 @@ void addExperience(Composer& c, const Json& state) {
             joinPresent({text(job, "institution"), text(job, "location")}, ", "));
     c.field("Tipul activităţii sau sectorul de activitate",
             joinPresent({"Învăţământ preuniversitar", text(job, "employmentType")}, " – "));
+  }
+  // Activities added without a post (from the library, the criteria, or left by a deleted post).
+  std::vector<EuropassGroup> others = euroActivityGroups(unassignedActivities(state));
+  if (!others.empty()) {
+    c.sep();
+    addActivities(c, "Alte activități relevante", std::move(others), paragraphs);
   }
 }
 
@@ -230,6 +252,16 @@ void addSupplementary(Composer& c, const Json& state) {
   c.add("list").items = std::move(items);
 }
 
+// The legal sources of the destination, when the profile asks for the note.
+void addLegalNote(Composer& c, const Json& profile) {
+  if (!flag(profile, "showLegalFootnote")) return;
+  const std::vector<const LegalSource*> sources = legalSourcesFor(str(profile, "targetCv"));
+  if (sources.empty()) return;
+  std::string note = "Surse legislative: ";
+  for (size_t i = 0; i < sources.size(); ++i) note += (i ? "; " : "") + std::string(sources[i]->title);
+  c.add("note").val = note + ".";
+}
+
 void addAnnexes(Composer& c, const Json& state) {
   std::vector<std::string> inventory;
   std::vector<EuropassPage> pages;
@@ -246,9 +278,11 @@ void addAnnexes(Composer& c, const Json& state) {
       pages.push_back({no, text(a, "id"), std::move(version), std::move(caption)});
     }
   }
-  if (inventory.empty()) return;
-  c.section("Anexe");
-  c.add("list").items = std::move(inventory);
+  if (!inventory.empty()) {
+    c.section("Anexe");
+    c.add("list").items = std::move(inventory);
+  }
+  addLegalNote(c, map(state, "profile"));
   if (!pages.empty()) c.add("annexpages").pages = std::move(pages);
 }
 
@@ -287,21 +321,43 @@ std::vector<const Json*> sortedAchievements(const Json& state) {
       list(state, "achievements"), [](const Json& a) { return str(a, "date"); }, false);
 }
 
-std::vector<const Json*> orderedActivities(const Json& state, std::string_view jobId) {
+namespace {
+
+// The activities that `belongs` keeps, those tagged with the current destination first.
+template <typename Belongs>
+std::vector<const Json*> destinationFirst(const Json& state, Belongs belongs) {
   std::vector<const Json*> tagged, others;
-  if (jobId.empty()) return tagged;
   const std::string_view target = str(map(state, "profile"), "targetCv");
   for (const Json& a : list(state, "activities")) {
-    if (str(a, "jobId") != jobId) continue;
+    if (!belongs(a)) continue;
     (hasTag(a, target) ? tagged : others).push_back(&a);
   }
   tagged.insert(tagged.end(), others.begin(), others.end());
   return tagged;
 }
 
+}  // namespace
+
+std::vector<const Json*> orderedActivities(const Json& state, std::string_view jobId) {
+  if (jobId.empty()) return {};
+  return destinationFirst(state, [&](const Json& a) { return str(a, "jobId") == jobId; });
+}
+
+std::vector<const Json*> unassignedActivities(const Json& state) {
+  std::unordered_set<std::string_view> posts;
+  for (const Json& job : list(state, "jobs")) {
+    if (const std::string_view id = str(job, "id"); !id.empty()) posts.insert(id);
+  }
+  return destinationFirst(state, [&](const Json& a) { return a.is_object() && !posts.count(str(a, "jobId")); });
+}
+
 std::vector<EuropassGroup> euroJobActivities(const Json& state, std::string_view jobId) {
+  return euroActivityGroups(orderedActivities(state, jobId));
+}
+
+std::vector<EuropassGroup> euroActivityGroups(const std::vector<const Json*>& activities) {
   std::vector<EuropassGroup> groups;
-  for (const Json* a : orderedActivities(state, jobId)) {
+  for (const Json* a : activities) {
     std::string_view name = str(*a, "groupTitle");
     if (name.empty()) name = "Responsabilităţi principale";
     auto group = std::find_if(groups.begin(), groups.end(),
@@ -350,13 +406,47 @@ std::vector<EuropassLang> euroLangs(std::string_view text) {
   return langs;
 }
 
+std::string cvHeading(const Json& state) {
+  std::string heading = trim(str(map(state, "settings"), "documentTitle"));
+  return heading.empty() ? "Curriculum vitae" : heading;
+}
+
+std::string cvDocumentTitle(const Json& state) {
+  const std::string name = trim(str(map(state, "profile"), "fullName"));
+  return cvHeading(state) + " Europass" + (name.empty() ? "" : " – " + name);
+}
+
+std::string joinSentences(const std::vector<std::string>& texts) {
+  std::string out;
+  for (const std::string& raw : texts) {
+    std::string sentence;
+    for (char ch : trim(raw)) {  // a line break is a space; runs of spaces one
+      if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
+      if (ch != ' ' || (!sentence.empty() && sentence.back() != ' ')) sentence += ch;
+    }
+    while (!sentence.empty() && std::string_view(",;:").find(sentence.back()) != std::string_view::npos) {
+      sentence.pop_back();
+    }
+    sentence = trim(sentence);
+    if (sentence.empty()) continue;
+    const char last = sentence.back();
+    if (last != '.' && last != '!' && last != '?' && !sentence.ends_with("…")) sentence += '.';
+    if (!out.empty()) out += ' ';
+    out += sentence;
+  }
+  return out;
+}
+
 std::vector<EuropassItem> europassData(const Json& state) {
   std::vector<EuropassItem> out;
   const size_t posts = list(state, "jobs").size(), studies = list(state, "education").size();
   out.reserve(24 + 6 * posts + 5 * studies);
   Composer c(out);
   const Json& profile = map(state, "profile");
-  c.add("header").photo = str(profile, "photo");
+  EuropassItem& header = c.add("header");
+  header.photo = str(profile, "photo");
+  header.s = cvHeading(state);
+  header.compact = flag(map(state, "settings"), "compactMode");
   addPersonal(c, profile);
   addExperience(c, state);
   addEducation(c, state);

@@ -31,7 +31,11 @@ struct EuropassPage {
 };
 
 // One item of the model, tagged by `t`: "header", "section", "field", "sep", "activities",
-// "langgrid", "list" or "annexpages". Only the fields of its kind are filled.
+// "langgrid", "list", "note" or "annexpages". Only the fields of its kind are filled.
+//
+// The document's settings shape the model too: the header carries the title beside the logo and
+// whether the CV is set compact; with the style "Paragrafe academice" each activity group holds
+// one flowing paragraph instead of one text per activity; the legal note ends the rows.
 //
 // The portrait's data URL (`photo`) is a view into the document passed to europassData: copying
 // it on every keystroke would dominate the composition. The document must therefore outlive the
@@ -40,12 +44,14 @@ struct EuropassPage {
 struct EuropassItem {
   std::string t;
   std::string_view photo;               // header: the portrait data URL, or empty
-  std::string s;                        // section: the title
+  std::string s;                        // section: the title; header: the heading (cvHeading)
+  bool compact = false;                 // header: smaller type and tighter rows throughout
   std::string lab;                      // field, activities, langgrid, list: the label
-  std::string val;                      // field: the value (may be empty)
+  std::string val;                      // field: the value (may be empty); note: its text
   bool strong = false;                  // field: value in bold
   bool multiline = false;               // field: line feeds are line breaks
   std::vector<EuropassGroup> groups;    // activities
+  bool paragraphs = false;              // activities: each group is one paragraph, not bullets
   std::vector<EuropassLang> langs;      // langgrid
   std::vector<std::string> items;       // list
   std::vector<EuropassPage> pages;      // annexpages
@@ -53,6 +59,17 @@ struct EuropassItem {
 
 // The whole model for `state`. Never fails: absent values have fallbacks.
 std::vector<EuropassItem> europassData(const Json& state);
+
+// The heading beside the logo: the document title setting, trimmed, else "Curriculum vitae".
+std::string cvHeading(const Json& state);
+// The title of an exported file's properties: the heading and "Europass", then " – " and the
+// teacher's name when there is one.
+std::string cvDocumentTitle(const Json& state);
+
+// Activity texts as one flowing paragraph: each trimmed, its line breaks and runs of blanks made
+// one space, ended by a full stop unless it ends in . ! ? or … (a closing , ; or : becomes the
+// full stop), and joined by one space; empty texts are left out.
+std::string joinSentences(const std::vector<std::string>& texts);
 
 // "2015-09" -> "09.2015"; empty stays empty; any other value is shown as stored.
 std::string fmtMonth(std::string_view v);
@@ -72,9 +89,13 @@ std::vector<const Json*> sortedAchievements(const Json& state);
 // The activities of one post: those tagged with the profile's current destination first, each
 // part in list order. An empty jobId has no activities.
 std::vector<const Json*> orderedActivities(const Json& state, std::string_view jobId);
+// The activities without a post (an empty jobId, or one that names no post), in the same order.
+std::vector<const Json*> unassignedActivities(const Json& state);
 // The activity groups of one post, by group title in order of first appearance; an activity
 // without a group title goes to "Responsabilităţi principale".
 std::vector<EuropassGroup> euroJobActivities(const Json& state, std::string_view jobId);
+// The same grouping for any activities.
+std::vector<EuropassGroup> euroActivityGroups(const std::vector<const Json*>& activities);
 
 // The lines of a text, split at line feeds, trimmed, empty ones dropped.
 std::vector<std::string> euroLines(std::string_view text);

@@ -18,21 +18,31 @@ void openRow(std::string& out, std::string_view label) {
 
 void closeRow(std::string& out) { out += "</div></div>"; }
 
+// Line breaks typed in a text stay line breaks.
 void appendList(std::string& out, const std::vector<std::string>& texts) {
   out += "<ul class=\"euro-ul\">";
   for (const std::string& t : texts) {
     out += "<li>";
-    out += esc(t);
+    out += nl2br(t);
     out += "</li>";
   }
   out += "</ul>";
 }
 
+void appendParagraphs(std::string& out, const std::vector<std::string>& texts) {
+  for (const std::string& t : texts) {
+    out += "<p class=\"euro-actpara\">";
+    out += esc(t);
+    out += "</p>";
+  }
+}
+
 void appendHeader(std::string& out, const EuropassItem& item) {
   out += "<div class=\"euro-head\"><img class=\"euro-logo\" src=\"";
   out += kLogoUrl;
-  out += "\" alt=\"Europass\"><div class=\"euro-cvtitle\"><span>Curriculum vitae</span>"
-         "<strong>Europass</strong></div>";
+  out += "\" alt=\"Europass\"><div class=\"euro-cvtitle\"><span>";
+  out += esc(item.s.empty() ? std::string_view("Curriculum vitae") : std::string_view(item.s));
+  out += "</span><strong>Europass</strong></div>";
   if (!item.photo.empty()) {
     out += "<img class=\"euro-photo\" src=\"";
     out += esc(photoMediaPath(item.photo));
@@ -67,7 +77,11 @@ void appendItem(std::string& out, const EuropassItem& item) {
       out += "<div class=\"euro-actgroup\">";
       out += esc(group.name);
       out += "</div>";
-      appendList(out, group.items);
+      if (item.paragraphs) {
+        appendParagraphs(out, group.items);
+      } else {
+        appendList(out, group.items);
+      }
     }
     closeRow(out);
   } else if (t == "list") {
@@ -78,6 +92,10 @@ void appendItem(std::string& out, const EuropassItem& item) {
     openRow(out, item.lab);
     out += euroLangGridHtml(item.langs);
     closeRow(out);
+  } else if (t == "note") {
+    out += "<div class=\"euro-note\">";
+    out += esc(item.val);
+    out += "</div>";
   }
 }
 
@@ -133,6 +151,7 @@ std::string renderPreviewHtml(const std::vector<EuropassItem>& items) {
 PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items) {
   PreviewParts parts;
   for (const EuropassItem& item : items) {
+    if (item.t == "header") parts.compact = item.compact;
     std::string row;
     appendItem(row, item);
     if (!row.empty()) parts.rows.push_back(std::move(row));
@@ -149,7 +168,7 @@ std::string joinPreviewParts(const PreviewParts& parts, std::string_view euroId)
   for (const std::string& p : parts.annexPages) size += p.size();
   std::string out;
   out.reserve(size);
-  out += "<div class=\"euro\"";
+  out += parts.compact ? "<div class=\"euro compact\"" : "<div class=\"euro\"";
   if (!euroId.empty()) {
     out += " id=\"";
     out += esc(euroId);

@@ -14,10 +14,11 @@ namespace cv {
 std::string renderPreviewHtml(const std::vector<EuropassItem>& items);
 
 // The sheet in parts: the markup of each element of the `euro` wrapper (one per model item that
-// shows), and of each image annex page after it.
+// shows), and of each image annex page after it. A compact CV's wrapper has the class `compact`.
 struct PreviewParts {
   std::vector<std::string> rows;
   std::vector<std::string> annexPages;
+  bool compact = false;
 };
 PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items);
 // The whole markup of `parts`; `euroId`, when given, is the id of the `euro` wrapper.

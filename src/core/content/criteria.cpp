@@ -68,7 +68,8 @@ std::string criteriaShortTitle(const std::string& groupTitle) {
 }
 
 std::string criteriaJobFor(const Json& state, std::string_view selectorValue) {
-  if (!selectorValue.empty() && findJob(state, selectorValue)) return std::string(selectorValue);
+  if (selectorValue.empty()) return {};  // "Fără asociere / alte activități"
+  if (findJob(state, selectorValue)) return std::string(selectorValue);
   if (std::string d = defaultJobId(state); !d.empty()) return d;
   const Json& jobs = list(state, "jobs");
   return jobs.empty() ? std::string() : text(jobs.front(), "id");

@@ -30,8 +30,9 @@ void clearCriteria(Json& state);
 
 // The group title before its first " – " (the whole title when it has none).
 std::string criteriaShortTitle(const std::string& groupTitle);
-// The post that receives criteria activities: the selector's post, else the default post, else
-// the first post, else none.
+// The post that receives criteria activities: none for the selector's empty choice ("Fără
+// asociere / alte activități"); the selector's post; for a post that went, the default post,
+// else the first post, else none.
 std::string criteriaJobFor(const Json& state, std::string_view selectorValue);
 
 struct CriteriaGeneration {

@@ -1,5 +1,6 @@
-// The discipline profiles, in matching order: the first profile with a keyword inside the
-// lower-cased discipline wins; `generic` has no keywords and closes the list.
+// The discipline profiles, in matching order: the first profile with a keyword where a word of the
+// discipline begins wins (see activeDisciplineProfile); `generic` has no keywords and closes the
+// list.
 #include "content/profile_catalog.h"
 
 namespace cv {

@@ -72,6 +72,8 @@ std::string addJob(Json& state) {
   jobs.push_back(newJob());
   const std::string id = text(jobs.back(), "id");
   if (defaultJobId(state).empty()) mapRef(state, "roleBuilder")["jobId"] = text(jobs.front(), "id");
+  // The document's first post is where the library adds its activities, until the user chooses.
+  if (jobs.size() == 1) mapRef(state, "libraryBuilder")["jobId"] = id;
   return id;
 }
 

@@ -42,7 +42,7 @@ struct DisciplineLibraryRow {
 struct DisciplineProfile {
   std::string id{};
   std::string label{};
-  std::vector<std::string> keywords{};     // lower-case fragments; none for `generic`
+  std::vector<std::string> keywords{};     // lower-case words or word stems; none for `generic`
   std::vector<std::string> suggestions{};
   std::vector<std::string> detailed{};
   std::vector<std::string> summary{};

@@ -36,11 +36,11 @@ const TeachingProfile& activeTeachingProfile(const Json& profile) {
 }
 
 const DisciplineProfile& activeDisciplineProfile(const Json& profile) {
-  const std::string discipline = lower(text(profile, "discipline"));
+  const std::string discipline = matchingForm(text(profile, "discipline"));
   const auto& catalog = disciplineProfileCatalog();
   for (const DisciplineProfile& p : catalog)
     for (const std::string& keyword : p.keywords)
-      if (contains(discipline, keyword)) return p;
+      if (containsAtWordStart(discipline, matchingForm(keyword))) return p;
   return catalog.back();  // `generic`, which has no keywords
 }
 

@@ -14,7 +14,8 @@ namespace cv {
 
 // The entry named by `teachingProfile`; the subject teacher's entry for an unknown key.
 const TeachingProfile& activeTeachingProfile(const Json& profile);
-// The first discipline profile with a keyword inside the lower-cased `discipline`, else `generic`.
+// The first discipline profile with a keyword (a word or the stem of one) where a word of
+// `discipline` begins, letter case and diacritics aside (ş and ș alike); else `generic`.
 const DisciplineProfile& activeDisciplineProfile(const Json& profile);
 
 // "Profesor de specialitate – matematică" for a subject teacher of a known discipline, otherwise

@@ -13,6 +13,31 @@ void replaceAll(std::string& s, std::string_view from, std::string_view to) {
   }
 }
 
+// The placeholders when no discipline is known, worded after the word before each: "disciplina"
+// and "disciplinei" take "predată" and "predate"; "de" takes "specialitate"; " la" and the
+// placeholder go (the heading names the discipline already); anything else takes "disciplina
+// predată". A text never says "disciplina disciplina predată".
+std::string fillUnknownDiscipline(std::string out) {
+  static constexpr std::pair<std::string_view, std::string_view> kByWordBefore[] = {
+      {"disciplina ", "predată"}, {"disciplinei ", "predate"}, {" de ", "specialitate"}, {" la ", ""}};
+  for (std::string_view placeholder : {"{{discipline}}", "{{discipline_lc}}"}) {
+    for (size_t at = out.find(placeholder); at != std::string::npos; at = out.find(placeholder, at)) {
+      const std::string_view before = std::string_view(out).substr(0, at);
+      std::string_view fill = "disciplina predată";
+      size_t from = at;
+      for (const auto& [word, words] : kByWordBefore) {
+        if (!before.ends_with(word)) continue;
+        fill = words;
+        if (fill.empty()) from = at - word.size();  // " la" goes with the placeholder
+        break;
+      }
+      out.replace(from, at + placeholder.size() - from, fill);
+      at = from + fill.size();
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 const std::vector<CatalogRole>& allRoles() {
@@ -48,10 +73,9 @@ const std::vector<std::string>& variantTexts(const RoleVariant& variant, std::st
 std::string fillText(const Json& profile, std::string_view text) {
   std::string out(text);
   if (out.find("{{discipline") == std::string::npos) return out;
-  std::string d = cv::text(profile, "discipline");
+  std::string d = trim(cv::text(profile, "discipline"));
   if (d.empty()) d = activeTeachingProfile(profile).defaultDiscipline;
-  if (d.empty()) d = "disciplina predată";
-  d = trim(d);
+  if (d.empty()) return fillUnknownDiscipline(out);
   replaceAll(out, "{{discipline}}", d);
   replaceAll(out, "{{discipline_lc}}", lower(d));
   return out;

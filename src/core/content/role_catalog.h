@@ -51,9 +51,11 @@ const RoleVariant* findVariant(const Role& role, std::string_view key);
 // an empty list falls back to the short one.
 const std::vector<std::string>& variantTexts(const RoleVariant& variant, std::string_view level);
 
-// The discipline placeholders filled for `profile`: {{discipline}} becomes the stored discipline
-// (when it is empty, the teaching profile's default one, else "disciplina predată"), trimmed;
-// {{discipline_lc}} the same lower-cased. A discipline made only of blanks fills the empty text.
+// The discipline placeholders filled for `profile`: {{discipline}} becomes the stored discipline,
+// trimmed (when it is blank, the teaching profile's default one), {{discipline_lc}} the same
+// lower-cased. With no discipline at all the text speaks of the discipline taught in words that
+// fit the word before the placeholder: "disciplina predată", "disciplinei predate", "de
+// specialitate", or nothing after "la" (the heading of such a text names the discipline).
 std::string fillText(const Json& profile, std::string_view text);
 
 }  // namespace cv

@@ -21,13 +21,24 @@ constexpr std::string_view kApplication = "Vernadil ZE Vuveveze";
 
 Border euroBorder(std::string_view color = kRuleGrey, int size = 4) { return Border{"single", size, 0, color}; }
 
+// Type sizes (half-points) and spacing (twips) of the document; the compact setting makes the
+// type a point smaller and the rows tighter.
+struct Look {
+  int value = 20, label = 18, section = 22, group = 19, heading = 30, small = 15, note = 16;
+  int cellPad = 40, after = 10, groupBefore = 20, sepGap = 6;
+};
+constexpr Look kRegular{};
+constexpr Look kCompact{.value = 18, .label = 16, .section = 20, .group = 17, .heading = 26, .small = 14, .note = 15,
+                        .cellPad = 20, .after = 0, .groupBefore = 10, .sepGap = 3};
+const Look& lookOf(const EuropassItem* header) { return header && header->compact ? kCompact : kRegular; }
+
 // A table cell of the Europass tables: width in percent, margins 40 above and below and 60 at
 // the sides unless the row names others, the row's top border and no other border or shading.
-void beginEuroCell(DocumentWriter& d, int widthPct, const Border& top, int left = 60, int right = 60) {
+void beginEuroCell(DocumentWriter& d, int widthPct, const Border& top, int left = 60, int right = 60, int pad = 40) {
   CellProps c;
   c.widthPct = widthPct;
   c.top = top;
-  c.margins = {40, left, 40, right};
+  c.margins = {pad, left, pad, right};
   d.beginCell(c);
 }
 
@@ -54,13 +65,16 @@ const PreparedImage* find(const MediaSet& media, const std::string& key) {
 
 // ---- value paragraphs ----
 
-void bullet(DocumentWriter& d, std::string_view text) {
+// A bulleted text; its line breaks stay line breaks inside the one run.
+void bullet(DocumentWriter& d, std::string_view text, const Look& look) {
   ParaProps p;
   p.style = docx::kListParagraphStyle;
   p.numId = docx::kBulletNumId;
   p.ilvl = 0;
-  p.spacingAfter = 10;
-  d.paragraph(text, p, RunProps{.color = kInk, .size = 20});
+  p.spacingAfter = look.after;
+  d.beginParagraph(p);
+  d.runWithBreaks(text, RunProps{.color = kInk, .size = look.value});
+  d.endParagraph();
 }
 
 constexpr const char* kLangNote = "(*) Cadrul European Comun de Referin\u0163\u0103 pentru Limbi";
@@ -73,7 +87,7 @@ constexpr int kValueText = kValueColumn - 120 - 60;
 // value cell (28, 12, 12, 15, 15, 18), and the two group headings of the first row span two
 // columns each, so that "Înţelegere" stands above "Ascultare" and "Citire" and "Vorbire" above
 // the two speaking columns in every reader.
-void euroLangDocx(DocumentWriter& d, const std::vector<EuropassLang>& langs) {
+void euroLangDocx(DocumentWriter& d, const std::vector<EuropassLang>& langs, const Look& look) {
   static constexpr int kColumnPct[] = {28, 12, 12, 15, 15, 18};
   const Border line = euroBorder(kRuleGrey, 3);
   docx::TableProps t;
@@ -86,7 +100,7 @@ void euroLangDocx(DocumentWriter& d, const std::vector<EuropassLang>& langs) {
     c.top = c.left = c.bottom = c.right = line;
     c.margins = {20, 30, 20, 30};
     d.beginCell(c);
-    d.paragraph(text, ParaProps{.jc = "center"}, RunProps{.bold = bold, .color = kInk, .size = 15});
+    d.paragraph(text, ParaProps{.jc = "center"}, RunProps{.bold = bold, .color = kInk, .size = look.small});
     d.endCell();
   };
   d.beginTable(t);
@@ -114,13 +128,13 @@ void euroLangDocx(DocumentWriter& d, const std::vector<EuropassLang>& langs) {
   d.endTable();
 }
 
-void langGrid(DocumentWriter& d, const std::vector<EuropassLang>& langs) {
-  euroLangDocx(d, langs);
-  d.paragraph(kLangNote, ParaProps{}, RunProps{.italic = true, .color = kNoteGrey, .size = 15});
+void langGrid(DocumentWriter& d, const std::vector<EuropassLang>& langs, const Look& look) {
+  euroLangDocx(d, langs, look);
+  d.paragraph(kLangNote, ParaProps{}, RunProps{.italic = true, .color = kNoteGrey, .size = look.small});
 }
 
 // The paragraphs of a value cell. Answers whether any was written.
-bool euroValParas(DocumentWriter& d, const EuropassItem& item) {
+bool euroValParas(DocumentWriter& d, const EuropassItem& item, const Look& look) {
   if (item.t == "field") {
     // Every line is a paragraph of its own, empty lines included, multiline or not.
     size_t from = 0;
@@ -128,7 +142,8 @@ bool euroValParas(DocumentWriter& d, const EuropassItem& item) {
       const size_t lf = item.val.find('\n', from);
       std::string_view line = std::string_view(item.val).substr(from, lf == std::string::npos ? std::string::npos : lf - from);
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      d.paragraph(line, ParaProps{.spacingAfter = 10}, RunProps{.bold = item.strong, .color = kInk, .size = 20});
+      d.paragraph(line, ParaProps{.spacingAfter = look.after},
+                  RunProps{.bold = item.strong, .color = kInk, .size = look.value});
       if (lf == std::string::npos) break;
       from = lf + 1;
     }
@@ -137,16 +152,23 @@ bool euroValParas(DocumentWriter& d, const EuropassItem& item) {
   bool wrote = false;
   if (item.t == "activities") {
     for (const EuropassGroup& group : item.groups) {
-      d.paragraph(group.name, ParaProps{.spacingBefore = 20, .spacingAfter = 10},
-                  RunProps{.bold = true, .color = kGroupInk, .size = 19});
-      for (const std::string& text : group.items) bullet(d, text);
+      d.paragraph(group.name, ParaProps{.spacingBefore = look.groupBefore, .spacingAfter = look.after},
+                  RunProps{.bold = true, .color = kGroupInk, .size = look.group});
+      for (const std::string& text : group.items) {
+        if (item.paragraphs) {
+          d.paragraph(text, ParaProps{.spacingAfter = look.after, .jc = "both"},
+                      RunProps{.color = kInk, .size = look.value});
+        } else {
+          bullet(d, text, look);
+        }
+      }
       wrote = true;
     }
   } else if (item.t == "list") {
-    for (const std::string& text : item.items) bullet(d, text);
+    for (const std::string& text : item.items) bullet(d, text, look);
     wrote = !item.items.empty();
   } else if (item.t == "langgrid") {
-    langGrid(d, item.langs);
+    langGrid(d, item.langs, look);
     wrote = true;
   }
   return wrote;
@@ -154,7 +176,7 @@ bool euroValParas(DocumentWriter& d, const EuropassItem& item) {
 
 // ---- the parts of the body ----
 
-void headerTable(docx::DocxPackage& doc, const EuropassItem* header, const MediaSet& media) {
+void headerTable(docx::DocxPackage& doc, const EuropassItem* header, const MediaSet& media, const Look& look) {
   DocumentWriter& d = doc.body();
   docx::TableProps t;
   t.grid = {7700, 2500};
@@ -164,8 +186,8 @@ void headerTable(docx::DocxPackage& doc, const EuropassItem* header, const Media
   if (const PreparedImage* logo = find(media, "logo")) {
     pictureParagraph(doc, *logo, sizeFit(logo->w, logo->h, 120, 66), "Europass", ParaProps{.spacingAfter = 20});
   }
-  d.paragraph("Curriculum vitae Europass", ParaProps{.spacingAfter = 30},
-              RunProps{.bold = true, .color = kNavy, .size = 30});
+  const std::string heading = (header && !header->s.empty() ? header->s : std::string("Curriculum vitae")) + " Europass";
+  d.paragraph(heading, ParaProps{.spacingAfter = 30}, RunProps{.bold = true, .color = kNavy, .size = look.heading});
   d.endCell();
   beginEuroCell(d, 24, docx::kNoBorder, 100, 60);
   const PreparedImage* photo = header && !header->photo.empty() ? find(media, "photo") : nullptr;
@@ -184,33 +206,39 @@ void rule(DocumentWriter& d) {
   gapParagraph(d, 4, ParaProps{.bottomBorder = Border{"single", 8, 2, kNavy}, .spacingAfter = 40});
 }
 
-void mainRow(DocumentWriter& d, const EuropassItem& item) {
+void mainRow(DocumentWriter& d, const EuropassItem& item, const Look& look) {
   d.beginRow();
   if (item.t == "sep") {
-    beginEuroCell(d, 33, docx::kNoBorder);
-    gapParagraph(d, 6);
+    beginEuroCell(d, 33, docx::kNoBorder, 60, 60, look.cellPad);
+    gapParagraph(d, look.sepGap);
     d.endCell();
-    beginEuroCell(d, 67, docx::kNoBorder);
-    gapParagraph(d, 6);
+    beginEuroCell(d, 67, docx::kNoBorder, 60, 60, look.cellPad);
+    gapParagraph(d, look.sepGap);
     d.endCell();
   } else if (item.t == "section") {
     const Border top = euroBorder(kNavy, 10);
-    beginEuroCell(d, 33, top, 60, 80);
-    d.paragraph(item.s, ParaProps{.jc = "left"}, RunProps{.bold = true, .color = kNavy, .size = 22});
+    beginEuroCell(d, 33, top, 60, 80, look.cellPad);
+    d.paragraph(item.s, ParaProps{.jc = "left"}, RunProps{.bold = true, .color = kNavy, .size = look.section});
     d.endCell();
-    beginEuroCell(d, 67, top);
-    gapParagraph(d, 22);
+    beginEuroCell(d, 67, top, 60, 60, look.cellPad);
+    gapParagraph(d, look.section);
     d.endCell();
   } else {
     const Border top = euroBorder();
-    beginEuroCell(d, 33, top, 60, 120);
-    d.paragraph(item.lab, ParaProps{.jc = "right"}, RunProps{.color = kNavy, .size = 18});
+    beginEuroCell(d, 33, top, 60, 120, look.cellPad);
+    d.paragraph(item.lab, ParaProps{.jc = "right"}, RunProps{.color = kNavy, .size = look.label});
     d.endCell();
-    beginEuroCell(d, 67, top, 120, 60);
-    if (!euroValParas(d, item)) d.paragraph("", ParaProps{}, RunProps{.size = 20});
+    beginEuroCell(d, 67, top, 120, 60, look.cellPad);
+    if (!euroValParas(d, item, look)) d.paragraph("", ParaProps{}, RunProps{.size = look.value});
     d.endCell();
   }
   d.endRow();
+}
+
+// The legal note under the table.
+void note(DocumentWriter& d, const EuropassItem& item, const Look& look) {
+  d.paragraph(item.val, ParaProps{.spacingBefore = 120},
+              RunProps{.italic = true, .color = kNoteGrey, .size = look.note});
 }
 
 void annexPages(docx::DocxPackage& doc, const EuropassItem& item, const MediaSet& media) {
@@ -227,25 +255,35 @@ void annexPages(docx::DocxPackage& doc, const EuropassItem& item, const MediaSet
   }
 }
 
+const EuropassItem* headerOf(const std::vector<EuropassItem>& items) {
+  for (const EuropassItem& item : items) {
+    if (item.t == "header") return &item;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-docx::DocDefaults euroDocDefaults() { return docx::DocDefaults{"Arial", 20, std::string(kInk), "ro-RO"}; }
+docx::DocDefaults euroDocDefaults(bool compact) {
+  return docx::DocDefaults{"Arial", (compact ? kCompact : kRegular).value, std::string(kInk), "ro-RO"};
+}
 
 void writeEuroDocx(docx::DocxPackage& doc, const std::vector<EuropassItem>& items, const MediaSet& media) {
-  const EuropassItem* header = nullptr;
-  for (const EuropassItem& item : items) {
-    if (item.t == "header") header = &item;
-  }
-  headerTable(doc, header, media);
+  const EuropassItem* header = headerOf(items);
+  const Look& look = lookOf(header);
+  headerTable(doc, header, media, look);
   DocumentWriter& d = doc.body();
   rule(d);
   docx::TableProps main;
   main.grid = {kLabelColumn, kValueColumn};
   d.beginTable(main);
   for (const EuropassItem& item : items) {
-    if (item.t != "header" && item.t != "annexpages") mainRow(d, item);
+    if (item.t != "header" && item.t != "annexpages" && item.t != "note") mainRow(d, item, look);
   }
   d.endTable();
+  for (const EuropassItem& item : items) {
+    if (item.t == "note") note(d, item, look);
+  }
   for (const EuropassItem& item : items) {
     if (item.t == "annexpages") annexPages(doc, item, media);
   }
@@ -255,7 +293,8 @@ std::string buildEuroDocx(const std::vector<EuropassItem>& items, const MediaSet
                           const docx::CoreProps& props) {
   docx::DocxPackage doc;
   writeEuroDocx(doc, items, media);
-  return doc.pack(kEuroPage, euroDocDefaults(), props, kApplication);
+  const EuropassItem* header = headerOf(items);
+  return doc.pack(kEuroPage, euroDocDefaults(header && header->compact), props, kApplication);
 }
 
 }  // namespace cv

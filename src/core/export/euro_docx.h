@@ -15,9 +15,10 @@ namespace cv {
 // A4 portrait with margins of 12 mm (top, bottom) and 15 mm (sides): 10206 twips of text width.
 inline constexpr docx::PageSetup kEuroPage{.width = 11906, .height = 16838,
                                            .top = 680, .right = 850, .bottom = 680, .left = 850};
-docx::DocDefaults euroDocDefaults();  // Arial, 10 pt, colour 1A1A1A, Romanian
+docx::DocDefaults euroDocDefaults(bool compact = false);  // Arial, 10 pt (compact: 9), colour 1A1A1A, Romanian
 
-// Writes the body and its pictures into `doc`. `media` holds the prepared pictures by key
+// Writes the body and its pictures into `doc`; the header item's compact flag sets the smaller
+// type and tighter rows, and a legal note follows the main table. `media` holds the prepared pictures by key
 // ("logo", "photo", "annex<i>" for the i-th page of the annex pages, from 0).
 void writeEuroDocx(docx::DocxPackage& doc, const std::vector<EuropassItem>& items, const MediaSet& media);
 

@@ -68,7 +68,10 @@ PdfExportResult runPdfExport(const PdfExportJob& job) {
     return failed;
   }
   for (const std::string& name : skipped) result.toasts.push_back("Anexa PDF „" + name + "” nu a putut fi alipită.");
-  result.toasts.push_back(kSaved);
+  result.toasts.push_back(skipped.empty() ? std::string(kSaved)
+                                          : "CV-ul PDF a fost descărcat fără anexele PDF care nu au putut fi alipite (" +
+                                                std::to_string(skipped.size()) + " din " +
+                                                std::to_string(annexes.size()) + ").");
   result.saved = true;
   result.path = saved.path;
   return result;

@@ -37,9 +37,33 @@ std::vector<MediaSource> mediaSources(const WordExportJob& job, const std::vecto
 }
 
 docx::CoreProps coreProps(const Json& state, const std::string& created) {
-  const std::string name = trim(text(map(state, "profile"), "fullName"));
-  return docx::CoreProps{name.empty() ? "Curriculum vitae Europass" : "Curriculum vitae Europass – " + name,
-                         name, created};
+  return docx::CoreProps{cvDocumentTitle(state), trim(text(map(state, "profile"), "fullName")), created};
+}
+
+// The pictures of `sources` that `media` does not hold, as the user knows them.
+std::string picturesLeftOut(const std::vector<MediaSource>& sources, const MediaSet& media,
+                            const std::vector<EuropassItem>& items) {
+  std::vector<std::string> names;
+  for (const MediaSource& source : sources) {
+    if (media.count(source.key)) continue;
+    if (source.key == "logo") {
+      names.push_back("sigla Europass");
+    } else if (source.key == "photo") {
+      names.push_back("fotografia de profil");
+    } else {
+      const size_t index = std::stoul(source.key.substr(5));  // "annex<i>"
+      for (const EuropassItem& item : items) {
+        if (item.t != "annexpages" || index >= item.pages.size()) continue;
+        const EuropassPage& page = item.pages[index];
+        names.push_back("anexa " + std::to_string(page.no) + " („" + page.caption + "”)");
+      }
+    }
+  }
+  if (names.empty()) return {};
+  std::string notice = names.size() == 1 ? "O imagine nu a putut fi inclusă în documentul Word: "
+                                         : "Unele imagini nu au putut fi incluse în documentul Word: ";
+  for (size_t i = 0; i < names.size(); ++i) notice += (i ? ", " : "") + names[i];
+  return notice + ".";
 }
 
 
@@ -74,8 +98,10 @@ WordExportResult runWordExport(const WordExportJob& job) {
   try {
     items = europassData(state);
     std::vector<std::string> failures;
-    const MediaSet media = prepareMedia(mediaSources(job, items), &failures);
+    const std::vector<MediaSource> sources = mediaSources(job, items);
+    const MediaSet media = prepareMedia(sources, &failures);
     for (const std::string& f : failures) result.log.push_back("Imagine omisă din .docx (" + f + ").");
+    result.picturesLeftOut = picturesLeftOut(sources, media, items);
     if (!job.buildDocx) throw std::runtime_error("generatorul .docx lipsește");
     const std::string file = job.buildDocx(items, media, coreProps(state, job.created));
     const SavedFile saved = saveToDownloads(job.downloadsDir, exportFileName(fullName, target, ".docx"), file);

@@ -32,6 +32,7 @@ struct WordExportResult {
   Kind kind = Kind::Failed;
   std::string path;              // the file saved
   std::string toast;             // what the user is told
+  std::string picturesLeftOut;   // a notice naming the pictures the .docx could not hold, or empty
   std::vector<std::string> log;  // lines for the diagnostic log
 };
 

@@ -13,6 +13,7 @@
 #include "panels/photo_panel.h"
 #include "panels/preview_panel.h"
 #include "panels/profile_panel.h"
+#include "panels/saved_files.h"
 #include "panels/static_fields.h"
 #include "panels/store_notice.h"
 #include "panels/word_export_ops.h"
@@ -85,6 +86,7 @@ constexpr OpSpec kOperations[] = {
     {"setAsideUnreadableDocument", true, opSetAsideUnreadableDocument},
     {"hideStoreNotice", false, opHideStoreNotice},
     {"confirmImport", false, opConfirmImport},
+    {"openSavedFile", false, opOpenSavedFile},
 };
 
 constexpr FileChoiceSpec kFileChoices[] = {

@@ -13,6 +13,7 @@
 #include "panels/annex_panel.h"
 #include "panels/photo_panel.h"
 #include "panels/render_all.h"
+#include "panels/saved_files.h"
 #include "panels/store_notice.h"
 #include "runtime/app_core.h"
 #include "runtime/export_runs.h"
@@ -87,8 +88,7 @@ void finishExport(OpContext& c, const SavedFile& saved) {
   c.core.exports().end(kExportKind);
   showIdle(c.patch, kExportButton, "Exportă datele");
   if (saved.ok) {
-    c.patch.toast("Datele au fost exportate în " +
-                  QFileInfo(QString::fromStdString(saved.path)).fileName().toStdString() + ".");
+    toastSavedFile(c.core, c.patch, "Datele au fost exportate.", saved.path);
   } else {
     logDiagnostic("Fișierul de date nu a putut fi salvat: " + saved.error);
     c.patch.toast("Datele nu au putut fi salvate în dosarul de descărcări.");

@@ -1,5 +1,7 @@
 #include "panels/experience_panel.h"
 
+#include <optional>
+
 #include <utility>
 #include <vector>
 
@@ -253,6 +255,13 @@ void fillSelector(const Json& state, const char* id, const std::string& selected
   patch.value(id, selected);
 }
 
+constexpr const char* kCriteriaSelector = "criteriaJobId";
+
+// The choice the criteria selector showed when the current operation began filling it.
+struct CriteriaChoice {
+  std::optional<std::string> shown;
+};
+
 // Brings the activity list of a post card to what the document holds: the entries that went are
 // taken out and the new or changed ones spliced in place, so a tick costs the page only what it
 // changed.
@@ -304,20 +313,40 @@ void renderJobs(OpContext& c) {
   c.patch.html("jobsList", std::move(out));
 }
 
-void renderJobSelectors(Json& state, std::string_view criteriaChoice, Patch& patch) {
+namespace {
+
+// `criteriaChoice`: what the criteria selector shows now, when the page has it filled.
+void fillJobSelectors(Json& state, const std::optional<std::string>& criteriaChoice, Patch& patch) {
   const Json& jobs = list(state, "jobs");
   const std::string first = jobs.empty() ? std::string() : text(jobs.front(), "id");
   Json& roleBuilder = mapRef(state, "roleBuilder");
   if (defaultJobId(state).empty() && !first.empty()) roleBuilder["jobId"] = first;
-  const std::string criteria = findJob(state, criteriaChoice) ? std::string(criteriaChoice) : defaultJobId(state);
-  fillSelector(state, "criteriaJobId", criteria, patch);
+  // A post chosen, or "Fără asociere", stays chosen; a post that went gives way to the default post.
+  std::string criteria = defaultJobId(state);
+  if (criteriaChoice && (criteriaChoice->empty() || findJob(state, *criteriaChoice))) criteria = *criteriaChoice;
+  fillSelector(state, kCriteriaSelector, criteria, patch);
 
+  // The same for the library; its choice is kept in the document ("" is "Fără asociere").
   Json& libraryBuilder = mapRef(state, "libraryBuilder");
-  if (!findJob(state, text(libraryBuilder, "jobId")) && !first.empty()) libraryBuilder["jobId"] = first;
+  const std::string library = text(libraryBuilder, "jobId");
+  if (!library.empty() && !findJob(state, library)) libraryBuilder["jobId"] = first;
   fillSelector(state, "libraryJobId", text(libraryBuilder, "jobId"), patch);
 }
 
-void renderJobSelectors(OpContext& c) { renderJobSelectors(c.state, text(c.fields, "criteriaJobId"), c.patch); }
+}  // namespace
+
+void renderJobSelectors(OpContext& c) {
+  // The criteria selector's choice: what the page shows once it holds the options (a new page has
+  // none yet); an operation that fills the selectors twice keeps the choice it started from.
+  ShownLists& lists = c.core.lists();
+  std::optional<std::string>& choice = c.core.part<CriteriaChoice>().shown;
+  if (c.patch.find("html", kCriteriaSelector).empty()) {
+    choice.reset();
+    if (lists.holds(kCriteriaSelector) && c.fields.contains(kCriteriaSelector)) choice = text(c.fields, kCriteriaSelector);
+  }
+  fillJobSelectors(c.state, choice, c.patch);
+  if (!lists.holds(kCriteriaSelector)) lists.drawn(kCriteriaSelector, {});
+}
 
 void renderActivityViews(OpContext& c) {
   drawView(c, "jobs");

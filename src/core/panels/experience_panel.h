@@ -9,9 +9,10 @@ namespace cv {
 
 // The whole post list (the view "jobs"; others ask for it with drawView).
 void renderJobs(OpContext& c);
-// The post selectors of the criteria and library panels (the default posts are set first).
-// `criteriaChoice` is what the criteria selector shows now.
-void renderJobSelectors(Json& state, std::string_view criteriaChoice, Patch& patch);
+// The post selectors of the criteria and library panels (the default post is set first). Each
+// keeps its choice, "Fără asociere / alte activități" included; a new page's criteria selector
+// shows the default post, and a choice whose post went gives way to the default (criteria) or
+// the first post (library).
 void renderJobSelectors(OpContext& c);
 // Every view that lists activities after activities were added or removed anywhere.
 void renderActivityViews(OpContext& c);

@@ -10,6 +10,7 @@
 #include "panels/export_annexes.h"
 #include "panels/pdf_renders.h"
 #include "panels/preview_panel.h"
+#include "panels/saved_files.h"
 #include "runtime/app_core.h"
 #include "runtime/export_runs.h"
 
@@ -34,7 +35,13 @@ void endPdfExport(AppCore& core, const PdfExportResult& result, Patch& patch) {
     patch.text(id, kPdfLabel);
   }
   patch.removeAttr("cvPaper", kRenderMark);
-  for (const std::string& toast : result.toasts) patch.toast(toast);
+  for (size_t i = 0; i < result.toasts.size(); ++i) {
+    if (result.saved && i + 1 == result.toasts.size()) {
+      toastSavedFile(core, patch, result.toasts[i], result.path);  // the last one names the file
+    } else {
+      patch.toast(result.toasts[i]);
+    }
+  }
   if (!result.saved) patch.print();
 }
 

@@ -3,6 +3,7 @@
 #include "base/diagnostic_log.h"
 #include "export/word_export.h"
 #include "panels/export_annexes.h"
+#include "panels/saved_files.h"
 #include "runtime/app_core.h"
 #include "runtime/export_runs.h"
 
@@ -21,7 +22,14 @@ void finishWordExport(OpContext& c, const WordExportResult& result) {
     c.patch.removeAttr(id, "disabled");
     c.patch.text(id, kWordLabel);
   }
-  c.patch.toast(result.toast);
+  if (result.kind == WordExportResult::Kind::Docx && !result.picturesLeftOut.empty()) {
+    c.patch.toast(result.picturesLeftOut);
+  }
+  if (result.path.empty()) {
+    c.patch.toast(result.toast);
+  } else {
+    toastSavedFile(c.core, c.patch, result.toast, result.path);
+  }
 }
 
 }  // namespace

@@ -87,6 +87,9 @@ class AppCore : public QObject {
 
   void flush();  // final save, when the window closes
 
+  // Asks the host to open a local file or folder with the system's program for it.
+  void openLocal(const std::string& path) { emit openLocalRequested(QString::fromStdString(path)); }
+
   // State a panel keeps from one operation to the next (what a dialog is showing, a render
   // awaited…): one object of each type, made on first use (from the core when T takes it) and
   // kept as long as the core.
@@ -117,6 +120,7 @@ class AppCore : public QObject {
 
  signals:
   void patchPushed(const QString& patchJson);
+  void openLocalRequested(const QString& path);
 
  private:
   // After an operation: what follows a change of the document.

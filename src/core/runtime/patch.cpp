@@ -37,6 +37,13 @@ void Patch::cls(const std::string& selector, const std::string& cls, bool on) {
   put("class:" + cls, selector, Json::array({"class", selector, cls, on}));
 }
 void Patch::toast(const std::string& message) { steps_.push_back(Json::array({"toast", message})); }
+void Patch::toast(const std::string& message, std::vector<ToastAction> actions) {
+  Json list = Json::array();
+  for (ToastAction& a : actions) {
+    list.push_back(Json{{"label", std::move(a.label)}, {"op", std::move(a.op)}, {"args", std::move(a.args)}});
+  }
+  steps_.push_back(Json::array({"toast", message, std::move(list)}));
+}
 void Patch::alert(const std::string& message) { steps_.push_back(Json::array({"alert", message})); }
 void Patch::focus(const std::string& id) { put("focus", "", Json::array({"focus", id})); }
 void Patch::select(const std::string& id) { put("focus", "", Json::array({"select", id})); }

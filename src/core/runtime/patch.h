@@ -6,7 +6,8 @@
 //   ["textAll", selector, text] plain text of every element matching a CSS selector
 //   ["attr", id, name, value]   set an attribute (null removes it)
 //   ["class", selector, cls, on] toggle a class on every element matching a CSS selector
-//   ["toast", text]  ["alert", text]  ["focus", id]  ["select", id] (focus, whole text selected)
+//   ["toast", text]  ["toast", text, actions]  a notice, with buttons that dispatch operations
+//   ["alert", text]  ["focus", id]  ["select", id] (focus, whole text selected)
 //   ["scrollTop"]
 //   ["click", id]               click a control (opens a file chooser the core asked for)
 //   ["insert", id, where, markup] add markup beside or inside an element ("beforebegin",
@@ -23,10 +24,18 @@
 // so they apply to the page those steps leave.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "state/json.h"
 
 namespace cv {
+
+// A button of a notice: its label and the operation it dispatches with `args` (data-* values).
+struct ToastAction {
+  std::string label;
+  std::string op;
+  Json args = Json::object();
+};
 
 class Patch {
  public:
@@ -39,6 +48,7 @@ class Patch {
   void removeAttr(const std::string& id, const std::string& name);
   void cls(const std::string& selector, const std::string& cls, bool on);
   void toast(const std::string& message);
+  void toast(const std::string& message, std::vector<ToastAction> actions);
   void alert(const std::string& message);
   void focus(const std::string& id);
   void select(const std::string& id);  // takes the place of a focus step

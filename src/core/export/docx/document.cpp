@@ -86,6 +86,21 @@ void DocumentWriter::run(std::string_view text, const RunProps& r) {
   x_.end();
 }
 
+void DocumentWriter::runWithBreaks(std::string_view text, const RunProps& r) {
+  x_.start("w:r");
+  runProps(r);
+  for (size_t from = 0; from <= text.size();) {
+    size_t lf = text.find('\n', from);
+    if (lf == std::string_view::npos) lf = text.size();
+    std::string_view line = text.substr(from, lf - from);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (from > 0) x_.leaf("w:br");
+    if (!line.empty()) x_.start("w:t").attr("xml:space", "preserve").text(line).end();
+    from = lf + 1;
+  }
+  x_.end();
+}
+
 void DocumentWriter::picture(std::string_view relId, int widthPx, int heightPx, std::string_view description) {
   const int id = nextDrawingId_++;
   const std::string cx = num(pxToEmu(widthPx)), cy = num(pxToEmu(heightPx));

@@ -83,6 +83,8 @@ class DocumentWriter {
   // A run of text; line feeds stay in the text as they are. An empty text writes a run with
   // its properties and no text element.
   void run(std::string_view text, const RunProps& r = {});
+  // A run of text whose line feeds (and CR LF pairs) are line breaks.
+  void runWithBreaks(std::string_view text, const RunProps& r = {});
   // An inline picture of the relationship `relId`, `widthPx` × `heightPx` pixels.
   void picture(std::string_view relId, int widthPx, int heightPx, std::string_view description);
   void endParagraph();

@@ -1,0 +1,49 @@
+// Pages of the large CV without and with "Mod compact": the sheet's rows (their height over the
+// PDF page's 273 mm), the Word file (as LibreOffice lays it out) and the PDF, each without the
+// ten image annex pages, which the setting does not change.
+//
+//   node bench/compact-pages.mjs     (after `make build`)
+import fs from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { startApp, stopApp, settle, tempHome, waitForDownload } from '../tests/e2e/harness.mjs';
+import { readWithClients } from '../tests/e2e/word-clients.mjs';
+import { seedLargeCv, SIZES } from './make-large-cv.mjs';
+
+const NAME = 'Popescu_Maria-Ioana_merit';
+
+async function exportFile(page, button, name) {
+  await page.click(button);
+  const file = await waitForDownload(home, name, 300000);
+  await page.waitForFunction(() => !document.body.classList.contains('exporting'), { timeout: 300000 });
+  return file;
+}
+
+const home = tempHome();
+seedLargeCv(home);
+const app = await startApp({ home });
+const { page } = app;
+const rows = [];
+try {
+  await page.click('#nav [data-panel="preview"]');
+  await settle(page);
+  for (const [compact, suffix] of [[false, ''], [true, ' (1)']]) {
+    if (compact) {
+      await page.click('#compactMode');
+      await settle(page);
+    }
+    const sheetPages = await page.$eval('#cvEuro', el => el.getBoundingClientRect().height / (273 * 96 / 25.4));
+    const word = await exportFile(page, '#wordBtn', `${NAME}${suffix}.docx`);
+    const pdf = await exportFile(page, '#pdfBtn', `${NAME}${suffix}.pdf`);
+    const pdfPages = Number(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }).match(/^Pages:\s+(\d+)/m)[1]);
+    rows.push({ compact, sheetPages, word, pdfPages });
+  }
+} finally {
+  await stopApp(app);
+}
+const read = readWithClients(rows.map(r => r.word));
+console.log(`Large CV (${SIZES.posts} posts, ${SIZES.activities} activities, ${SIZES.annexes} image annex pages left out of the counts)`);
+console.log('                 sheet rows   Word   PDF');
+for (const r of rows) {
+  console.log(`${r.compact ? 'compact   ' : 'regular   '}       ${r.sheetPages.toFixed(1).padStart(6)}   ${String(read[r.word].pages - SIZES.annexes).padStart(4)}  ${String(r.pdfPages - SIZES.annexes).padStart(4)}`);
+}
+fs.rmSync(home, { recursive: true, force: true });
