@@ -6,9 +6,11 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
+#include "panels/pdf_renders.h"
 #include "runtime/app_core.h"
 #include "host/asset_scheme.h"
 #include "host/bridge.h"
+#include "host/pdf_printer.h"
 #include "host/rendered_pdf.h"
 #include "host/sheet_printer.h"
 #include "host/web_page.h"
@@ -38,6 +40,8 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
   view_->setPage(page_);
   setCentralWidget(view_);
   new SheetPrinter(view_);
+  printer_ = new PdfPrinter(core_, profile_, this);
+  core_.part<cv::PdfRenders>().setPrinter([printer = printer_](const cv::SheetPrint& request) { printer->print(request); });
   connect(profile_, &QWebEngineProfile::downloadRequested, this,
           [this](QWebEngineDownloadRequest* download) { receiveDownload(core_, download); });
 
@@ -57,7 +61,9 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
 }
 
 MainWindow::~MainWindow() {
-  // The web engine wants its objects gone in this order: view, page, profile.
+  core_.part<cv::PdfRenders>().setPrinter(nullptr);
+  // The web engine wants its objects gone in this order: view, pages, profile.
+  delete printer_;
   delete view_;
   delete page_;
   delete profile_;

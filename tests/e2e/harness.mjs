@@ -100,6 +100,8 @@ export function programEnv(home, extra = {}) {
     // web addresses the program would open in the system's browser are written to that one.
     VERNADIL_TEST_FILE_CHOICE: choiceFile(home),
     VERNADIL_TEST_OPENED_URLS: openedUrlsFile(home),
+    // While this file exists, the engine's PDF prints fail (the export falls back to the raster).
+    VERNADIL_TEST_PRINT_FAILS: printFailsFile(home),
     ...extra,
   });
   fs.mkdirSync(env.XDG_RUNTIME_DIR, { recursive: true, mode: 0o700 });
@@ -108,6 +110,15 @@ export function programEnv(home, extra = {}) {
 
 function choiceFile(home) {
   return path.join(home, 'file-choice.txt');
+}
+
+function printFailsFile(home) {
+  return path.join(home, 'print-fails');
+}
+// Makes the engine's PDF prints fail (true) or work again (false).
+export function failPrints(home, fail) {
+  if (fail) fs.writeFileSync(printFailsFile(home), '');
+  else fs.rmSync(printFailsFile(home), { force: true });
 }
 
 function openedUrlsFile(home) {

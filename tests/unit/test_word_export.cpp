@@ -194,7 +194,7 @@ TEST(WordExport, FallsBackToTheCompatibleDocWhenBuildingFails) {
   Json state = word_test::fullCv();
   state["profile"]["fullName"] = "Ana <b>Pop</b>";
   WordExportJob job = jobFor(state, tmp.path());
-  job.buildDocx = [](const std::vector<EuropassItem>&, const MediaSet&, const docx::CoreProps&) -> std::string {
+  job.buildDocx = [](const std::vector<EuropassItem>&, const MediaSet&, const docx::CoreProps&, bool) -> std::string {
     throw std::runtime_error("generator indisponibil");
   };
   const WordExportResult r = runWordExport(job);

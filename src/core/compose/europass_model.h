@@ -51,8 +51,10 @@ struct EuropassItem {
   std::vector<EuropassPage> pages;      // annexpages
 };
 
-// The whole model for `state`. Never fails: absent values have fallbacks.
-std::vector<EuropassItem> europassData(const Json& state);
+// The whole model for `state`. Never fails: absent values have fallbacks. `annexNotes`, when
+// given, follows each line of the annex inventory, in order (the exported PDF's page numbers,
+// annex_pages.h).
+std::vector<EuropassItem> europassData(const Json& state, const std::vector<std::string>* annexNotes = nullptr);
 
 // "2015-09" -> "09.2015"; empty stays empty; any other value is shown as stored.
 std::string fmtMonth(std::string_view v);

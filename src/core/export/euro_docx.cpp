@@ -252,9 +252,10 @@ void writeEuroDocx(docx::DocxPackage& doc, const std::vector<EuropassItem>& item
 }
 
 std::string buildEuroDocx(const std::vector<EuropassItem>& items, const MediaSet& media,
-                          const docx::CoreProps& props) {
+                          const docx::CoreProps& props, bool numberPages) {
   docx::DocxPackage doc;
   writeEuroDocx(doc, items, media);
+  if (numberPages) doc.setFooter(docx::pageNumberFooterXml("Pagina ", " din ", 16, kNoteGrey));
   return doc.pack(kEuroPage, euroDocDefaults(), props, kApplication);
 }
 

@@ -97,7 +97,7 @@ constexpr PanelView kViews[] = {
     {"preview", "preview", renderPreview, true},
 };
 
-constexpr MediaFn kMedia[] = {photoMedia, annexMedia};
+constexpr MediaFn kMedia[] = {photoMedia, annexMedia, printMedia};
 }  // namespace
 
 const AppTables& appTables() {
