@@ -188,6 +188,17 @@ TEST(WordExport, SavesTheDocxUnderTheCvsFileName) {
   EXPECT_TRUE(QFile::exists(tmp.path() + "/Popescu_Dud_Dovev_merit (1).docx"));
 }
 
+TEST(WordExport, TheDocumentsSettingNumbersThePages) {
+  ensureQtApp();
+  QTemporaryDir tmp;
+  Json state = word_test::fullCv();
+  ASSERT_EQ(runWordExport(jobFor(state, tmp.path())).kind, WordExportResult::Kind::Docx);
+  EXPECT_NE(readFile(tmp.path() + "/Popescu_Dud_Dovev_merit.docx").find("word/footer1.xml"), std::string::npos);
+  state["settings"]["numberPages"] = false;
+  ASSERT_EQ(runWordExport(jobFor(state, tmp.path())).kind, WordExportResult::Kind::Docx);
+  EXPECT_EQ(readFile(tmp.path() + "/Popescu_Dud_Dovev_merit (1).docx").find("word/footer1.xml"), std::string::npos);
+}
+
 TEST(WordExport, FallsBackToTheCompatibleDocWhenBuildingFails) {
   ensureQtApp();
   QTemporaryDir tmp;
