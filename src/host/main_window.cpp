@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -17,6 +18,12 @@
 #include "host/web_view.h"
 
 namespace host {
+
+namespace {
+
+constexpr int kPrinterWarmUpMs = 1500;
+
+}  // namespace
 
 MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
   setWindowTitle(QString::fromUtf8(kWindowTitle));
@@ -47,6 +54,9 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
 
   connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
     if (!ok && !loaded_) emit startFailed(QStringLiteral("documentul aplicației nu a putut fi încărcat"));
+    // Once the window is up, the PDF printer gets its page ready, so that the first export does
+    // not wait for the engine to start one.
+    if (ok && !loaded_) QTimer::singleShot(kPrinterWarmUpMs, printer_, &PdfPrinter::warmUp);
     loaded_ = loaded_ || ok;
   });
   connect(page_, &QWebEnginePage::renderProcessTerminated, this,

@@ -1,6 +1,7 @@
 #include "host/pdf_printer.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,6 +12,8 @@
 #include "panels/pdf_export_ops.h"
 
 namespace host {
+
+Q_LOGGING_CATEGORY(lcPrint, "vernadil.pdf", QtWarningMsg)
 
 namespace {
 
@@ -28,18 +31,27 @@ PdfPrinter::PdfPrinter(cv::AppCore& core, QWebEngineProfile* profile, QObject* p
 
 PdfPrinter::~PdfPrinter() { delete page_; }  // before the profile, as the engine wants
 
+void PdfPrinter::makePage() {
+  page_ = new QWebEnginePage(profile_);
+  connect(page_, &QWebEnginePage::loadingChanged, this, &PdfPrinter::loadingChanged);
+  connect(page_, &QWebEnginePage::pdfPrintingFinished, this, &PdfPrinter::printed);
+  connect(page_, &QWebEnginePage::renderProcessTerminated, this,
+          [this] { finish({}, "procesul de afișare al tipăririi s-a oprit"); });
+}
+
+void PdfPrinter::warmUp() {
+  if (page_) return;
+  makePage();
+  page_->load(QUrl(QString::fromStdString(cv::blankPrintUrl())));
+}
+
 void PdfPrinter::print(const cv::SheetPrint& request) {
   if (busy_) finish({}, "o altă tipărire a început");
-  if (!page_) {
-    page_ = new QWebEnginePage(profile_);
-    connect(page_, &QWebEnginePage::loadingChanged, this, &PdfPrinter::loadingChanged);
-    connect(page_, &QWebEnginePage::pdfPrintingFinished, this, &PdfPrinter::printed);
-    connect(page_, &QWebEnginePage::renderProcessTerminated, this,
-            [this] { finish({}, "procesul de afișare al tipăririi s-a oprit"); });
-  }
+  if (!page_) makePage();
   request_ = request;
   busy_ = true;
   limit_.start();
+  clock_.start();
   if (qEnvironmentVariableIsSet(kTestPrintFailsVariable) && QFile::exists(qEnvironmentVariable(kTestPrintFailsVariable))) {
     QTimer::singleShot(0, this, [this] { finish({}, "tipărirea a fost refuzată (probă)"); });
     return;
@@ -55,6 +67,7 @@ void PdfPrinter::loadingChanged(const QWebEngineLoadingInfo& info) {
     return;
   }
   if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus) return;
+  qCDebug(lcPrint, "pdf: print document loaded in %lld ms", clock_.elapsed());
   const double* m = request_.marginsMm;
   const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(m[3], m[0], m[1], m[2]),
                            QPageLayout::Millimeter);
@@ -63,6 +76,7 @@ void PdfPrinter::loadingChanged(const QWebEngineLoadingInfo& info) {
 
 void PdfPrinter::printed(const QString& path, bool ok) {
   if (!busy_ || path.toStdString() != request_.outPath) return;
+  qCDebug(lcPrint, "pdf: printed in %lld ms after the request", clock_.elapsed());
   finish(request_.outPath, ok ? std::string() : "motorul web nu a putut scrie PDF-ul");
 }
 

@@ -2,11 +2,13 @@
 // The CV printed into a PDF by the web engine, off the window's page: a page of its own, never
 // shown, in the window's profile (so it reads the program's assets and media), loads the document
 // the core serves for the print and prints it on A4 with the margins asked. The window's page is
-// never touched, so the preview neither moves nor flashes. The page is made on first use and
-// kept, so later exports find its renderer ready; between prints it holds an empty document.
+// never touched, so the preview neither moves nor flashes. The page is made by warmUp() (or the
+// first print) and kept, so exports find its renderer ready; between prints it holds an empty
+// document.
 //
 // Test seam: while the file named by the environment variable VERNADIL_TEST_PRINT_FAILS exists,
 // every print fails at once, as when the engine cannot write the PDF.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -28,8 +30,11 @@ class PdfPrinter : public QObject {
   ~PdfPrinter() override;
 
   void print(const cv::SheetPrint& request);
+  // Makes the page and loads the core's empty sheet into it, unless a print came first.
+  void warmUp();
 
  private:
+  void makePage();
   void loadingChanged(const QWebEngineLoadingInfo& info);
   void printed(const QString& path, bool ok);
   // The print under way ends: the core hears of it, the page lets its document go.
@@ -39,6 +44,7 @@ class PdfPrinter : public QObject {
   QWebEngineProfile* profile_;
   QWebEnginePage* page_ = nullptr;
   QTimer limit_;
+  QElapsedTimer clock_;
   cv::SheetPrint request_{};
   bool busy_ = false;
 };

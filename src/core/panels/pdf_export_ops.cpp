@@ -1,9 +1,9 @@
 #include "panels/pdf_export_ops.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QFile>
 #include <QLoggingCategory>
+#include <algorithm>
 
 #include "base/diagnostic_log.h"
 #include "base/text_rules.h"
@@ -28,7 +28,9 @@ constexpr const char* kPdfButtons[] = {"pdfBtn", "pdfBtn2"};
 constexpr const char* kPdfLabel = "Descarcă CV PDF";
 constexpr const char* kBusyLabel = "Se generează...";
 constexpr const char* kRenderMark = "data-pdf-export";  // on the sheet: the token of the render asked for
+constexpr const char* kOrigin = "app://localhost";
 constexpr const char* kPrintPath = "/media/print/";
+constexpr const char* kBlankPrint = "blank";  // never a token: tokens have 12 characters
 // The sheet on A4 portrait: 180 mm wide, 12 mm from the top and 15 mm from the left.
 constexpr double kSheetMarginsMm[4] = {12, 15, 12, 15};
 // Prints with the inventory's page numbers, at most; when their count never agrees with the one
@@ -96,7 +98,7 @@ void printPass(AppCore& core) {
                                         cvDocumentTitle(snapshot));
   ++run.passes;
   SheetPrint request{renders.await(false), {}, {}, {}};
-  request.url = "app://localhost" + std::string(kPrintPath) + request.token;
+  request.url = kOrigin + std::string(kPrintPath) + request.token;
   request.outPath = renders.folder() + "/" + PdfRenders::fileName(request.token);
   std::copy(std::begin(kSheetMarginsMm), std::end(kSheetMarginsMm), request.marginsMm);
   renders.printer()(request);
@@ -173,8 +175,8 @@ void opExportPdf(OpContext& c) {
 
 void sheetPrinted(AppCore& core, const std::string& token, const std::string& path, const std::string& error) {
   PdfRenders& renders = core.part<PdfRenders>();
-  PdfRun* run = renders.arrived(token);
-  if (!run || run->raster) {
+  PdfRun* run = renders.arrived(token, false);
+  if (!run) {
     removeFile(path);
     return;
   }
@@ -201,15 +203,13 @@ void sheetPrinted(AppCore& core, const std::string& token, const std::string& pa
 
 void opPdfRenderFailed(OpContext& c) {
   const std::string token = text(c.args, "token");
-  PdfRun* run = c.core.part<PdfRenders>().arrived(token);
-  if (!run || !run->raster) return;  // not the render awaited
+  if (!c.core.part<PdfRenders>().arrived(token, true)) return;  // not the render awaited
   endPdfExport(c.core, pdfExportFailure("randarea nu a reușit: " + text(c.args, "error")), c.patch);
 }
 
 void abandonPdfRender(AppCore& core) {
   PdfRenders& renders = core.part<PdfRenders>();
-  const PdfRun* run = renders.run();
-  if (!run || !run->raster || !renders.arrived(renders.awaited())) return;
+  if (!renders.arrived(renders.awaited(), true)) return;  // a print goes on
   logDiagnostic("Exportul PDF în curs a fost abandonat: pagina a fost încărcată din nou.");
   renders.end();
   Patch discarded;  // the new page's buttons and body are as the page was loaded
@@ -217,14 +217,12 @@ void abandonPdfRender(AppCore& core) {
 }
 
 void renderedPdfFailed(AppCore& core, const std::string& token, const std::string& error) {
-  PdfRun* run = core.part<PdfRenders>().arrived(token);
-  if (!run || !run->raster) return;
+  if (!core.part<PdfRenders>().arrived(token, true)) return;
   core.push([&](OpContext& c) { endPdfExport(c.core, pdfExportFailure("fișierul randat nu a ajuns: " + error), c.patch); });
 }
 
 void renderedPdfArrived(AppCore& core, const std::string& token, const std::string& path) {
-  PdfRun* run = core.part<PdfRenders>().arrived(token);
-  if (!run || !run->raster) {
+  if (!core.part<PdfRenders>().arrived(token, true)) {
     removeFile(path);
     return;
   }
@@ -235,10 +233,12 @@ std::optional<MediaReply> printMedia(AppCore& core, const std::string& path) {
   if (!path.starts_with(kPrintPath)) return std::nullopt;
   PdfRenders& renders = core.part<PdfRenders>();
   const PdfRun* run = renders.run();
-  if (!run || run->raster || renders.awaited().empty() || path.substr(std::string_view(kPrintPath).size()) != renders.awaited()) {
-    return std::nullopt;
-  }
+  const std::string token = path.substr(std::string_view(kPrintPath).size());
+  if (token == kBlankPrint) return MediaReply{"text/html", printDocumentHtml({}, {}), {}};
+  if (!run || run->raster || token.empty() || token != renders.awaited()) return std::nullopt;
   return MediaReply{"text/html", run->printDocument, {}};
 }
+
+std::string blankPrintUrl() { return kOrigin + std::string(kPrintPath) + kBlankPrint; }
 
 }  // namespace cv

@@ -34,7 +34,11 @@ void sheetPrinted(AppCore& core, const std::string& token, const std::string& pa
 void renderedPdfArrived(AppCore& core, const std::string& token, const std::string& path);
 void renderedPdfFailed(AppCore& core, const std::string& token, const std::string& error);
 
-// The media route of the document the engine prints: /media/print/<token>.
+// The media route of the document the engine prints: /media/print/<token>, and an empty sheet
+// under blankPrintUrl().
 std::optional<MediaReply> printMedia(AppCore& core, const std::string& path);
+// A document the host's printer may load before its first print, so that the engine has its
+// renderer and the sheet's stylesheet ready when the first export comes: an empty sheet.
+std::string blankPrintUrl();
 
 }  // namespace cv

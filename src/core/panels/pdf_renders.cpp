@@ -39,8 +39,8 @@ std::string PdfRenders::tokenOf(const std::string& name) const {
   return run_ && run_->raster && !token_.empty() && name == fileName(token_) ? token_ : std::string();
 }
 
-PdfRun* PdfRenders::arrived(const std::string& token) {
-  if (!run_ || token.empty() || token != token_) return nullptr;
+PdfRun* PdfRenders::arrived(const std::string& token, bool raster) {
+  if (!run_ || run_->raster != raster || token.empty() || token != token_) return nullptr;
   token_.clear();
   return &*run_;
 }

@@ -61,8 +61,9 @@ class PdfRenders {
   std::string tokenOf(const std::string& fileName) const;
   // The token awaited, or empty.
   const std::string& awaited() const { return token_; }
-  // The export whose file has this token, which is no longer awaited; null when none.
-  PdfRun* arrived(const std::string& token);
+  // The export whose file has this token, of this kind (the raster's or a print's), which is no
+  // longer awaited; null when none.
+  PdfRun* arrived(const std::string& token, bool raster);
 
   // The CV's pages in the last export printed: the first guess of the next one.
   int lastPages = 0;
