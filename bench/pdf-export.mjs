@@ -19,6 +19,7 @@
 //    at most 20%.
 // 3. The merge alone, core (qpdf) beside pdf-lib, RUNS rounds (goal: core ≥ 3× faster); and one
 //    merge of a 20,000-page annex.
+// 4. The program closed during the export of a 20,000-page annex: the time until it has ended.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -37,6 +38,7 @@ const RUNS = Number(process.argv[2] || 5);
 const NAME = 'Ionescu_Maria_merit.pdf';
 const ANNEX_PAGES = 40;
 const IDLE_MS = 3000;
+const STARTS = 3;
 const ENV = { QT_LOGGING_RULES: 'vernadil.pdf.debug=true' };
 const fmt = v => `${v.toFixed(v < 10 ? 1 : 0)} ms`.padStart(9);
 const run = (cmd, args) => execFileSync(cmd, args, { encoding: 'utf8' });
@@ -67,6 +69,8 @@ async function exportOnce(app, road) {
   fs.copyFileSync(file, out.file);  // the next export takes its name
   if (road === 'vector') {
     out.passes = Number(log.match(/pdf: CV printed in (\d+) pass/)[1]);
+    out.loaded = Number(log.match(/pdf: print document loaded in (\d+) ms/)[1]);
+    out.printed = Number(log.match(/pdf: printed in (\d+) ms after the request/)[1]);
     return out;
   }
   const received = Number(log.match(/pdf: render received at (\d+)/)[1]);
@@ -126,33 +130,48 @@ async function pdfLibMerge(cvFile, annexFiles) {
   return out.save();
 }
 
-async function roads(app, work) {
-  await sleep(IDLE_MS);  // a teacher's first click comes after the window is up: the printer's page is ready by then
-  const first = { vector: await exportOnce(app, 'vector'), raster: await exportOnce(app, 'raster') };
-  const files = { vector: cvPages(first.vector.file, first.vector.pages, path.join(work, 'vector.pdf')),
-    raster: cvPages(first.raster.file, first.raster.pages, path.join(work, 'raster.pdf')) };
+// The first export of each road after start-up (their first uses load different things: the
+// printer's page, html2pdf.js), over STARTS starts, which road goes first alternating; then RUNS
+// of each in the last start, alternating. Answers the app still running and the CV's pages of
+// both roads.
+async function roads(restart, work) {
+  const firsts = { vector: [], raster: [] };
+  let app;
+  for (let s = 0; s < STARTS; s++) {
+    app = await restart();
+    await sleep(IDLE_MS);  // a teacher's first click comes after the window is up: the printer's page is ready by then
+    for (const road of s % 2 ? ['raster', 'vector'] : ['vector', 'raster']) firsts[road].push(await exportOnce(app, road));
+  }
+  const first = { vector: summary(firsts.vector), raster: summary(firsts.raster) };
   const all = { vector: [], raster: [] };
+  const files = {};
   for (let r = 0; r < RUNS; r++) {
-    for (const road of ['vector', 'raster']) all[road].push(await exportOnce(app, road));
+    for (const road of ['vector', 'raster']) {
+      const one = await exportOnce(app, road);
+      all[road].push(one);
+      files[road] = cvPages(one.file, one.pages, path.join(work, `${road}.pdf`));
+    }
   }
   const v = summary(all.vector), r = summary(all.raster);
-  console.log(`1. The two roads, numbering off: first export after start-up, then ${RUNS} of each alternating`);
+  console.log(`1. The two roads, numbering off: the first export after start-up (median of ${STARTS} starts), then ${RUNS} of each alternating`);
   console.log('                              vector      raster');
   console.log(`  click to file, median   ${fmt(v.p50)}   ${fmt(r.p50)}   ratio 1/${(r.p50 / v.p50).toFixed(1)} ${verdict(v.p50 * 5 <= r.p50, '≤ 1/5')}`);
   console.log(`  click to file, p95      ${fmt(v.p95)}   ${fmt(r.p95)}`);
-  console.log(`  first, ${IDLE_MS / 1000} s after start  ${fmt(first.vector.total)}   ${fmt(first.raster.total)}   ratio 1/${(first.raster.total / first.vector.total).toFixed(1)} ${verdict(first.vector.total * 5 <= first.raster.total, '≤ 1/5')}`);
+  console.log(`  first, ${IDLE_MS / 1000} s after start  ${fmt(first.vector.p50)}   ${fmt(first.raster.p50)}   ratio 1/${(first.raster.p50 / first.vector.p50).toFixed(1)} ${verdict(first.vector.p50 * 5 <= first.raster.p50, '≤ 1/5')}   (each: ${firsts.vector.map(x => Math.round(x.total)).join(', ')} / ${firsts.raster.map(x => Math.round(x.total)).join(', ')})`);
   console.log(`  merge and save (core)   ${fmt(summary(all.vector, 'merge').p50)}   ${fmt(summary(all.raster, 'merge').p50)}`);
+  console.log(`  vector's parts (medians): print document loaded ${fmt(summary(all.vector, 'loaded').p50)}, printed ${fmt(summary(all.vector, 'printed').p50)} after the request; the firsts: ${fmt(summary(firsts.vector, 'loaded').p50)}, ${fmt(summary(firsts.vector, 'printed').p50)}`);
   console.log(`  raster's parts (medians): click to render start ${fmt(summary(all.raster, 'toStart').p50)}, raster ${fmt(summary(all.raster, 'raster').p50)}, transfer ${fmt(summary(all.raster, 'transfer').p50)}`);
   const bytes = { vector: fs.statSync(files.vector).size, raster: fs.statSync(files.raster).size };
   console.log(`  the CV's pages          ${`${(bytes.vector / 1024).toFixed(0)} KB`.padStart(9)}   ${`${(bytes.raster / 1024).toFixed(0)} KB`.padStart(9)}   ratio 1/${(bytes.raster / bytes.vector).toFixed(1)} ${verdict(bytes.vector * 10 <= bytes.raster, '≤ 1/10')}`);
-  console.log(`  the CV's page count     ${String(first.vector.pages).padStart(9)}   ${String(first.raster.pages).padStart(9)}   ${verdict(first.vector.pages <= first.raster.pages, 'same or fewer')}`);
+  const pages = { vector: all.vector[0].pages, raster: all.raster[0].pages };
+  console.log(`  the CV's page count     ${String(pages.vector).padStart(9)}   ${String(pages.raster).padStart(9)}   ${verdict(pages.vector <= pages.raster, 'same or fewer')}`);
   fs.mkdirSync(SHOTS, { recursive: true });
   for (const road of ['vector', 'raster']) {
     run('pdftoppm', ['-r', '80', '-png', '-f', '1', '-l', '1', '-singlefile', files[road], path.join(SHOTS, `pdf-bench-${road}-page-1`)]);
   }
   const diff = pixelDifference(greyFirstPage(files.vector, path.join(work, 'gv')), greyFirstPage(files.raster, path.join(work, 'gr')));
   console.log(`  first page, vector against raster (grey, 50 dpi): mean difference ${diff.mean.toFixed(2)} of 255, ${(diff.far * 100).toFixed(2)}% of pixels differ by more than 64 (build/screenshots/pdf-bench-*-page-1.png)`);
-  return files;
+  return { app, files };
 }
 
 async function numbering(app) {
@@ -199,6 +218,39 @@ async function mergeAlone(cv, annexes, work) {
   console.log(`  one annex of 20,000 pages: ${fmt(scale.merge[0])}, ${scale.listed} page entries listed for ${scale.pages} pages`);
 }
 
+// The program closed (SIGTERM, as the window's close) while the merge of a 20,000-page annex is
+// under way: how long until the process has ended.
+async function closingDuringAnExport(work) {
+  const home = tempHome();
+  let app;
+  try {
+    const big = path.join(work, 'anexa-20000.pdf');
+    const cv = threePageCv();
+    seedDocument(home, cv);
+    app = await startApp({ home, env: ENV });
+    await recordToasts(app.page);
+    await app.page.click('#nav [data-panel="criteria"]');
+    await settle(app.page);
+    await chooseFiles(app, '#addAttachmentsBtn', [big]);
+    await waitForToast(app.page, '1 anexe au fost importate.', 120000);
+    await settle(app.page);
+    const times = [];
+    for (const delay of [300, 1500]) {
+      await app.page.$eval('#pdfBtn', b => b.click());
+      await sleep(delay);
+      const t0 = Date.now();
+      await stopApp(app);
+      times.push(`${delay} ms after the click: ${Date.now() - t0} ms`);
+      app = await startApp({ home, env: ENV });
+    }
+    console.log(`4. Closing the program during the export of a 20,000-page annex, until the process has ended: ${times.join('; ')}`);
+    console.log(`  no file left behind: ${fs.existsSync(path.join(downloadsDir(home))) ? fs.readdirSync(downloadsDir(home)).length === 0 : true}`);
+  } finally {
+    if (app) await stopApp(app);
+    fs.rmSync(home, { recursive: true, force: true });
+  }
+}
+
 async function main() {
   const home = tempHome();
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vernadil-pdf-bench-'));
@@ -218,15 +270,17 @@ async function main() {
     await settle(app.page);
     await app.page.click('#nav [data-panel="profile"]');
     await settle(app.page);
-    // Restarted, so that the first exports are the first after start-up.
-    app = await restartApp(app, { env: ENV });
 
-    const files = await roads(app, work);
+    let files;
+    ({ app, files } = await roads(() => restartApp(app, { env: ENV }), work));
     await numbering(app);
     app = await restartApp(app, { env: ENV });
     const restarted = await exportOnce(app, 'vector');
     console.log(`  first numbered export at once after start-up (the printer's page not ready yet): ${fmt(restarted.total)}, ${restarted.passes} prints`);
     await mergeAlone(files.vector, annexes, work);
+    await stopApp(app);
+    app = null;
+    await closingDuringAnExport(work);
   } finally {
     if (app) await stopApp(app);
     fs.rmSync(work, { recursive: true, force: true });

@@ -186,7 +186,8 @@ export async function startApp({ home = tempHome(), env = {}, waitReady = true }
   const browser = await puppeteer.connect({ browserURL: `http://127.0.0.1:${port}`, defaultViewport: null });
   let page = null;
   for (let i = 0; i < 200 && !page; i++) {
-    page = (await browser.pages()).find(p => p.url().startsWith('app://')) || null;
+    // The window's page; the PDF printer's own page, never shown, loads documents under /media/print/.
+    page = (await browser.pages()).find(p => p.url().startsWith('app://') && !p.url().includes('/media/print/')) || null;
     if (!page) await sleep(50);
   }
   if (!page) throw new Error('application page not found');
