@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {
   startApp, stopApp, settle, tempHome, seedDocument, chooseFiles, recordToasts, waitForToast, readDownloads, downloadsDir,
-  dataDir, screenshot, sleep, failPrints,
+  dataDir, screenshot, sleep, failPrints, storedDocument,
 } from './harness.mjs';
 import { makePagedPdf, makePng, threePageCv } from './fixtures.mjs';
 
@@ -114,7 +114,7 @@ async function cvWithAnnexes() {
   const f = name => path.join(files, name);
   makePng(f('diploma.png'), 900, 600, (x, y) => [40 + (x % 180), 90, 160 + (y % 90)]);
   makePagedPdf(f('adeverinta.pdf'), [[300, 400], [310, 410], [320, 420]]);
-  makePng(f('certificat.png'), 500, 700, (x, y) => [200, 60 + (y % 150), x % 256]);
+  makePng(f('certificat.png'), 500, 1000, (x, y) => [200, 60 + (y % 150), x % 256]);  // taller than an annex page allows
   makePagedPdf(f('sursa.pdf'), [[200, 200]]);
   run('qpdf', ['--encrypt', 'parola', 'proprietar', '256', '--', f('sursa.pdf'), f('criptat.pdf')]);
   fs.writeFileSync(f('stricat.pdf'), Buffer.concat([Buffer.from('%PDF-1.4\n'), Buffer.alloc(2000, 7)]));
@@ -147,6 +147,15 @@ test('the CV printed by the engine: real text, embedded fonts, A4 pages, rows ke
   const app = await cvWithAnnexes();
   const { home, page: p } = app;
   try {
+    // A picture annex with a caption of three lines: its page still fits one page.
+    await p.evaluate(() => window.view.dispatch('saveState', {}));
+    await settle(p);
+    const certificat = storedDocument(home).attachments.find(a => a.name === 'certificat.png').id;
+    await p.evaluate(id => window.view.dispatch('updateAttachment', { id, field: 'description', value: 'Certificat de '
+      + 'participare la cursul de formare continuă „Metode active de învățare”, acreditat, 40 de credite transferabile, '
+      + 'eliberat de Casa Corpului Didactic Iași în anul școlar 2022–2023, cu mențiunea absolvirii cu calificativul '
+      + 'Foarte bine și recomandarea comisiei de evaluare.' }), certificat);
+    await settle(p);
     // The export starts from another panel, the window scrolled down; the window's sheet is not
     // touched meanwhile: no change in it, no shadow lost, no scroll.
     await p.click('#nav [data-panel="profile"]');
@@ -222,7 +231,7 @@ test('the CV printed by the engine: real text, embedded fonts, A4 pages, rows ke
     }
     // The image annexes are the last pages of the CV, each starting its page.
     assert.match(texts[cvPages - 2], /^ANEXA 1 /);
-    assert.match(texts[cvPages - 1], /^ANEXA 3 /);
+    assert.match(texts[cvPages - 1], /^ANEXA 3 .* recomandarea comisiei de evaluare\.$/);
 
     // Fonts: the sheet's embedded; the page numbers use the standard Helvetica, which readers have.
     const fonts = run('pdffonts', ['-f', '1', '-l', String(cvPages), file]).trim().split('\n').slice(2)
