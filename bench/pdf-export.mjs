@@ -131,14 +131,13 @@ async function pdfLibMerge(cvFile, annexFiles) {
 }
 
 // The first export of each road after start-up (their first uses load different things: the
-// printer's page, html2pdf.js), over STARTS starts, which road goes first alternating; then RUNS
-// of each in the last start, alternating. Answers the app still running and the CV's pages of
-// both roads.
-async function roads(restart, work) {
+// printer's page, html2pdf.js), over STARTS starts of the program, which road goes first
+// alternating; then RUNS of each in the last start, alternating. Answers the program still
+// running and the CV's pages of both roads.
+async function roads(app, work) {
   const firsts = { vector: [], raster: [] };
-  let app;
   for (let s = 0; s < STARTS; s++) {
-    app = await restart();
+    app = await restartApp(app, { env: ENV });
     await sleep(IDLE_MS);  // a teacher's first click comes after the window is up: the printer's page is ready by then
     for (const road of s % 2 ? ['raster', 'vector'] : ['vector', 'raster']) firsts[road].push(await exportOnce(app, road));
   }
@@ -272,7 +271,7 @@ async function main() {
     await settle(app.page);
 
     let files;
-    ({ app, files } = await roads(() => restartApp(app, { env: ENV }), work));
+    ({ app, files } = await roads(app, work));
     await numbering(app);
     app = await restartApp(app, { env: ENV });
     const restarted = await exportOnce(app, 'vector');
