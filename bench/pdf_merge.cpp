@@ -4,7 +4,8 @@
 //
 // Appends the annexes to the CV RUNS times after one unmeasured round (mergePdfAnnexes, as the
 // export runs it: the annexes' bytes in memory, the CV read from its file, the result written
-// to OUT.pdf) and prints one JSON object: the milliseconds of each round and the output's size.
+// to OUT.pdf) and prints one JSON object: the milliseconds of each round, the output's size and
+// pages, and the page entries the merge went through to list pages.
 #include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     annexes.push_back({argv[i], f.readAll().toStdString()});
   }
   std::string times;
+  cv::PdfMergeResult last;
   for (int r = 0; r <= runs; ++r) {
     QElapsedTimer t;
     t.start();
@@ -35,8 +37,11 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "merge failed: %s\n", result.error.c_str());
       return 1;
     }
-    if (r) times += (times.empty() ? "" : ",") + std::to_string(ms);
+    if (r && !times.empty()) times += ',';
+    if (r) times += std::to_string(ms);
+    last = result;
   }
-  std::printf("{\"merge\":[%s],\"bytes\":%lld}\n", times.c_str(), QFile(QString::fromLocal8Bit(argv[2])).size());
+  std::printf("{\"merge\":[%s],\"bytes\":%lld,\"pages\":%d,\"listed\":%zu}\n", times.c_str(),
+              QFile(QString::fromLocal8Bit(argv[2])).size(), last.pages, last.pagesListed);
   return 0;
 }

@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     if (r) prepare.push_back(elapsedMs(t));
 
     t.restart();
-    size = cv::buildEuroDocx(items, media, props).size();
+    size = cv::buildEuroDocx(items, media, props, true).size();
     if (r) build.push_back(elapsedMs(t));
 
     t.restart();

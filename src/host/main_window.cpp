@@ -2,15 +2,18 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
+#include "panels/pdf_renders.h"
 #include "runtime/app_core.h"
 #include "runtime/operations.h"
 #include "host/asset_scheme.h"
 #include "host/bridge.h"
 #include "host/external_links.h"
+#include "host/pdf_printer.h"
 #include "host/rendered_pdf.h"
 #include "host/sheet_printer.h"
 #include "host/spell_check.h"
@@ -18,6 +21,12 @@
 #include "host/web_view.h"
 
 namespace host {
+
+namespace {
+
+constexpr int kPrinterWarmUpMs = 1500;
+
+}  // namespace
 
 MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
   setWindowTitle(QString::fromUtf8(kWindowTitle));
@@ -50,11 +59,16 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
     core_.push([message](cv::OpContext& c) { c.patch.toast(message); });
   });
   connect(&core_, &cv::AppCore::openLocalRequested, this, [](const QString& path) { openLocal(path); });
+  printer_ = new PdfPrinter(core_, profile_, this);
+  core_.part<cv::PdfRenders>().setPrinter([printer = printer_](const cv::SheetPrint& request) { printer->print(request); });
   connect(profile_, &QWebEngineProfile::downloadRequested, this,
           [this](QWebEngineDownloadRequest* download) { receiveDownload(core_, download); });
 
   connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
     if (!ok && !loaded_) emit startFailed(QStringLiteral("documentul aplicației nu a putut fi încărcat"));
+    // Once the window is up, the PDF printer gets its page ready, so that the first export does
+    // not wait for the engine to start one.
+    if (ok && !loaded_) QTimer::singleShot(kPrinterWarmUpMs, printer_, &PdfPrinter::warmUp);
     loaded_ = loaded_ || ok;
   });
   connect(page_, &QWebEnginePage::renderProcessTerminated, this,
@@ -69,7 +83,9 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
 }
 
 MainWindow::~MainWindow() {
-  // The web engine wants its objects gone in this order: view, page, profile.
+  core_.part<cv::PdfRenders>().setPrinter(nullptr);
+  // The web engine wants its objects gone in this order: view, pages, profile.
+  delete printer_;
   delete view_;
   delete page_;
   delete profile_;

@@ -10,6 +10,7 @@ namespace cv { class AppCore; }
 
 namespace host {
 
+class PdfPrinter;
 class WebPage;
 class WebView;
 
@@ -36,6 +37,7 @@ class MainWindow : public QMainWindow {
   WebPage* page_;
   WebView* view_;
   QWebChannel* channel_;
+  PdfPrinter* printer_;
   bool loaded_ = false;
 };
 

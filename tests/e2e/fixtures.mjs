@@ -120,15 +120,17 @@ export function makePng(file, width, height, pixel, { size } = {}) {
 }
 
 // A valid PDF whose pages have the sizes given ([width, height] in points), each page showing
-// its number and size.
+// its number and size. A page may add { rotate: 90 } (shown turned) or { foot: true } (a grey
+// band with text across its bottom 60 points).
 export function makePagedPdf(file, sizes) {
   const n = sizes.length;
   const objects = ['<< /Type /Catalog /Pages 2 0 R >>', null, '<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>'];
   const kids = [];
-  sizes.forEach(([w, h], i) => {
-    const content = `BT /F1 18 Tf 20 ${h - 40} Td (Pagina ${i + 1} ${w}x${h}) Tj ET`;
+  sizes.forEach(([w, h, { rotate = 0, foot = false } = {}], i) => {
+    let content = `BT /F1 18 Tf 20 ${h - 40} Td (Pagina ${i + 1} ${w}x${h}) Tj ET`;
+    if (foot) content += ` 0.6 g 0 0 ${w} 60 re f 0 g BT /F1 10 Tf 20 30 Td (${'Subsol plin de text '.repeat(8)}) Tj ET`;
     kids.push(`${objects.length + 1} 0 R`);
-    objects.push(`<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ${w} ${h}] /Resources << /Font << /F1 3 0 R >> >> /Contents ${objects.length + 2} 0 R >>`);
+    objects.push(`<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ${w} ${h}] /Rotate ${rotate} /Resources << /Font << /F1 3 0 R >> >> /Contents ${objects.length + 2} 0 R >>`);
     objects.push(`<< /Length ${content.length} >>\nstream\n${content}\nendstream`);
   });
   objects[1] = `<< /Type /Pages /Kids [${kids.join(' ')}] /Count ${n} >>`;

@@ -108,6 +108,8 @@ export function programEnv(home, extra = {}) {
     // web addresses the program would open in the system's browser are written to that one.
     VERNADIL_TEST_FILE_CHOICE: choiceFile(home),
     VERNADIL_TEST_OPENED_URLS: openedUrlsFile(home),
+    // While this file exists, the engine's PDF prints fail (the export falls back to the raster).
+    VERNADIL_TEST_PRINT_FAILS: printFailsFile(home),
     ...extra,
   });
   fs.mkdirSync(env.XDG_RUNTIME_DIR, { recursive: true, mode: 0o700 });
@@ -116,6 +118,15 @@ export function programEnv(home, extra = {}) {
 
 function choiceFile(home) {
   return path.join(home, 'file-choice.txt');
+}
+
+function printFailsFile(home) {
+  return path.join(home, 'print-fails');
+}
+// Makes the engine's PDF prints fail (true) or work again (false).
+export function failPrints(home, fail) {
+  if (fail) fs.writeFileSync(printFailsFile(home), '');
+  else fs.rmSync(printFailsFile(home), { force: true });
 }
 
 function openedUrlsFile(home) {
@@ -185,7 +196,8 @@ export async function startApp({ home = tempHome(), env = {}, waitReady = true }
   const browser = await puppeteer.connect({ browserURL: `http://127.0.0.1:${port}`, defaultViewport: null });
   let page = null;
   for (let i = 0; i < 200 && !page; i++) {
-    page = (await browser.pages()).find(p => p.url().startsWith('app://')) || null;
+    // The window's page; the PDF printer's own page, never shown, loads documents under /media/print/.
+    page = (await browser.pages()).find(p => p.url().startsWith('app://') && !p.url().includes('/media/print/')) || null;
     if (!page) await sleep(50);
   }
   if (!page) throw new Error('application page not found');

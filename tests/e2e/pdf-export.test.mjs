@@ -1,8 +1,10 @@
-// "Descarcă CV PDF" in the real program: the sheet rasterised into A4 pages of one JPEG each, rows
-// never split across pages, image annexes on pages of their own, the PDF annexes appended after
-// them in the order of the list with their own page sizes, unreadable annexes named and left out,
-// the file checked by qpdf and read by poppler's tools; when the renderer cannot be loaded, the
-// print dialog instead.
+// "Descarcă CV PDF" in the real program. The engine prints the sheet off the window's page: real
+// text in reading order with its diacritics, fonts embedded, A4 pages, no row or bullet cut across
+// a page end, image annex pages on pages of their own, the PDF annexes appended after them in the
+// order of the list with their own page sizes, unreadable annexes named and left out, live links,
+// the document's properties, the file checked by qpdf and read by poppler's tools, the window's
+// sheet untouched. When printing fails, the page's raster (A4 pages of one JPEG each); when that
+// fails too, the print dialog.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -10,7 +12,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {
   startApp, stopApp, settle, tempHome, seedDocument, chooseFiles, recordToasts, waitForToast, readDownloads, downloadsDir,
-  dataDir, screenshot, sleep,
+  dataDir, screenshot, sleep, failPrints, storedDocument,
 } from './harness.mjs';
 import { makePagedPdf, makePng, threePageCv } from './fixtures.mjs';
 
@@ -22,8 +24,10 @@ const SAVED = 'CV-ul PDF a fost descărcat fără anexele PDF care nu au putut f
   + `Fișierul „${NAME}” este în dosarul Downloads.`;
 const FALLBACK = 'Exportul PDF direct nu a reușit. Se deschide dialogul de tipărire.';
 const NO_SPLIT = '.euro-row, .euro-secrow, .euro-ul > li';
+const ANNEX_TOASTS = ['Anexa PDF „criptat.pdf” nu a putut fi alipită.', 'Anexa PDF „stricat.pdf” nu a putut fi alipită.'];
 
-const run = (cmd, args) => execFileSync(cmd, args, { encoding: 'utf8' });
+const run = (cmd, args) => execFileSync(cmd, args, { encoding: 'utf8', maxBuffer: 64 << 20 });
+const words = text => text.replace(/\s+/g, ' ').trim();
 
 // pdfinfo's page sizes of pages first..last, rounded to points.
 function pageSizes(file, first, last) {
@@ -36,6 +40,14 @@ function images(file) {
     const c = line.trim().split(/\s+/);
     return { page: Number(c[0]), type: c[2], width: Number(c[3]), height: Number(c[4]), enc: c[8], xppi: Number(c[12]), yppi: Number(c[13]) };
   });
+}
+// The text of page k, in the order it is drawn (pdftotext -raw), without its page number.
+const pageText = (file, k) => run('pdftotext', ['-raw', '-f', String(k), '-l', String(k), file, '-'])
+  .replace(/Pagina \d+ din \d+/g, '');
+// Every object of the file, as qpdf's JSON shows them.
+function pdfObjects(file) {
+  const json = JSON.parse(run('qpdf', ['--json=2', '--json-key=qpdf', file]));
+  return Object.values(json.qpdf[1]).map(o => o.value).filter(Boolean);
 }
 // One page rendered in grey at 100 dpi: { width, height, at(x, y) }.
 function greyPage(file, pageNo) {
@@ -83,54 +95,200 @@ async function waitForFile(home, name, timeoutMs = 60000) {
   return file;
 }
 
-test('the CV as A4 raster pages, then the PDF annexes in list order; bad annexes named and left out', async () => {
+// A CV of several pages with every diacritic in its values and a post whose activities take more
+// than a page (its bullets meet page ends), and six annexes: two pictures, two good PDFs and two
+// unreadable ones.
+async function cvWithAnnexes() {
   const home = tempHome();
-  seedDocument(home, threePageCv());
+  const cv = threePageCv();
+  for (let a = 0; a < 40; a++) {
+    cv.activities.push({ id: `lung-${a}`, jobId: 'j0', groupTitle: 'Formare continuă', origin: 'custom',
+      text: `Participarea la cursul ${a + 1} de formare: ` + 'metode active, evaluare formativă și incluziune, '.repeat(3 + (a % 3)) + 'cu certificat.' });
+  }
+  Object.assign(cv.profile, { location: 'Str. Ștefan cel Mare 12, Țuțora, Iași', website: 'www.scoala-ionescu.ro',
+    drivingLicense: 'ăâîșț ĂÂÎȘȚ' });
+  seedDocument(home, cv);
   const app = await startApp({ home });
   const p = app.page;
-  try {
-    await recordToasts(p);
-    const files = path.join(home, 'anexe');
-    fs.mkdirSync(files);
-    const f = name => path.join(files, name);
-    makePng(f('diploma.png'), 900, 600, (x, y) => [40 + (x % 180), 90, 160 + (y % 90)]);
-    makePagedPdf(f('adeverinta.pdf'), [[300, 400], [310, 410], [320, 420]]);
-    makePng(f('certificat.png'), 500, 700, (x, y) => [200, 60 + (y % 150), x % 256]);
-    makePagedPdf(f('sursa.pdf'), [[200, 200]]);
-    run('qpdf', ['--encrypt', 'parola', 'proprietar', '256', '--', f('sursa.pdf'), f('criptat.pdf')]);
-    fs.writeFileSync(f('stricat.pdf'), Buffer.concat([Buffer.from('%PDF-1.4\n'), Buffer.alloc(2000, 7)]));
-    makePagedPdf(f('recomandare.pdf'), [[500, 700], [510, 710]]);
-    await p.click('#nav [data-panel="criteria"]');
-    await settle(p);
-    await chooseFiles(app, '#addAttachmentsBtn', ['diploma.png', 'adeverinta.pdf', 'certificat.png', 'criptat.pdf',
-      'stricat.pdf', 'recomandare.pdf'].map(f));
-    await waitForToast(p, '6 anexe au fost importate.', 60000);
-    await settle(p);
+  await recordToasts(p);
+  const files = path.join(home, 'anexe');
+  fs.mkdirSync(files);
+  const f = name => path.join(files, name);
+  makePng(f('diploma.png'), 900, 600, (x, y) => [40 + (x % 180), 90, 160 + (y % 90)]);
+  makePagedPdf(f('adeverinta.pdf'), [[300, 400], [310, 410], [320, 420]]);
+  makePng(f('certificat.png'), 500, 1000, (x, y) => [200, 60 + (y % 150), x % 256]);  // taller than an annex page allows
+  makePagedPdf(f('sursa.pdf'), [[200, 200]]);
+  run('qpdf', ['--encrypt', 'parola', 'proprietar', '256', '--', f('sursa.pdf'), f('criptat.pdf')]);
+  fs.writeFileSync(f('stricat.pdf'), Buffer.concat([Buffer.from('%PDF-1.4\n'), Buffer.alloc(2000, 7)]));
+  makePagedPdf(f('recomandare.pdf'), [[500, 700], [510, 710]]);
+  await p.click('#nav [data-panel="criteria"]');
+  await settle(p);
+  await chooseFiles(app, '#addAttachmentsBtn', ['diploma.png', 'adeverinta.pdf', 'certificat.png', 'criptat.pdf',
+    'stricat.pdf', 'recomandare.pdf'].map(f));
+  await waitForToast(p, '6 anexe au fost importate.', 60000);
+  await settle(p);
+  return app;
+}
 
-    // The export starts from another panel, the window scrolled down.
+// The rows and bullets of the preview's sheet: their text, and whether one fits on a page.
+async function sheetBlocks(p) {
+  await p.click('#nav [data-panel="preview"]');
+  await settle(p);
+  return p.evaluate(noSplit => {
+    const pageHeight = 273 / 25.4 * 96;
+    const rows = [...document.querySelectorAll('#cvEuro > .euro-row, #cvEuro > .euro-secrow')].map(row =>
+      [...row.children].map(cell => cell.innerText).join(' '));
+    const blocks = [...document.querySelectorAll(`#cvPaper :is(${noSplit})`)]
+      .filter(el => el.getBoundingClientRect().height <= pageHeight)
+      .map(el => el.innerText);
+    return { rows, blocks };
+  }, NO_SPLIT);
+}
+
+test('the CV printed by the engine: real text, embedded fonts, A4 pages, rows kept whole, annexes in list order', async () => {
+  const app = await cvWithAnnexes();
+  const { home, page: p } = app;
+  try {
+    // A picture annex with a caption of three lines: its page still fits one page.
+    await p.evaluate(() => window.view.dispatch('saveState', {}));
+    await settle(p);
+    const certificat = storedDocument(home).attachments.find(a => a.name === 'certificat.png').id;
+    await p.evaluate(id => window.view.dispatch('updateAttachment', { id, field: 'description', value: 'Certificat de '
+      + 'participare la cursul de formare continuă „Metode active de învățare”, acreditat, 40 de credite transferabile, '
+      + 'eliberat de Casa Corpului Didactic Iași în anul școlar 2022–2023, cu mențiunea absolvirii cu calificativul '
+      + 'Foarte bine și recomandarea comisiei de evaluare.' }), certificat);
+    await settle(p);
+    // The export starts from another panel, the window scrolled down; the window's sheet is not
+    // touched meanwhile: no change in it, no shadow lost, no scroll.
     await p.click('#nav [data-panel="profile"]');
     await settle(p);
     await p.evaluate(() => window.scrollTo(0, 400));
     await watchButtons(p);
-    await p.evaluate(() => { window.__toasts.length = 0; });
-    await p.click('#pdfBtn');
+    await p.evaluate(() => {
+      window.__toasts.length = 0;
+      const paper = document.getElementById('cvPaper');
+      window.__sheet = { changes: 0, shadow: getComputedStyle(paper).boxShadow, shadows: [], scrolled: window.scrollY };
+      new MutationObserver(list => { window.__sheet.changes += list.length; })
+        .observe(paper, { attributes: true, childList: true, subtree: true, characterData: true });
+      new MutationObserver(() => window.__sheet.shadows.push(getComputedStyle(paper).boxShadow))
+        .observe(document.body, { attributes: true, attributeFilter: ['class'] });
+    });
+    await p.$eval('#pdfBtn', b => b.click());  // a click that scrolls nothing into view
     const file = await waitForFile(home, NAME);
     await waitForButtons(p);
     const states = await p.evaluate(() => window.__pdf);
     assert.ok(states.some(s => s.label === 'Se generează...' && s.label2 === 'Se generează...' && s.disabled && s.disabled2 && s.exporting),
       JSON.stringify(states));
-    assert.deepEqual(await p.evaluate(() => window.__toasts), [
-      'Anexa PDF „criptat.pdf” nu a putut fi alipită.',
-      'Anexa PDF „stricat.pdf” nu a putut fi alipită.',
-      SAVED,
-    ]);
+    const sheet = await p.evaluate(() => ({ ...window.__sheet, scroll: window.scrollY }));
+    assert.equal(sheet.changes, 0, 'the window\'s sheet changed');
+    assert.ok(sheet.shadows.length >= 2 && sheet.shadows.every(s => s === sheet.shadow), JSON.stringify(sheet));
+    assert.equal(sheet.scroll, sheet.scrolled);
+    assert.deepEqual(await p.evaluate(() => window.__toasts), [...ANNEX_TOASTS, SAVED]);
     assert.equal(await p.evaluate(() => window.__dialogs.length), 0);
-    assert.deepEqual(readDownloads(home), [NAME]);  // nothing half-written beside it
+    assert.deepEqual(readDownloads(home), [NAME]);
     const log = fs.readFileSync(path.join(dataDir(home), 'vernadil-cv-didactic.log'), 'utf8');
     assert.match(log, /PDF anexă invalid: criptat\.pdf: /);
     assert.match(log, /PDF anexă invalid: stricat\.pdf: /);
+    assert.doesNotMatch(log, /Tipărirea PDF/);  // printed, not rasterised
+    assert.match(run('qpdf', ['--check', file]), /No syntax or stream encoding errors found/);
 
-    // qpdf finds nothing wrong.
+    // A4 pages for the CV, then annex 2 (three pages) and annex 6 (two), each page its own size.
+    const total = Number(run('qpdf', ['--show-npages', file]).trim());
+    const cvPages = total - 5;
+    assert.ok(cvPages >= 4, `${cvPages} CV pages`);
+    assert.deepEqual(pageSizes(file, 1, cvPages), Array(cvPages).fill([595, 842]));
+    assert.deepEqual(pageSizes(file, cvPages + 1, total), [[300, 400], [310, 410], [320, 420], [500, 700], [510, 710]]);
+    // Real text, not pictures of it: no picture but the logo and the two annex images.
+    assert.deepEqual(images(file).filter(i => i.type === 'image').map(i => i.page), [1, cvPages - 1, cvPages]);
+
+    // Every row of the sheet, label and value, in reading order and with its diacritics as
+    // typed (ș ț with the comma below); every row and bullet on one page.
+    const texts = Array.from({ length: cvPages }, (_, k) => words(pageText(file, k + 1)));
+    // The printed inventory also says where each annex is (the preview's does not).
+    const notes = / — (pagina \d+|paginile \d+–\d+|nealipită: fișierul nu a putut fi citit)/g;
+    const all = texts.join(' ').replace(notes, '');
+    assert.ok(texts.join(' ').includes(`Anexa 2: adeverinta.pdf (PDF) — paginile ${cvPages + 1}–${cvPages + 3}`));
+    const { rows, blocks } = await sheetBlocks(p);
+    assert.ok(rows.length > 30, `${rows.length} rows`);
+    let at = 0;
+    for (const row of rows) {
+      const found = all.indexOf(words(row), at);
+      assert.ok(found >= 0, `row not found in order: ${words(row)}`);
+      at = found + words(row).length;
+    }
+    for (const value of ['Str. Ștefan cel Mare 12, Țuțora, Iași', 'ăâîșț ĂÂÎȘȚ', 'Școala Gimnazială nr. 4, Iași']) {
+      assert.ok(all.includes(value), value);
+    }
+    for (const block of blocks) {
+      assert.ok(texts.some(t => t.replace(notes, '').includes(words(block))), `cut across a page end: ${words(block).slice(0, 80)}`);
+    }
+    // Nothing is drawn in the page margins but the page number.
+    for (let k = 1; k <= cvPages; k++) {
+      const bbox = run('pdftotext', ['-bbox', '-f', String(k), '-l', String(k), file, '-']);
+      for (const m of bbox.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</g)) {
+        const [yMin, yMax] = [Number(m[2]), Number(m[4])];
+        if (yMin > 842 - 25) continue;  // the page number, at the foot
+        assert.ok(yMin >= 12 / 25.4 * 72 - 1 && yMax <= 842 - 12 / 25.4 * 72 + 1, `page ${k}: "${m[5]}" at ${yMin}–${yMax}`);
+      }
+    }
+    // The image annexes are the last pages of the CV, each starting its page.
+    assert.match(texts[cvPages - 2], /^ANEXA 1 /);
+    assert.match(texts[cvPages - 1], /^ANEXA 3 .* recomandarea comisiei de evaluare\.$/);
+
+    // Fonts: the sheet's embedded; the page numbers use the standard Helvetica, which readers have.
+    const fonts = run('pdffonts', ['-f', '1', '-l', String(cvPages), file]).trim().split('\n').slice(2)
+      .map(line => line.trim().split(/\s+/));
+    assert.ok(fonts.some(f => f[0].endsWith('+LiberationSans')), JSON.stringify(fonts));
+    for (const f of fonts) {
+      const embedded = f[f.length - 5] === 'yes';
+      assert.ok(embedded || (f[0] === 'Helvetica' && f.includes('WinAnsi')), `not embedded: ${f.join(' ')}`);
+    }
+
+    // Live links, and the document's properties.
+    const objects = pdfObjects(file);
+    const uris = objects.map(o => o['/A'] && o['/A']['/URI']).filter(Boolean);
+    assert.ok(uris.includes('u:mailto:maria.ionescu@scoala.ro'), JSON.stringify(uris));
+    assert.ok(uris.includes('u:https://www.scoala-ionescu.ro/'), JSON.stringify(uris));
+    assert.ok(objects.some(o => o['/Type'] === '/Catalog' && o['/Lang'] === 'u:ro-RO'));
+    const info = run('pdfinfo', [file]);
+    assert.match(info, /^Title:\s+Curriculum vitae – Ionescu Maria$/m);
+    assert.match(info, /^Author:\s+Ionescu Maria$/m);
+    assert.match(info, /^Creator:\s+Vernadil ZE Vuveveze \d/m);
+
+    // Page 1 and an image annex page as pictures, beside the preview's sheet.
+    run('pdftoppm', ['-r', '80', '-png', '-f', '1', '-l', '1', '-singlefile', file, path.join(SHOTS, 'pdf-export-page-1')]);
+    run('pdftoppm', ['-r', '80', '-png', '-f', String(cvPages - 1), '-l', String(cvPages - 1), '-singlefile', file,
+      path.join(SHOTS, 'pdf-export-annex-page')]);
+    await p.evaluate(() => window.scrollTo(0, 0));
+    await p.waitForFunction(() => [...document.querySelectorAll('#cvPaper img')].every(i => i.complete && i.naturalWidth > 0));
+    await screenshot(p, 'pdf-export-preview.png');
+
+    // The button of the preview's card: the same file again, numbered like a browser.
+    await p.click('#pdfBtn2');
+    await waitForFile(home, 'Ionescu_Maria_merit (1).pdf');
+    await waitForButtons(p);
+    assert.match(run('qpdf', ['--check', path.join(downloadsDir(home), 'Ionescu_Maria_merit (1).pdf')]), /No syntax or stream encoding errors/);
+  } finally {
+    await stopApp(app);
+    fs.rmSync(home, { recursive: true, force: true });
+  }
+});
+
+test('when printing fails, the sheet is rasterised into A4 pages of one JPEG each, rows never split', async () => {
+  const app = await cvWithAnnexes();
+  const { home, page: p } = app;
+  try {
+    failPrints(home, true);
+    await p.click('#nav [data-panel="profile"]');
+    await settle(p);
+    await p.evaluate(() => { window.__toasts.length = 0; });
+    await p.click('#pdfBtn');
+    const file = await waitForFile(home, NAME);
+    await waitForButtons(p);
+    assert.deepEqual(await p.evaluate(() => window.__toasts), [...ANNEX_TOASTS, SAVED]);
+    assert.deepEqual(readDownloads(home), [NAME]);
+    const log = fs.readFileSync(path.join(dataDir(home), 'vernadil-cv-didactic.log'), 'utf8');
+    assert.match(log, /Tipărirea PDF a CV-ului nu a reușit \(tipărirea a fost refuzată \(probă\)\); CV-ul se randează ca imagine\./);
     assert.match(run('qpdf', ['--check', file]), /No syntax or stream encoding errors found/);
 
     // The CV's pages: A4 portrait, one JPEG each, all of the raster's width, proportions kept; the
@@ -154,7 +312,7 @@ test('the CV as A4 raster pages, then the PDF annexes in list order; bad annexes
     assert.deepEqual(pageSizes(file, 1, cvPages), Array(cvPages).fill([595, 842]));
     assert.deepEqual(pageSizes(file, cvPages + 1, total), [[300, 400], [310, 410], [320, 420], [500, 700], [510, 710]]);
 
-    // The page geometry of the same sheet, laid out as the export lays it out: no row or bullet
+    // The page geometry of the same sheet, laid out as the raster lays it out: no row or bullet
     // crosses a page end (and at least one had to move), every annex page starts a page.
     const geometry = await p.evaluate(async (noSplit) => {
       const r = await window.pdfExport.preparePages(document.getElementById('cvPaper'), 'probe.pdf');
@@ -193,32 +351,18 @@ test('the CV as A4 raster pages, then the PDF annexes in list order; bad annexes
       assert.ok(darkest(grey, 12, 285) < 120, `page ${k} is blank`);
     }
     for (const k of annexPageNos) assert.ok(darkest(greyPage(file, k), 12, 30) < 200, `page ${k} has no heading at its top`);
-
-    // Page 1 and an annex page as pictures, beside the preview's sheet.
-    run('pdftoppm', ['-r', '80', '-png', '-f', '1', '-l', '1', '-singlefile', file, path.join(SHOTS, 'pdf-export-page-1')]);
-    run('pdftoppm', ['-r', '80', '-png', '-f', String(annexPageNos[0]), '-l', String(annexPageNos[0]), '-singlefile', file,
-      path.join(SHOTS, 'pdf-export-annex-page')]);
-    await p.click('#nav [data-panel="preview"]');
-    await settle(p);
-    await p.evaluate(() => window.scrollTo(0, 0));
-    await p.waitForFunction(() => [...document.querySelectorAll('#cvPaper img')].every(i => i.complete && i.naturalWidth > 0));
-    await screenshot(p, 'pdf-export-preview.png');
-
-    // The button of the preview's card: the same file again, numbered like a browser.
-    await p.click('#pdfBtn2');
-    await waitForFile(home, 'Ionescu_Maria_merit (1).pdf');
-    await waitForButtons(p);
-    assert.match(run('qpdf', ['--check', path.join(downloadsDir(home), 'Ionescu_Maria_merit (1).pdf')]), /No syntax or stream encoding errors/);
+    run('pdftoppm', ['-r', '80', '-png', '-f', '1', '-l', '1', '-singlefile', file, path.join(SHOTS, 'pdf-export-raster-page-1')]);
   } finally {
     await stopApp(app);
     fs.rmSync(home, { recursive: true, force: true });
   }
 });
 
-test('when the renderer cannot be loaded, the print dialog opens on the sheet', async () => {
+test('when printing and the raster both fail, the print dialog opens on the sheet', async () => {
   const app = await startApp();
   const { home, page } = app;
   try {
+    failPrints(home, true);
     await recordToasts(page);
     // The library loads, but its entry point never appears: the page keeps html2pdf undefined.
     await page.evaluate(() => Object.defineProperty(window, 'html2pdf', { get: () => undefined, set: () => {}, configurable: false }));
@@ -232,7 +376,7 @@ test('when the renderer cannot be loaded, the print dialog opens on the sheet', 
     // The sheet was drawn for the printout although the preview panel is not the one shown.
     assert.ok(await page.$eval('#cvPaper', el => el.querySelector('.euro-head') !== null));
     const log = fs.readFileSync(path.join(dataDir(home), 'vernadil-cv-didactic.log'), 'utf8');
-    assert.match(log, /Exportul PDF a eșuat: randarea nu a reușit: Bibliotecă indisponibilă/);
+    assert.match(log, /Tipărirea PDF a CV-ului nu a reușit [^]*Exportul PDF a eșuat: randarea nu a reușit: Bibliotecă indisponibilă/);
 
     // The loader's outcomes: ready at once, a load that fails, a script that loads without what
     // was expected, and a second loader of the same asset that waits for it in vain (12 s).

@@ -40,7 +40,7 @@ TEST(CvState, EmptyDocumentHasTheLayoutInOrder) {
   EXPECT_EQ(s["profile"]["showLegalFootnote"], false);
   EXPECT_EQ(s["roleBuilder"]["detailLevel"], "detailed");
   EXPECT_EQ(keysOf(s["settings"]), (std::vector<std::string>{"documentTitle", "descriptionStyle", "compactMode",
-                                                             "includeCriteria", "wordFormat"}));
+                                                             "includeCriteria", "wordFormat", "numberPages"}));
   EXPECT_EQ(keysOf(s["profile"]).back(), "showLegalFootnote");
 }
 
@@ -54,6 +54,7 @@ TEST(CvState, MissingKeysTakeTheirDefaultsAndStoredRecordsOverlayKeyByKey) {
   EXPECT_EQ(keysOf(s["profile"]).back(), "extra");  // unknown keys of a record stay, at its end
   EXPECT_EQ(s["settings"]["compactMode"], true);
   EXPECT_EQ(s["settings"]["includeCriteria"], true);  // written before the key existed
+  EXPECT_EQ(s["settings"]["numberPages"], true);
   EXPECT_EQ(s["pedagogicalSkillSelections"], Json::object());
   EXPECT_EQ(s["jobs"], Json::array());
   EXPECT_EQ(s["criteria"], Json::object());

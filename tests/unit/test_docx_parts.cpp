@@ -201,5 +201,44 @@ TEST(DocxPackage, ZipsEveryPartWithTypesAndRelationships) {
   EXPECT_EQ(again.pack(PageSetup{}, DocDefaults{}, CoreProps{"T", "C", "2025-01-01T00:00:00Z"}, "P"), file);
 }
 
+TEST(DocxPackage, APageNumberFooterIsAPartOfItsOwnThatEverySectionNames) {
+  DocxPackage doc;
+  doc.addPicture("\x89PNG", "png");
+  doc.body().paragraph("Text", {}, {});
+  doc.setFooter(pageNumberFooterXml("Pagina ", " din ", 16, "555555"));
+  const auto entries = unzip(doc.pack(PageSetup{}, DocDefaults{}, CoreProps{"T", "C", "2025-01-01T00:00:00Z"}, "P"));
+  ASSERT_TRUE(entries.count("word/footer1.xml"));
+  const std::string& footer = entries.at("word/footer1.xml").first;
+  const docx_test::XmlReport report = inspect(footer);
+  EXPECT_TRUE(report.error.empty()) << report.error;
+  EXPECT_TRUE(report.outOfOrder.empty());
+  // "Pagina ", the field PAGE, " din ", the field NUMPAGES, each field begun, separated and ended.
+  const size_t before = footer.find(">Pagina </w:t>"), page = footer.find("> PAGE </w:instrText>"),
+               between = footer.find("> din </w:t>"), pages = footer.find("> NUMPAGES </w:instrText>");
+  ASSERT_NE(pages, std::string::npos) << footer;
+  EXPECT_LT(before, page);
+  EXPECT_LT(page, between);
+  EXPECT_LT(between, pages);
+  EXPECT_EQ(count(footer, "w:fldCharType=\"begin\""), 2u);
+  EXPECT_EQ(count(footer, "w:fldCharType=\"separate\""), 2u);
+  EXPECT_EQ(count(footer, "w:fldCharType=\"end\""), 2u);
+  EXPECT_NE(footer.find("<w:jc w:val=\"center\"/>"), std::string::npos);
+  EXPECT_NE(entries.at("[Content_Types].xml").first.find(
+                R"(PartName="/word/footer1.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml")"),
+            std::string::npos);
+  EXPECT_NE(entries.at("word/_rels/document.xml.rels").first.find(
+                R"(Id="rId5" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer" Target="footer1.xml")"),
+            std::string::npos);
+  const std::string& body = entries.at("word/document.xml").first;
+  EXPECT_NE(body.find(R"(<w:sectPr><w:footerReference w:type="default" r:id="rId5"/><w:pgSz)"), std::string::npos);
+  EXPECT_TRUE(inspect(body).outOfOrder.empty());
+
+  DocxPackage plain;  // no footer asked: none written
+  plain.body().paragraph("Text", {}, {});
+  const auto without = unzip(plain.pack(PageSetup{}, DocDefaults{}, CoreProps{"T", "C", "2025-01-01T00:00:00Z"}, "P"));
+  EXPECT_FALSE(without.count("word/footer1.xml"));
+  EXPECT_EQ(without.at("word/document.xml").first.find("footerReference"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace cv::docx

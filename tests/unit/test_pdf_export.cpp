@@ -1,7 +1,8 @@
 // The PDF export's core: the annexes appended with qpdf (order, page sizes, unreadable annexes
-// left out with their messages), the file saved whole or not at all, and the operation behind
-// both PDF buttons with the render it asks of the page. The fixtures are PDFs made here with
-// qpdf, each page with its own size.
+// left out with their messages, one pass over the pages, a stop request honoured), the page
+// numbers and the document's properties, the file saved whole or not at all, and the operation
+// behind both PDF buttons with the print it asks of the host (one or more passes) and the raster
+// it falls back to. The fixtures are PDFs made here with qpdf, each page with its own size.
 #include <gtest/gtest.h>
 
 #include <qpdf/QPDF.hh>
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <thread>
 #include <utility>
 
 #include "core_fixture.h"
@@ -20,6 +23,7 @@
 #include "panels/pdf_export_ops.h"
 #include "panels/pdf_renders.h"
 #include "runtime/export_runs.h"
+#include "state/annex_store.h"
 #include "state/cv_state.h"
 #include "temp_home.h"
 
@@ -70,6 +74,31 @@ std::vector<Size> pageSizes(const QString& path) {
 }
 
 QStringList filesIn(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+// The texts the pages of a PDF file draw last (their stamps), and the file's properties.
+struct PdfFacts {
+  std::vector<std::string> lastContents;
+  std::map<std::string, std::string> info;  // "/Title" → text
+  std::string lang;
+};
+PdfFacts readFacts(const QString& path) {
+  QPDF pdf;
+  pdf.processFile(path.toStdString().c_str());
+  PdfFacts facts;
+  for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+    QPDFObjectHandle contents = page.getObjectHandle().getKey("/Contents");
+    QPDFObjectHandle last = contents.isArray() ? contents.getArrayItem(contents.getArrayNItems() - 1) : contents;
+    std::shared_ptr<Buffer> data = last.getStreamData(qpdf_dl_generalized);
+    facts.lastContents.emplace_back(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+  }
+  QPDFObjectHandle info = pdf.getTrailer().getKey("/Info");
+  if (info.isDictionary()) {
+    for (const std::string& key : info.getKeys()) facts.info[key] = info.getKey(key).getUTF8Value();
+  }
+  QPDFObjectHandle lang = pdf.getRoot().getKey("/Lang");
+  if (lang.isString()) facts.lang = lang.getUTF8Value();
+  return facts;
+}
 
 const Size A4{595, 842};
 
@@ -131,6 +160,68 @@ TEST(PdfMerge, AnUnreadableCvWritesNothing) {
   EXPECT_FALSE(r.ok);
   EXPECT_FALSE(r.error.empty());
   EXPECT_FALSE(QFile::exists(out) && QFile(out).size() > 0);
+}
+
+TEST(PdfMerge, GoesOverThePagesOnceHoweverManyThereAre) {
+  QTemporaryDir tmp;
+  const QString cv = tmp.filePath("cv.pdf"), out = tmp.filePath("out.pdf");
+  ASSERT_TRUE(writeFile(cv, makePdf({A4, A4})));
+  const std::vector<PdfAnnex> annexes = {{"mare.pdf", makePdf(std::vector<Size>(3000, A4))},
+                                         {"mic.pdf", makePdf({{300, 300}})}};
+  const PdfMergeResult r = mergePdfAnnexes(cv.toStdString(), annexes, out.toStdString(), {.numberPages = true});
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.pages, 3003);
+  // Each list of pages is made once: the annexes', the CV's, and the result's for the numbers.
+  EXPECT_LE(r.pagesListed, 2u * 3003u);
+  EXPECT_EQ(pageSizes(out).size(), 3003u);
+}
+
+TEST(PdfMerge, AStopRequestEndsTheMergeWithoutAFile) {
+  QTemporaryDir tmp;
+  const QString cv = tmp.filePath("cv.pdf");
+  ASSERT_TRUE(writeFile(cv, makePdf({A4})));
+  const std::vector<PdfAnnex> annexes = {{"a.pdf", makePdf({A4, A4})}};
+  {  // asked before the annexes were taken in
+    std::stop_source stop;
+    stop.request_stop();
+    const PdfMergeResult r = mergePdfAnnexes(cv.toStdString(), annexes, tmp.filePath("a.pdf").toStdString(), {}, stop.get_token());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "exportul a fost oprit");
+    EXPECT_TRUE(r.skipped.empty());  // a stop is no fault of the annex
+    EXPECT_FALSE(QFile::exists(tmp.filePath("a.pdf")));
+  }
+  {  // asked once they were in, before the CV joined them
+    std::stop_source stop;
+    PdfAssembly assembly(annexes, stop.get_token());
+    EXPECT_EQ(assembly.annexPages(), std::vector<int>{2});
+    stop.request_stop();
+    const PdfMergeResult r = assembly.write(cv.toStdString(), tmp.filePath("b.pdf").toStdString(), {}, stop.get_token());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "exportul a fost oprit");
+    EXPECT_FALSE(QFile::exists(tmp.filePath("b.pdf")));
+  }
+}
+
+TEST(PdfMerge, NumbersEveryPageAndGivesTheFileItsProperties) {
+  QTemporaryDir tmp;
+  const QString cv = tmp.filePath("cv.pdf"), out = tmp.filePath("out.pdf");
+  ASSERT_TRUE(writeFile(cv, makePdf({A4, A4})));
+  PdfFinish finish{.numberPages = true, .properties = {"Curriculum vitae – Ana Pop", "Ana Pop", "Program 1.0", "ro-RO"}};
+  const PdfMergeResult r = mergePdfAnnexes(cv.toStdString(), {{"a.pdf", makePdf({{300, 400}, {842, 595}, {200, 200}})}},
+                                           out.toStdString(), finish);
+  ASSERT_TRUE(r.ok) << r.error;
+  const PdfFacts facts = readFacts(out);
+  ASSERT_EQ(facts.lastContents.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    const std::string& stamp = facts.lastContents[i];
+    EXPECT_NE(stamp.find("(Pagina " + std::to_string(i + 1) + " din 5) Tj"), std::string::npos) << stamp;
+    // The CV's pages have an empty bottom margin; an annex page's stamp sits on a white strip.
+    EXPECT_EQ(stamp.find(" re f") != std::string::npos, i >= 2) << stamp;
+  }
+  EXPECT_EQ(facts.info.at("/Title"), "Curriculum vitae – Ana Pop");
+  EXPECT_EQ(facts.info.at("/Author"), "Ana Pop");
+  EXPECT_EQ(facts.info.at("/Creator"), "Program 1.0");
+  EXPECT_EQ(facts.lang, "ro-RO");
 }
 
 TEST(Downloads, AFileWrittenInPlaceIsKeptWholeOrNotAtAll) {
@@ -198,15 +289,20 @@ TEST(PdfExport, SavesTheMergedFileWithANoticeForEachAnnexLeftOut) {
   EXPECT_EQ(filesIn(f.downloads()), QStringList{"Popescu_Dud_merit.pdf"});
 }
 
-TEST(PdfExport, WithoutPdfAnnexesTheRenderedFileIsSavedUnchanged) {
-  const std::string rendered = makePdf({A4, {595, 400}});
-  ExportFixture f({}, rendered);
+TEST(PdfExport, WithoutPdfAnnexesTheCvPagesAreSavedWithTheDocumentsProperties) {
+  ExportFixture f({}, makePdf({A4, {595, 400}}));
+  f.job.finish.properties = {"Curriculum vitae – Popescu Dud", "Popescu Dud", "Vernadil ZE Vuveveze 1.0.1", "ro-RO"};
   const PdfExportResult r = runPdfExport(f.job);
   ASSERT_TRUE(r.saved);
-  QFile saved(QString::fromStdString(r.path));
-  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  EXPECT_EQ(saved.readAll().toStdString(), rendered);
+  EXPECT_EQ(pageSizes(QString::fromStdString(r.path)), (std::vector<Size>{A4, {595, 400}}));
+  const PdfFacts facts = readFacts(QString::fromStdString(r.path));
+  EXPECT_EQ(facts.info.at("/Title"), "Curriculum vitae – Popescu Dud");
+  EXPECT_EQ(facts.info.at("/Author"), "Popescu Dud");
+  EXPECT_EQ(facts.info.at("/Creator"), "Vernadil ZE Vuveveze 1.0.1");
+  EXPECT_EQ(facts.lang, "ro-RO");
+  EXPECT_EQ(facts.lastContents[0].find("Pagina"), std::string::npos);  // not numbered unless asked
   EXPECT_EQ(r.toasts, std::vector<std::string>{"CV-ul PDF a fost descărcat, împreună cu anexele selectate."});
+  EXPECT_EQ(filesIn(f.downloads()), QStringList{"Popescu_Dud_merit.pdf"});
 }
 
 TEST(PdfExport, AFailedMergeOrSaveSavesNothingAndOpensThePrintDialog) {
@@ -321,6 +417,177 @@ TEST_F(PdfExportOperation, AFailedRenderEndsInThePrintDialog) {
   EXPECT_NE(failed.find(R"(["attr","pdfBtn2","disabled",null])"), std::string::npos) << failed;
   EXPECT_NE(failed.find(R"(["toast","Exportul PDF direct nu a reușit. Se deschide dialogul de tipărire."],["print"])"),
             std::string::npos);
+}
+
+// The host's printer as the core sees it: the requests, answered by the test as the engine would.
+struct FakePrinter {
+  std::vector<SheetPrint> requests;
+  explicit FakePrinter(AppCore& core) {
+    core.part<PdfRenders>().setPrinter([this](const SheetPrint& r) { requests.push_back(r); });
+  }
+};
+// The document the engine loads for a request, from the core's media route; empty when none.
+std::string printDocument(AppCore& core, const SheetPrint& r) {
+  const std::string origin = "app://localhost";
+  if (!r.url.starts_with(origin)) return {};
+  std::optional<MediaReply> reply = core.media(r.url.substr(origin.size()));
+  return reply ? reply->bytes : std::string();
+}
+// The engine's print of `pages` A4 pages, written where asked.
+void answer(AppCore& core, const SheetPrint& r, int pages) {
+  ASSERT_TRUE(writeFile(QString::fromStdString(r.outPath), makePdf(std::vector<Size>(pages, A4))));
+  sheetPrinted(core, r.token, r.outPath, "");
+}
+std::string toastsOf(const Json& patch) {
+  std::string out;
+  for (const Json& step : patch) {
+    if (step[0] == "toast") out += step[1].get<std::string>() + "\n";
+  }
+  return out;
+}
+
+TEST_F(PdfExportOperation, PrintsTheSheetOffTheWindowsPageAndSavesIt) {
+  Core c;
+  Json& profile = c.state()["profile"];
+  profile["fullName"] = "Ana Pop";
+  profile["targetCv"] = "merit";
+  profile["email"] = "ana.pop@scoala.ro";
+  FakePrinter printer(*c.core);
+  PushedPatches pushed(*c.core);
+
+  const Patch start = c.run("exportPdf");
+  EXPECT_EQ(sheetChanges(start), "");  // the window's sheet is left as it is
+  EXPECT_EQ(renderToken(start), "");
+  EXPECT_EQ(start.find("text", "pdfBtn"), "Se generează...");
+  EXPECT_NE(start.dump().find(R"(["class","body","exporting",true])"), std::string::npos);
+  ASSERT_EQ(printer.requests.size(), 1u);
+  const SheetPrint r = printer.requests[0];
+  EXPECT_TRUE(r.url.starts_with("app://localhost/media/print/")) << r.url;
+  EXPECT_EQ(std::vector<double>(r.marginsMm, r.marginsMm + 4), (std::vector<double>{12, 15, 12, 15}));
+  const std::string document = printDocument(*c.core, r);
+  EXPECT_NE(document.find("<html lang=\"ro\">"), std::string::npos) << document;
+  EXPECT_NE(document.find("<title>Curriculum vitae – Ana Pop</title>"), std::string::npos);
+  EXPECT_NE(document.find("<a href=\"mailto:ana.pop@scoala.ro\">ana.pop@scoala.ro</a>"), std::string::npos);
+  EXPECT_FALSE(c.core->media("/media/print/altceva"));
+  EXPECT_TRUE(c.run("exportPdf").empty());  // one at a time
+
+  answer(*c.core, r, 2);
+  ASSERT_TRUE(spinUntil([&] { return !pushed.patches.empty(); }, 20000));
+  const std::string done = pushed.patches[0].dump();
+  EXPECT_NE(done.find(R"(["toast","CV-ul PDF a fost descărcat, împreună cu anexele selectate."])"), std::string::npos) << done;
+  EXPECT_NE(done.find(R"(["class","body","exporting",false])"), std::string::npos);
+  EXPECT_EQ(done.find("print"), std::string::npos);
+  EXPECT_EQ(filesIn(home_.path() + "/Downloads"), QStringList{"Ana_Pop_merit.pdf"});
+  const PdfFacts facts = readFacts(home_.path() + "/Downloads/Ana_Pop_merit.pdf");
+  EXPECT_EQ(facts.info.at("/Title"), "Curriculum vitae – Ana Pop");
+  ASSERT_EQ(facts.lastContents.size(), 2u);  // numbered: on unless the document says otherwise
+  EXPECT_NE(facts.lastContents[1].find("(Pagina 2 din 2) Tj"), std::string::npos);
+  EXPECT_TRUE(filesIn(QString::fromStdString(c.core->part<PdfRenders>().folder())).isEmpty());
+  EXPECT_EQ(printDocument(*c.core, r), "");  // served while its print is awaited only
+}
+
+TEST_F(PdfExportOperation, TheInventoryGivesTheAnnexesPagesCountedFromThePrint) {
+  Core c;
+  c.state()["profile"]["fullName"] = "Ana Pop";
+  AnnexStore& store = c.core->annexes();
+  const std::string picture = store.storeNow("i1", {{}, "poza.png", "image/png", 4, "image/png", {}}, "png!");
+  const std::string pdf = store.storeNow("p1", {{}, "adeverinta.pdf", "application/pdf", 9, "application/pdf", {}},
+                                         makePdf({{300, 400}, {310, 410}, {320, 420}}));
+  const std::string broken = store.storeNow("p2", {{}, "stricat.pdf", "application/pdf", 9, "application/pdf", {}},
+                                            "%PDF-1.4\n" + std::string(600, '\x07'));
+  c.state()["attachments"] = Json::array({
+      {{"id", "i1"}, {"name", "poza.png"}, {"type", "image/png"}, {"contentVersion", picture}},
+      {{"id", "p1"}, {"name", "adeverinta.pdf"}, {"type", "application/pdf"}, {"contentVersion", pdf}},
+      {{"id", "p2"}, {"name", "stricat.pdf"}, {"type", "application/pdf"}, {"contentVersion", broken}},
+  });
+  FakePrinter printer(*c.core);
+  PushedPatches pushed(*c.core);
+
+  // The annexes are taken in first (their pages counted), then the CV is printed for a guess of
+  // its pages; the print counts 4, so it is printed again with the inventory for 4.
+  c.run("exportPdf");
+  ASSERT_TRUE(spinUntil([&] { return printer.requests.size() == 1; }, 20000));
+  const std::string first = printDocument(*c.core, printer.requests[0]);
+  EXPECT_NE(first.find("Anexa 2: adeverinta.pdf (PDF) — paginile 2–4"), std::string::npos) << first;
+  answer(*c.core, printer.requests[0], 4);
+  ASSERT_EQ(printer.requests.size(), 2u);
+  const std::string second = printDocument(*c.core, printer.requests[1]);
+  EXPECT_NE(second.find("Anexa 1: poza.png (imagine) — pagina 4"), std::string::npos) << second;
+  EXPECT_NE(second.find("Anexa 2: adeverinta.pdf (PDF) — paginile 5–7"), std::string::npos);
+  EXPECT_NE(second.find("Anexa 3: stricat.pdf (PDF) — nealipită: fișierul nu a putut fi citit"), std::string::npos);
+  answer(*c.core, printer.requests[1], 4);
+  ASSERT_TRUE(spinUntil([&] { return pushed.patches.size() == 1; }, 20000));
+  EXPECT_EQ(toastsOf(pushed.patches[0]), "Anexa PDF „stricat.pdf” nu a putut fi alipită.\n"
+                                         "CV-ul PDF a fost descărcat, împreună cu anexele selectate.\n");
+  const QString file = home_.path() + "/Downloads/Ana_Pop_general.pdf";
+  EXPECT_EQ(pageSizes(file), (std::vector<Size>{A4, A4, A4, A4, {300, 400}, {310, 410}, {320, 420}}));
+  EXPECT_NE(readFacts(file).lastContents[6].find("(Pagina 7 din 7) Tj"), std::string::npos);
+
+  // The next export starts from the pages counted: one print.
+  c.run("exportPdf");
+  ASSERT_TRUE(spinUntil([&] { return printer.requests.size() == 3; }, 20000));
+  EXPECT_NE(printDocument(*c.core, printer.requests[2]).find("— paginile 5–7"), std::string::npos);
+  answer(*c.core, printer.requests[2], 4);
+  ASSERT_TRUE(spinUntil([&] { return pushed.patches.size() == 2; }, 20000));
+  EXPECT_EQ(printer.requests.size(), 3u);
+
+  // Without numbered pages: one print, an inventory without pages, no numbers on the pages.
+  c.state()["settings"]["numberPages"] = false;
+  c.run("exportPdf");
+  ASSERT_EQ(printer.requests.size(), 4u);
+  const std::string plain = printDocument(*c.core, printer.requests[3]);
+  EXPECT_NE(plain.find("Anexa 2: adeverinta.pdf (PDF)</li>"), std::string::npos) << plain;
+  answer(*c.core, printer.requests[3], 3);
+  ASSERT_TRUE(spinUntil([&] { return pushed.patches.size() == 3; }, 20000));
+  EXPECT_EQ(printer.requests.size(), 4u);
+  const PdfFacts unnumbered = readFacts(home_.path() + "/Downloads/Ana_Pop_general (2).pdf");
+  ASSERT_EQ(unnumbered.lastContents.size(), 6u);
+  for (const std::string& content : unnumbered.lastContents) EXPECT_EQ(content.find("Pagina"), std::string::npos);
+}
+
+TEST_F(PdfExportOperation, AFailedPrintFallsBackToTheRasterThenToThePrintDialog) {
+  Core c;
+  FakePrinter printer(*c.core);
+  PushedPatches pushed(*c.core);
+  c.run("exportPdf");
+  ASSERT_EQ(printer.requests.size(), 1u);
+  const SheetPrint r = printer.requests[0];
+  sheetPrinted(*c.core, "altul", "", "x");  // not the print awaited: nothing happens
+  EXPECT_TRUE(pushed.patches.empty());
+  sheetPrinted(*c.core, r.token, r.outPath, "motorul web nu a putut scrie PDF-ul");
+  ASSERT_EQ(pushed.patches.size(), 1u);
+  const std::string raster = pushed.patches[0].dump();
+  EXPECT_NE(raster.find("euro-head"), std::string::npos) << raster;  // the sheet drawn for the raster
+  std::string token;
+  for (const Json& step : pushed.patches[0]) {
+    if (step[0] == "attr" && step[2] == "data-pdf-export") token = step[3];
+  }
+  ASSERT_FALSE(token.empty()) << raster;
+  EXPECT_EQ(c.core->part<PdfRenders>().tokenOf(PdfRenders::fileName(token)), token);
+  QFile log(QString::fromStdString(c.core->dataDir()) + "/vernadil-cv-didactic.log");
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_NE(log.readAll().toStdString().find("Tipărirea PDF a CV-ului nu a reușit (motorul web nu a putut scrie PDF-ul)"),
+            std::string::npos);
+  // The raster fails too: the print dialog.
+  const std::string end = c.run("pdfRenderFailed", Json::object(), {{"token", token}, {"error", "x"}}).dump();
+  EXPECT_NE(end.find(R"(["toast","Exportul PDF direct nu a reușit. Se deschide dialogul de tipărire."],["print"])"),
+            std::string::npos) << end;
+  EXPECT_FALSE(c.core->exports().running("pdf"));
+}
+
+TEST(ExportRuns, ClosingAsksTheRunningTasksToStopAndWaitsForThem) {
+  ensureQtApp();
+  std::atomic<bool> stopped = false;
+  auto runs = std::make_unique<ExportRuns>();
+  std::atomic<bool> started = false;
+  runs->start([&, stop = runs->stopToken()] {
+    started = true;
+    for (int i = 0; i < 1000 && !stop.stop_requested(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    stopped = stop.stop_requested();
+  });
+  while (!started) std::this_thread::yield();
+  runs.reset();
+  EXPECT_TRUE(stopped);
 }
 
 TEST_F(PdfExportOperation, ANewPageGivesUpTheRenderTheOldOneWasMaking) {

@@ -134,13 +134,24 @@ TEST(WordExport, SavesTheDocxUnderTheCvsFileName) {
   EXPECT_TRUE(QFile::exists(tmp.path() + "/Popescu_Dud_Dovev_merit (1).docx"));
 }
 
+TEST(WordExport, TheDocumentsSettingNumbersThePages) {
+  ensureQtApp();
+  QTemporaryDir tmp;
+  Json state = word_test::fullCv();
+  ASSERT_EQ(runWordExport(jobFor(state, tmp.path())).kind, WordExportResult::Kind::Docx);
+  EXPECT_NE(readFile(tmp.path() + "/Popescu_Dud_Dovev_merit.docx").find("word/footer1.xml"), std::string::npos);
+  state["settings"]["numberPages"] = false;
+  ASSERT_EQ(runWordExport(jobFor(state, tmp.path())).kind, WordExportResult::Kind::Docx);
+  EXPECT_EQ(readFile(tmp.path() + "/Popescu_Dud_Dovev_merit (1).docx").find("word/footer1.xml"), std::string::npos);
+}
+
 TEST(WordExport, FallsBackToTheCompatibleDocWhenBuildingFails) {
   ensureQtApp();
   QTemporaryDir tmp;
   Json state = word_test::fullCv();
   state["profile"]["fullName"] = "Ana <b>Pop</b>";
   WordExportJob job = jobFor(state, tmp.path());
-  job.buildDocx = [](const std::vector<EuropassItem>&, const MediaSet&, const docx::CoreProps&) -> std::string {
+  job.buildDocx = [](const std::vector<EuropassItem>&, const MediaSet&, const docx::CoreProps&, bool) -> std::string {
     throw std::runtime_error("generator indisponibil");
   };
   const WordExportResult r = runWordExport(job);

@@ -262,7 +262,7 @@ void addLegalNote(Composer& c, const Json& profile) {
   c.add("note").val = note + ".";
 }
 
-void addAnnexes(Composer& c, const Json& state) {
+void addAnnexes(Composer& c, const Json& state, const std::vector<std::string>* notes) {
   std::vector<std::string> inventory;
   std::vector<EuropassPage> pages;
   for (const Json& a : list(state, "attachments")) {
@@ -272,6 +272,7 @@ void addAnnexes(Composer& c, const Json& state) {
     const std::string_view type = str(a, "type");
     inventory.push_back("Anexa " + std::to_string(no) + ": " + caption +
                         (type == "application/pdf" ? " (PDF)" : " (imagine)"));
+    if (notes && size_t(no) <= notes->size()) inventory.back() += (*notes)[no - 1];
     // Only an annex whose bytes are in the annex store has content to show.
     std::string version = text(a, CONTENT_VERSION_KEY);
     if (flagOn(a, "showImage") && type.starts_with("image/") && !version.empty()) {
@@ -437,7 +438,7 @@ std::string joinSentences(const std::vector<std::string>& texts) {
   return out;
 }
 
-std::vector<EuropassItem> europassData(const Json& state) {
+std::vector<EuropassItem> europassData(const Json& state, const std::vector<std::string>* annexNotes) {
   std::vector<EuropassItem> out;
   const size_t posts = list(state, "jobs").size(), studies = list(state, "education").size();
   out.reserve(24 + 6 * posts + 5 * studies);
@@ -452,7 +453,7 @@ std::vector<EuropassItem> europassData(const Json& state) {
   addEducation(c, state);
   addSkills(c, state, profile);
   addSupplementary(c, state);
-  addAnnexes(c, state);
+  addAnnexes(c, state, annexNotes);
   return out;
 }
 

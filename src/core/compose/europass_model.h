@@ -57,8 +57,10 @@ struct EuropassItem {
   std::vector<EuropassPage> pages;      // annexpages
 };
 
-// The whole model for `state`. Never fails: absent values have fallbacks.
-std::vector<EuropassItem> europassData(const Json& state);
+// The whole model for `state`. Never fails: absent values have fallbacks. `annexNotes`, when
+// given, follows each line of the annex inventory, in order (the exported PDF's page numbers,
+// annex_pages.h).
+std::vector<EuropassItem> europassData(const Json& state, const std::vector<std::string>* annexNotes = nullptr);
 
 // The heading beside the logo: the document title setting, trimmed, else "Curriculum vitae".
 std::string cvHeading(const Json& state);

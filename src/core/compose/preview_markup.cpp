@@ -1,5 +1,7 @@
 #include "compose/preview_markup.h"
 
+#include <algorithm>
+
 #include "compose/media_paths.h"
 #include "base/text_rules.h"
 
@@ -51,15 +53,64 @@ void appendHeader(std::string& out, const EuropassItem& item) {
   out += "</div>";
 }
 
-void appendField(std::string& out, const EuropassItem& item) {
+bool isAddressChar(char ch) {
+  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+         std::string_view("-._~:/?#[]@!$&'()*+=%").find(ch) != std::string_view::npos;
+}
+
+// The link target of a word that is an e-mail address ("mailto:…") or a web address (with
+// http:// or https://, beginning with www., or a name ending in a dot and two or more letters);
+// empty for any other word.
+std::string linkTarget(std::string_view word) {
+  if (word.empty() || !std::all_of(word.begin(), word.end(), isAddressChar)) return {};
+  const size_t at = word.find('@');
+  if (at != std::string_view::npos) {
+    const bool address = at > 0 && word.find('@', at + 1) == std::string_view::npos &&
+                         word.find('.', at) != std::string_view::npos && word.find('/') == std::string_view::npos;
+    return address ? "mailto:" + std::string(word) : std::string();
+  }
+  if (word.starts_with("http://") || word.starts_with("https://")) return std::string(word);
+  const std::string_view host = word.substr(0, word.find('/'));
+  const size_t dot = host.rfind('.');
+  if (dot == std::string_view::npos || host.size() - dot < 3) return {};
+  const std::string_view tld = host.substr(dot + 1);
+  if (!std::all_of(tld.begin(), tld.end(), [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); })) {
+    return {};
+  }
+  return "https://" + std::string(word);
+}
+
+// `text` escaped, its addresses as links; punctuation that ends a sentence stays outside them.
+std::string linkedText(std::string_view text) {
+  std::string out;
+  size_t from = 0;
+  while (from < text.size()) {
+    const size_t space = std::min(text.find(' ', from), text.size());
+    const std::string_view whole = text.substr(from, space - from);
+    size_t end = whole.size();
+    while (end > 0 && std::string_view(".,;:!?)").find(whole[end - 1]) != std::string_view::npos) --end;
+    const std::string_view word = whole.substr(0, end), tail = whole.substr(end);
+    const std::string target = linkTarget(word);
+    if (target.empty()) {
+      out += esc(whole);
+    } else {
+      out += "<a href=\"" + esc(target) + "\">" + esc(word) + "</a>" + esc(tail);
+    }
+    if (space < text.size()) out += ' ';
+    from = space + 1;
+  }
+  return out;
+}
+
+void appendField(std::string& out, const EuropassItem& item, bool links) {
   openRow(out, item.lab);
   if (item.strong) out += "<strong>";
-  out += item.multiline ? nl2br(item.val) : esc(item.val);
+  out += item.multiline ? nl2br(item.val) : links ? linkedText(item.val) : esc(item.val);
   if (item.strong) out += "</strong>";
   closeRow(out);
 }
 
-void appendItem(std::string& out, const EuropassItem& item) {
+void appendItem(std::string& out, const EuropassItem& item, bool links) {
   const std::string& t = item.t;
   if (t == "header") {
     appendHeader(out, item);
@@ -70,7 +121,7 @@ void appendItem(std::string& out, const EuropassItem& item) {
   } else if (t == "sep") {
     out += "<div class=\"euro-sep\"></div>";
   } else if (t == "field") {
-    appendField(out, item);
+    appendField(out, item, links);
   } else if (t == "activities") {
     openRow(out, item.lab);
     for (const EuropassGroup& group : item.groups) {
@@ -148,12 +199,12 @@ std::string renderPreviewHtml(const std::vector<EuropassItem>& items) {
   return joinPreviewParts(renderPreviewParts(items));
 }
 
-PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items) {
+PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items, bool links) {
   PreviewParts parts;
   for (const EuropassItem& item : items) {
     if (item.t == "header") parts.compact = item.compact;
     std::string row;
-    appendItem(row, item);
+    appendItem(row, item, links);
     if (!row.empty()) parts.rows.push_back(std::move(row));
   }
   for (const EuropassItem& item : items) {

@@ -290,10 +290,11 @@ void writeEuroDocx(docx::DocxPackage& doc, const std::vector<EuropassItem>& item
 }
 
 std::string buildEuroDocx(const std::vector<EuropassItem>& items, const MediaSet& media,
-                          const docx::CoreProps& props) {
+                          const docx::CoreProps& props, bool numberPages) {
   docx::DocxPackage doc;
   writeEuroDocx(doc, items, media);
   const EuropassItem* header = headerOf(items);
+  if (numberPages) doc.setFooter(docx::pageNumberFooterXml("Pagina ", " din ", 16, kNoteGrey));
   return doc.pack(kEuroPage, euroDocDefaults(header && header->compact), props, kApplication);
 }
 

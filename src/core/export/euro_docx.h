@@ -13,8 +13,9 @@
 namespace cv {
 
 // A4 portrait with margins of 12 mm (top, bottom) and 15 mm (sides): 10206 twips of text width.
-inline constexpr docx::PageSetup kEuroPage{.width = 11906, .height = 16838,
-                                           .top = 680, .right = 850, .bottom = 680, .left = 850};
+// The page-number footer stands 5 mm above the page's edge, inside the bottom margin.
+inline constexpr docx::PageSetup kEuroPage{.width = 11906, .height = 16838, .top = 680, .right = 850,
+                                           .bottom = 680, .left = 850, .footer = 284};
 docx::DocDefaults euroDocDefaults(bool compact = false);  // Arial, 10 pt (compact: 9), colour 1A1A1A, Romanian
 
 // Writes the body and its pictures into `doc`; the header item's compact flag sets the smaller
@@ -22,8 +23,8 @@ docx::DocDefaults euroDocDefaults(bool compact = false);  // Arial, 10 pt (compa
 // ("logo", "photo", "annex<i>" for the i-th page of the annex pages, from 0).
 void writeEuroDocx(docx::DocxPackage& doc, const std::vector<EuropassItem>& items, const MediaSet& media);
 
-// The whole .docx file.
+// The whole .docx file; with `numberPages`, every page's footer says "Pagina X din Y".
 std::string buildEuroDocx(const std::vector<EuropassItem>& items, const MediaSet& media,
-                          const docx::CoreProps& props);
+                          const docx::CoreProps& props, bool numberPages);
 
 }  // namespace cv

@@ -1,14 +1,9 @@
 #include "export/pdf_export.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 
 #include "export/downloads.h"
-#include "export/pdf_merge.h"
-#include "state/cv_state.h"
-#include "base/diagnostic_log.h"
-#include "base/text_rules.h"
 
 namespace cv {
 
@@ -16,13 +11,6 @@ namespace {
 
 constexpr const char* kSaved = "CV-ul PDF a fost descărcat, împreună cu anexele selectate.";
 constexpr const char* kFallback = "Exportul PDF direct nu a reușit. Se deschide dialogul de tipărire.";
-
-std::string copyFile(const std::string& from, const std::string& to) {
-  QFile::remove(QString::fromStdString(to));
-  QFile source(QString::fromStdString(from));
-  if (!source.copy(QString::fromStdString(to))) return source.errorString().toStdString();
-  return {};
-}
 
 }  // namespace
 
@@ -33,32 +21,29 @@ PdfExportResult pdfExportFailure(const std::string& why) {
   return result;
 }
 
-std::vector<PdfAnnexRecord> pdfAnnexes(const Json& state) {
-  std::vector<PdfAnnexRecord> out;
-  for (const Json& a : list(state, "attachments")) {
-    if (!flagOn(a, "includeInCv") || text(a, "type") != "application/pdf") continue;
-    if (text(a, CONTENT_VERSION_KEY).empty()) continue;  // listed in the inventory, no bytes to append
-    out.push_back({text(a, "id"), text(a, "name")});
+std::shared_ptr<PdfAssembly> takeInPdfAnnexes(const std::vector<PdfAnnexRecord>& records, const AnnexBytes& bytes,
+                                              std::stop_token stop) {
+  std::vector<PdfAnnex> annexes;
+  for (const PdfAnnexRecord& record : records) {
+    std::optional<std::string> content = bytes ? bytes(record.id) : std::nullopt;
+    annexes.push_back({record.name, content ? std::move(*content) : std::string()});
   }
-  return out;
+  return std::make_shared<PdfAssembly>(std::move(annexes), stop);
 }
 
-PdfExportResult runPdfExport(const PdfExportJob& job) {
+PdfExportResult runPdfExport(const PdfExportJob& job, std::stop_token stop) {
   PdfExportResult result;
   QElapsedTimer timer;
   timer.start();
-  std::vector<PdfAnnex> annexes;
-  for (const PdfAnnexRecord& record : job.annexes) {
-    std::optional<std::string> bytes = job.annexBytes ? job.annexBytes(record.id) : std::nullopt;
-    annexes.push_back({record.name, bytes ? std::move(*bytes) : std::string()});
-  }
   std::vector<std::string> skipped;
   const SavedFile saved = saveToDownloadsWith(job.downloadsDir, job.fileName, [&](const std::string& path) {
-    if (annexes.empty()) return copyFile(job.renderedPath, path);  // the rendered file, unchanged
-    PdfMergeResult merged = mergePdfAnnexes(job.renderedPath, annexes, path);
+    // qpdf writes into the hidden file the writer opened, which the writer then syncs and renames.
+    const std::shared_ptr<PdfAssembly> assembly =
+        job.assembly ? job.assembly : takeInPdfAnnexes(job.annexes, job.annexBytes, stop);
+    PdfMergeResult merged = assembly->write(job.renderedPath, path, job.finish, stop);
     skipped = std::move(merged.skipped);
     result.log.insert(result.log.end(), merged.log.begin(), merged.log.end());
-    return merged.ok ? std::string() : "alipirea anexelor a eșuat: " + merged.error;
+    return merged.ok ? std::string() : "scrierea PDF-ului a eșuat: " + merged.error;
   });
   QFile::remove(QString::fromStdString(job.renderedPath));
   result.mergeMs = double(timer.nsecsElapsed()) / 1e6;
@@ -76,10 +61,5 @@ PdfExportResult runPdfExport(const PdfExportJob& job) {
   result.path = saved.path;
   return result;
 }
-
-
-
-
-
 
 }  // namespace cv

@@ -1,10 +1,20 @@
 #pragma once
-// The PDF annexes appended to the rendered CV, with qpdf: the CV's pages first, then every page
-// of each annex in the order given, each page with its own size; pages are copied as they are,
-// never drawn again. An annex that cannot be read (not a PDF, damaged beyond repair, protected by
-// a password, without pages) is left out and named; the others are still appended.
+// The PDF the export saves, assembled with qpdf: the CV's pages, then every page of each PDF
+// annex in the order given, each page with its own size; pages are copied as they are, never
+// drawn again. An annex that cannot be read (not a PDF, damaged beyond repair, protected by a
+// password, without pages) is left out and named; the others are still appended.
+//
+// The annexes are taken in first, before the CV is laid out, so that the pages each one brings
+// are known while the CV's inventory is written; the CV's file joins them when it exists. Every
+// step goes once over the pages (a merge of tens of thousands of pages takes seconds, not
+// minutes) and stops between two pages when asked to.
+#include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
+
+class QPDF;
+class QPDFObjectHandle;
 
 namespace cv {
 
@@ -13,15 +23,62 @@ struct PdfAnnex {
   std::string bytes;  // the file's content
 };
 
+// What the saved file says about itself (the reader's document properties).
+struct PdfProperties {
+  std::string title;
+  std::string author;
+  std::string creator;   // the program that made it
+  std::string language;  // the text's language, e.g. "ro-RO"
+};
+
+// What the written file gets besides the pages.
+struct PdfFinish {
+  bool numberPages = false;  // "Pagina X din Y" at the foot of every page
+  PdfProperties properties;
+};
+
 struct PdfMergeResult {
   bool ok = false;
   std::string error;                 // why nothing was written, when not ok
   std::vector<std::string> skipped;  // the names of the annexes left out, in order
   std::vector<std::string> log;      // lines for the diagnostic log
+  int pages = 0;                     // the pages written
+  size_t pagesListed = 0;            // page entries gone through to list pages: one pass each
 };
 
-// Writes the CV at `cvPath` followed by the annexes into `outPath`. Never throws.
+class PdfAssembly {
+ public:
+  // Opens every annex and copies its pages in, in order; one that cannot be read or copied whole
+  // is left out. A stop request ends the work between two pages; write() then fails.
+  explicit PdfAssembly(std::vector<PdfAnnex> annexes, std::stop_token stop = {});
+  ~PdfAssembly();
+  PdfAssembly(const PdfAssembly&) = delete;
+  PdfAssembly& operator=(const PdfAssembly&) = delete;
+
+  // The pages each annex brings, in the order given; 0 for an annex left out.
+  const std::vector<int>& annexPages() const { return annexPages_; }
+
+  // Writes the CV at `cvPath` followed by the annexes' pages into `outPath`. Called once; never
+  // throws.
+  PdfMergeResult write(const std::string& cvPath, const std::string& outPath, const PdfFinish& finish,
+                       std::stop_token stop = {});
+
+ private:
+  struct Source;
+  std::vector<std::unique_ptr<Source>> sources_;  // alive until written: qpdf copies their streams then
+  std::unique_ptr<QPDF> out_;
+  std::vector<QPDFObjectHandle> annexPageObjects_;
+  std::vector<int> annexPages_;
+  PdfMergeResult taken_;  // what taking the annexes in left out and logged
+  bool stopped_ = false;
+};
+
+// The annexes appended to the CV at `cvPath`, written into `outPath`. Never throws.
 PdfMergeResult mergePdfAnnexes(const std::string& cvPath, const std::vector<PdfAnnex>& annexes,
-                               const std::string& outPath);
+                               const std::string& outPath, const PdfFinish& finish = {},
+                               std::stop_token stop = {});
+
+// The pages of the PDF at `path`; 0 when it cannot be read.
+int pdfPageCount(const std::string& path);
 
 }  // namespace cv

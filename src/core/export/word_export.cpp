@@ -103,7 +103,8 @@ WordExportResult runWordExport(const WordExportJob& job) {
     for (const std::string& f : failures) result.log.push_back("Imagine omisă din .docx (" + f + ").");
     result.picturesLeftOut = picturesLeftOut(sources, media, items);
     if (!job.buildDocx) throw std::runtime_error("generatorul .docx lipsește");
-    const std::string file = job.buildDocx(items, media, coreProps(state, job.created));
+    const std::string file =
+        job.buildDocx(items, media, coreProps(state, job.created), flagOn(map(state, "settings"), "numberPages"));
     const SavedFile saved = saveToDownloads(job.downloadsDir, exportFileName(fullName, target, ".docx"), file);
     if (!saved.ok) throw std::runtime_error("salvarea fișierului .docx a eșuat: " + saved.error);
     result.kind = WordExportResult::Kind::Docx;

@@ -15,8 +15,9 @@
 
 namespace cv {
 
+// The .docx of the model, its pictures and properties; the last argument numbers the pages.
 using DocxBuilder =
-    std::function<std::string(const std::vector<EuropassItem>&, const MediaSet&, const docx::CoreProps&)>;
+    std::function<std::string(const std::vector<EuropassItem>&, const MediaSet&, const docx::CoreProps&, bool)>;
 
 struct WordExportJob {
   std::shared_ptr<const Json> state;  // the document as it was when the export started

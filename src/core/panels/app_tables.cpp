@@ -104,7 +104,7 @@ constexpr PanelView kViews[] = {
     {"preview", "preview", renderPreview, true},
 };
 
-constexpr MediaFn kMedia[] = {photoMedia, annexMedia};
+constexpr MediaFn kMedia[] = {photoMedia, annexMedia, printMedia};
 }  // namespace
 
 const AppTables& appTables() {

@@ -1,7 +1,12 @@
 #pragma once
-// The PDF raster the page is making for the core, handed over as one of the engine's downloads:
-// which render is awaited, the document it was asked for, and the folder its file arrives in.
+// The PDF export under way, at most one at a time: the document it was asked for, its PDF
+// annexes once taken in, and the file the core awaits with the CV's pages. That file is printed
+// by the web engine from a document of its own (the host's printer), or, when no printer is
+// there or printing failed, rasterised by the page and handed over as one of the engine's
+// downloads; both arrive in one folder.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "state/json.h"
@@ -9,29 +14,65 @@
 namespace cv {
 
 class AppCore;
+class PdfAssembly;
 
-// The render the page is making, at most one at a time, and the folder its file arrives in.
+// What the host's printer is asked: print the document at `url` on A4 portrait with these
+// margins into `outPath`, then call sheetPrinted with `token`.
+struct SheetPrint {
+  std::string token;
+  std::string url;
+  std::string outPath;
+  double marginsMm[4];  // top, right, bottom, left
+};
+using SheetPrinter = std::function<void(const SheetPrint&)>;
+
+struct PdfRun {
+  std::string id;                          // this export's own
+  std::shared_ptr<const Json> snapshot;    // the document at the click
+  std::shared_ptr<PdfAssembly> assembly;   // its PDF annexes, once taken in
+  bool raster = false;                     // the file awaited is the page's raster
+  int passes = 0;                          // prints made so far
+  int assumedPages = 0;                    // the CV's pages the inventory's page numbers were written for
+  std::string printDocument;               // the markup the engine prints in the current pass
+};
+
 class PdfRenders {
  public:
-  // The folder "pdf-render" of the data folder, emptied of what an interrupted run left behind.
+  // The folder "pdf-render" of the data folder, made when missing and emptied of what an
+  // interrupted run left behind.
   explicit PdfRenders(const AppCore& core);
   const std::string& folder() const { return folder_; }
 
-  // A new render of `snapshot` (the document at the click); answers its token.
-  std::string expect(std::shared_ptr<const Json> snapshot);
-  // The file name the page gives the render with this token.
+  // The host's printer; without one, every export is rasterised by the page.
+  void setPrinter(SheetPrinter printer) { printer_ = std::move(printer); }
+  const SheetPrinter& printer() const { return printer_; }
+
+  // A new export of `snapshot`; the one before, if any, is forgotten.
+  PdfRun& begin(std::shared_ptr<const Json> snapshot);
+  // The export under way, or null.
+  PdfRun* run() { return run_ ? &*run_ : nullptr; }
+  void end();
+
+  // A fresh token for the export's next file, the raster's or a print's; answers it.
+  std::string await(bool raster);
+  // The file name under which the file with this token arrives.
   static std::string fileName(const std::string& token) { return "vernadil-cv-" + token + ".pdf"; }
-  // The token of the render awaited under that file name, or empty.
+  // The token of the raster awaited under that file name, or empty.
   std::string tokenOf(const std::string& fileName) const;
-  // The token of the render awaited, or empty.
+  // The token awaited, or empty.
   const std::string& awaited() const { return token_; }
-  // The snapshot of the render with this token, which is no longer awaited; null when none.
-  std::shared_ptr<const Json> take(const std::string& token);
+  // The export whose file has this token, of this kind (the raster's or a print's), which is no
+  // longer awaited; null when none.
+  PdfRun* arrived(const std::string& token, bool raster);
+
+  // The CV's pages in the last export printed: the first guess of the next one.
+  int lastPages = 0;
 
  private:
   std::string folder_;
+  SheetPrinter printer_;
+  std::optional<PdfRun> run_;
   std::string token_;
-  std::shared_ptr<const Json> snapshot_;
 };
 
 }  // namespace cv

@@ -53,6 +53,7 @@ bool readStaticFields(Json& state, const Json& fields) {
   changed |= readText(settings, "descriptionStyle", fields, "descriptionStyle");
   changed |= readFlag(settings, "compactMode", fields, "compactMode");
   changed |= readFlag(settings, "includeCriteria", fields, "includeCriteria");
+  changed |= readFlag(settings, "numberPages", fields, "numberPages");
   Json& libraryBuilder = mapRef(state, "libraryBuilder");
   changed |= readText(libraryBuilder, "jobId", fields, "libraryJobId");
   changed |= readText(libraryBuilder, "period", fields, "libraryPeriod");
@@ -73,6 +74,7 @@ void writeStaticFields(const Json& state, Patch& patch) {
   patch.value("descriptionStyle", style.empty() ? "bullets" : style);
   patch.check("compactMode", flag(settings, "compactMode"));
   patch.check("includeCriteria", flagOn(settings, "includeCriteria"));
+  patch.check("numberPages", flagOn(settings, "numberPages"));
   patch.value("libraryPeriod", text(map(state, "libraryBuilder"), "period"));
 }
 

@@ -6,7 +6,10 @@ namespace cv {
 
 ExportRuns::ExportRuns() { pool_.setMaxThreadCount(2); }
 
-ExportRuns::~ExportRuns() { pool_.waitForDone(); }
+ExportRuns::~ExportRuns() {
+  stop_.request_stop();
+  pool_.waitForDone();
+}
 
 bool ExportRuns::begin(const std::string& kind, Patch& patch) {
   if (!begin(kind)) return false;

@@ -7,6 +7,7 @@
 #include <QThreadPool>
 #include <functional>
 #include <set>
+#include <stop_token>
 #include <string>
 
 #include "runtime/patch.h"
@@ -16,7 +17,9 @@ namespace cv {
 class ExportRuns {
  public:
   ExportRuns();
-  ~ExportRuns();  // waits for the running tasks: a file being saved is finished, not cut
+  // Asks the running tasks to stop, then waits for them: a task that heeds the request ends
+  // without its file, one that does not finishes it.
+  ~ExportRuns();
   ExportRuns(const ExportRuns&) = delete;
   ExportRuns& operator=(const ExportRuns&) = delete;
 
@@ -33,11 +36,14 @@ class ExportRuns {
 
   // Runs `task` on a worker thread.
   void start(std::function<void()> task);
+  // Requested when the program closes: long work checks it and stops.
+  std::stop_token stopToken() const { return stop_.get_token(); }
   void waitForDone() { pool_.waitForDone(); }
 
  private:
   std::set<std::string> running_;
   std::set<std::string> marked_;  // the running kinds that mark the page
+  std::stop_source stop_;
   QThreadPool pool_;
 };
 

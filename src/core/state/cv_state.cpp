@@ -30,7 +30,8 @@ Json emptySettings() {
               {"descriptionStyle", "bullets"},
               {"compactMode", false},
               {"includeCriteria", true},
-              {"wordFormat", "editable"}};
+              {"wordFormat", "editable"},
+              {"numberPages", true}};
 }
 
 // Older layout: "Engleză – B2; Franceză" as one text. Pieces split at runs of ";" and line

@@ -218,8 +218,8 @@ void DocumentWriter::endTable() {
   last_.back() = Last::Table;
 }
 
-// sectPr children in schema order: …, type, pgSz, pgMar, …, cols, …, docGrid.
-std::string DocumentWriter::finish(const PageSetup& page) {
+// sectPr children in schema order: footerReference, …, type, pgSz, pgMar, …, cols, …, docGrid.
+std::string DocumentWriter::finish(const PageSetup& page, std::string_view footerRel) {
   if (last_.size() != 1) throw std::logic_error("DocumentWriter: a table cell is still open");
   if (last_.back() != Last::Paragraph) {
     // Word wants the body to end with a paragraph; a 1-pt one adds no visible space.
@@ -227,6 +227,7 @@ std::string DocumentWriter::finish(const PageSetup& page) {
     endParagraph();
   }
   x_.start("w:sectPr");
+  if (!footerRel.empty()) x_.leaf("w:footerReference", {{"w:type", "default"}, {"r:id", footerRel}});
   x_.leaf("w:pgSz", {{"w:w", num(page.width)}, {"w:h", num(page.height)}});
   x_.leaf("w:pgMar", {{"w:top", num(page.top)},
                       {"w:right", num(page.right)},

@@ -98,8 +98,9 @@ class DocumentWriter {
   void endRow();
   void endTable();
 
-  // Closes the body with one section of `page` and answers the part.
-  std::string finish(const PageSetup& page);
+  // Closes the body with one section of `page`, whose pages show the footer of the relationship
+  // `footerRel` when one is given, and answers the part.
+  std::string finish(const PageSetup& page, std::string_view footerRel = {});
 
   int drawingCount() const { return nextDrawingId_ - 1; }
 

@@ -40,9 +40,11 @@ std::vector<DocxPackage::Part> DocxPackage::parts(const PageSetup& page, const D
       {"rId3", std::string(kRelSettings), "settings.xml"},
   };
   for (const Picture& p : pictures_) docRels.push_back({p.relId, std::string(kRelImage), p.file});
+  const std::string footerRel = footer_.empty() ? std::string() : "rId" + std::to_string(kFirstPictureRel + pictures_.size());
+  if (!footerRel.empty()) docRels.push_back({footerRel, std::string(kRelFooter), "footer1.xml"});
 
   std::vector<Part> out;
-  out.reserve(9 + pictures_.size());
+  out.reserve(10 + pictures_.size());
   out.push_back({"[Content_Types].xml", "", "", {}});  // filled last, from the list of parts
   out.push_back({"_rels/.rels", "application/vnd.openxmlformats-package.relationships+xml",
                  relationshipsXml({{"rId1", std::string(kRelOfficeDocument), "word/document.xml"},
@@ -53,7 +55,7 @@ std::vector<DocxPackage::Part> DocxPackage::parts(const PageSetup& page, const D
                  corePropsXml(props), {}});
   out.push_back({"docProps/app.xml", "application/vnd.openxmlformats-officedocument.extended-properties+xml",
                  appPropsXml(application), {}});
-  out.push_back({"word/document.xml", std::string(kMainType), body_.finish(page), {}});
+  out.push_back({"word/document.xml", std::string(kMainType), body_.finish(page, footerRel), {}});
   out.push_back({"word/_rels/document.xml.rels", "application/vnd.openxmlformats-package.relationships+xml",
                  relationshipsXml(docRels), {}});
   out.push_back({"word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml",
@@ -62,6 +64,10 @@ std::vector<DocxPackage::Part> DocxPackage::parts(const PageSetup& page, const D
                  "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml", numberingXml(), {}});
   out.push_back({"word/settings.xml",
                  "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml", settingsXml(), {}});
+  if (!footer_.empty()) {
+    out.push_back({"word/footer1.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml",
+                   footer_, {}});
+  }
   for (const Picture& p : pictures_) out.push_back({"word/" + p.file, p.contentType, "", p.bytes});
 
   std::vector<PartType> types;

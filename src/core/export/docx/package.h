@@ -24,6 +24,9 @@ class DocxPackage {
   // `format` is "png", "jpg", "gif" or "bmp"; the bytes are borrowed until pack returns.
   std::string addPicture(std::string_view bytes, std::string_view format);
 
+  // Gives every page the footer `xml` (a whole footer part, e.g. pageNumberFooterXml).
+  void setFooter(std::string xml) { footer_ = std::move(xml); }
+
   // Finishes the body with one section and answers the .docx file's bytes.
   std::string pack(const PageSetup& page, const DocDefaults& defaults, const CoreProps& props,
                    std::string_view application);
@@ -47,6 +50,7 @@ class DocxPackage {
   };
   DocumentWriter body_;
   std::vector<Picture> pictures_;
+  std::string footer_;  // empty: no footer
 };
 
 }  // namespace cv::docx

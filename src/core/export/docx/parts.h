@@ -36,6 +36,8 @@ inline constexpr std::string_view kRelSettings =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings";
 inline constexpr std::string_view kRelImage =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+inline constexpr std::string_view kRelFooter =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer";
 std::string relationshipsXml(const std::vector<Relationship>& relationships);
 
 // ---- docProps/core.xml (core_props.cpp) ----
@@ -71,5 +73,10 @@ inline constexpr int kBulletNumId = 1;
 // Word's current compatibility mode, so the file opens for full editing and not in
 // compatibility mode.
 std::string settingsXml();
+
+// ---- word/footer1.xml (footer.cpp) ----
+// A footer of one centred paragraph: `before`, the page's number (field PAGE), `between` and the
+// number of pages (field NUMPAGES), in runs of `size` half-points and `color`.
+std::string pageNumberFooterXml(std::string_view before, std::string_view between, int size, std::string_view color);
 
 }  // namespace cv::docx

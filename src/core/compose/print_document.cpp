@@ -1,0 +1,25 @@
+#include "compose/print_document.h"
+
+#include "base/text_rules.h"
+#include "compose/preview_markup.h"
+
+namespace cv {
+
+std::string printDocumentHtml(const std::vector<EuropassItem>& items, std::string_view title) {
+  std::string out =
+      "<!DOCTYPE html><html lang=\"ro\"><head><meta charset=\"utf-8\"><base href=\"app://localhost/\"><title>";
+  out += esc(title);
+  out += "</title><link rel=\"stylesheet\" href=\"preview.css\"></head><body class=\"print-sheet\"><div class=\"paper\">";
+  out += joinPreviewParts(renderPreviewParts(items, true));
+  out += "</div></body></html>";
+  return out;
+}
+
+std::string cvDocumentTitle(const Json& state) {
+  std::string title = trim(text(map(state, "settings"), "documentTitle"));
+  if (title.empty()) title = "Curriculum vitae";
+  const std::string name = trim(text(map(state, "profile"), "fullName"));
+  return name.empty() ? title : title + " – " + name;
+}
+
+}  // namespace cv

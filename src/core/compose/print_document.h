@@ -1,0 +1,21 @@
+#pragma once
+// The CV as a document of its own, which the web engine prints into the PDF: the preview's sheet
+// (the same markup and stylesheet, with its print rules), in Romanian, under the document's
+// title, its e-mail and web addresses as links. It is served under /media/print/ and refers to
+// the program's assets and media from there.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compose/europass_model.h"
+#include "state/json.h"
+
+namespace cv {
+
+std::string printDocumentHtml(const std::vector<EuropassItem>& items, std::string_view title);
+
+// The title of the exported CV: the document title setting ("Curriculum vitae" when empty) and
+// the teacher's name.
+std::string cvDocumentTitle(const Json& state);
+
+}  // namespace cv

@@ -1,0 +1,167 @@
+// "Pagina X din Y" on pages of every shape: the stamp's text, read back from the content it adds,
+// is centred at the foot of the page as a reader shows it (crop box and rotation taken into
+// account), inside the page, on a white strip only on appended pages; the page's own content is
+// wrapped so that nothing it leaves set moves the stamp, and a content array shared by two pages
+// gets each page's own stamp.
+#include <gtest/gtest.h>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <cmath>
+#include <regex>
+#include <sstream>
+
+#include "export/page_stamps.h"
+
+namespace cv {
+namespace {
+
+struct Point {
+  double x, y;
+};
+
+// The last content stream of a page: the stamp.
+std::string stampOf(QPDFObjectHandle page) {
+  QPDFObjectHandle contents = page.getKey("/Contents");
+  EXPECT_TRUE(contents.isArray());
+  std::shared_ptr<Buffer> data = contents.getArrayItem(contents.getArrayNItems() - 1).getRawStreamData();
+  return std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+}
+
+// Where the stamp's text starts and the direction it runs, in the page's own space.
+struct Placed {
+  Point origin, run;  // run: where the origin moves for one unit of text
+  double size = 0;
+  bool strip = false;
+};
+Placed placed(const std::string& stamp) {
+  std::smatch m;
+  const std::regex cm(R"(([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+) cm)");
+  const std::regex td(R"(/\S+ ([\d.]+) Tf [\d.]+ g ([-\d.]+) ([-\d.]+) Td)");
+  Placed p;
+  if (!std::regex_search(stamp, m, cm)) {
+    ADD_FAILURE() << stamp;
+    return p;
+  }
+  double a[6];
+  for (int i = 0; i < 6; ++i) a[i] = std::stod(m[i + 1]);
+  if (!std::regex_search(stamp, m, td)) {
+    ADD_FAILURE() << stamp;
+    return p;
+  }
+  p.size = std::stod(m[1]);
+  const double x = std::stod(m[2]), y = std::stod(m[3]);
+  p.origin = {a[0] * x + a[2] * y + a[4], a[1] * x + a[3] * y + a[5]};
+  p.run = {a[0], a[1]};
+  p.strip = stamp.find(" re f") != std::string::npos;
+  return p;
+}
+
+struct Shape {
+  const char* what;
+  const char* mediaBox;
+  const char* cropBox;  // or empty
+  int rotate;
+  // The page as shown: its width and height, and where its bottom left corner is in the page's
+  // own space, with the direction of its bottom edge (left to right).
+  double shownWidth, shownHeight;
+  Point corner, right;
+};
+
+TEST(PageStamps, CentredAtTheFootOfThePageAsShown) {
+  const Shape shapes[] = {
+      {"A4", "[0 0 595 842]", "", 0, 595, 842, {0, 0}, {1, 0}},
+      {"Letter", "[0 0 612 792]", "", 0, 612, 792, {0, 0}, {1, 0}},
+      {"A5 landscape", "[0 0 595 420]", "", 0, 595, 420, {0, 0}, {1, 0}},
+      {"cropped", "[0 0 600 800]", "[50 100 550 700]", 0, 500, 600, {50, 100}, {1, 0}},
+      {"turned 90", "[0 0 595 842]", "", 90, 842, 595, {595, 0}, {0, 1}},
+      {"turned 180", "[0 0 595 842]", "", 180, 595, 842, {595, 842}, {-1, 0}},
+      {"turned 270", "[0 0 595 842]", "", 270, 842, 595, {0, 842}, {0, -1}},
+      {"turned -90", "[0 0 595 842]", "", -90, 842, 595, {0, 842}, {0, -1}},
+      {"upside-down box", "[595 842 0 0]", "", 0, 595, 842, {0, 0}, {1, 0}},
+      {"tiny", "[0 0 90 60]", "", 0, 90, 60, {0, 0}, {1, 0}},
+  };
+  QPDF pdf;
+  pdf.emptyPDF();
+  std::vector<QPDFObjectHandle> pages;
+  for (const Shape& s : shapes) {
+    std::string dict = std::string("<< /Type /Page /MediaBox ") + s.mediaBox;
+    if (*s.cropBox) dict += std::string(" /CropBox ") + s.cropBox;
+    dict += " /Rotate " + std::to_string(s.rotate) + " /Resources << >> >>";
+    QPDFObjectHandle page = pdf.makeIndirectObject(QPDFObjectHandle::parse(dict));
+    page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, "1 0 0 1 100 100 cm 0 0 1 rg 0 0 50 50 re f"));
+    pages.push_back(page);
+  }
+  stampPageNumbers(pdf, pages, 0, {});
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const Shape& s = shapes[i];
+    SCOPED_TRACE(s.what);
+    const std::string text = pageStampText(int(i) + 1, int(pages.size()));
+    const std::string stamp = stampOf(pages[i]);
+    EXPECT_NE(stamp.find("(" + text + ") Tj"), std::string::npos) << stamp;
+    const Placed p = placed(stamp);
+    EXPECT_TRUE(p.strip);
+    // The text runs along the bottom edge as shown…
+    EXPECT_NEAR(p.run.x, s.right.x, 1e-9);
+    EXPECT_NEAR(p.run.y, s.right.y, 1e-9);
+    // …its start, in the page as shown: above the bottom edge by at most 14 points, far enough from
+    // the left that a text of its width is centred, and inside the page.
+    const double dx = p.origin.x - s.corner.x, dy = p.origin.y - s.corner.y;
+    const double along = dx * s.right.x + dy * s.right.y;
+    const double up = -dx * s.right.y + dy * s.right.x;
+    EXPECT_GT(up, 0);
+    EXPECT_LE(up, 14.001);
+    EXPECT_LE(up, s.shownHeight / 4 + 1e-6);
+    const double width = p.size * 0.556 * double(text.size());  // near enough for Helvetica
+    EXPECT_NEAR(along + width / 2, s.shownWidth / 2, p.size);
+    EXPECT_GE(along, 0);
+    EXPECT_LE(along + width, s.shownWidth + 1e-6);
+  }
+}
+
+TEST(PageStamps, WrapThePagesOwnContentAndStampEachPageOnce) {
+  QPDF pdf;
+  pdf.emptyPDF();
+  // Two pages sharing one content array and one resource dictionary that names a font F1.
+  QPDFObjectHandle shared = pdf.makeIndirectObject(QPDFObjectHandle::newArray(
+      std::vector<QPDFObjectHandle>{QPDFObjectHandle::newStream(&pdf, "2 0 0 2 0 0 cm")}));
+  QPDFObjectHandle resources = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Font << /F1 << /Type /Font >> >> >>"));
+  std::vector<QPDFObjectHandle> pages;
+  for (int i = 0; i < 2; ++i) {
+    QPDFObjectHandle page = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 595 842] >>"));
+    page.replaceKey("/Contents", shared);
+    page.replaceKey("/Resources", resources);
+    pages.push_back(page);
+  }
+  stampPageNumbers(pdf, pages, 2, {});
+  for (size_t i = 0; i < 2; ++i) {
+    QPDFObjectHandle contents = pages[i].getKey("/Contents");
+    ASSERT_EQ(contents.getArrayNItems(), 3);
+    std::shared_ptr<Buffer> first = contents.getArrayItem(0).getRawStreamData();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(first->getBuffer()), first->getSize()), "q\n");
+    const std::string stamp = stampOf(pages[i]);
+    EXPECT_TRUE(stamp.starts_with("Q\n")) << stamp;  // the page's state let go before the stamp
+    EXPECT_NE(stamp.find("(Pagina " + std::to_string(i + 1) + " din 2) Tj"), std::string::npos);
+    EXPECT_EQ(stamp.find(" re f"), std::string::npos);  // the CV's own pages: no strip
+  }
+  // The page's font keeps its name; the stamp's font is added beside it.
+  QPDFObjectHandle fonts = resources.getKey("/Font");
+  EXPECT_TRUE(fonts.hasKey("/F1"));
+  ASSERT_TRUE(fonts.hasKey("/VZPagina"));
+  EXPECT_EQ(fonts.getKey("/VZPagina").getKey("/BaseFont").getName(), "/Helvetica");
+  EXPECT_EQ(shared.getArrayNItems(), 1);  // the shared array itself is left as it was
+}
+
+TEST(PageStamps, AStopRequestEndsTheStamping) {
+  QPDF pdf;
+  pdf.emptyPDF();
+  std::vector<QPDFObjectHandle> pages{
+      pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 595 842] >>"))};
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_THROW(stampPageNumbers(pdf, pages, 1, stop.get_token()), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace cv
