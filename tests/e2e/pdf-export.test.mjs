@@ -251,7 +251,7 @@ test('the CV printed by the engine: real text, embedded fonts, A4 pages, rows ke
     assert.ok(uris.includes('u:https://www.scoala-ionescu.ro/'), JSON.stringify(uris));
     assert.ok(objects.some(o => o['/Type'] === '/Catalog' && o['/Lang'] === 'u:ro-RO'));
     const info = run('pdfinfo', [file]);
-    assert.match(info, /^Title:\s+Curriculum vitae – Ionescu Maria$/m);
+    assert.match(info, /^Title:\s+Curriculum vitae Europass – Ionescu Maria$/m);
     assert.match(info, /^Author:\s+Ionescu Maria$/m);
     assert.match(info, /^Creator:\s+Vernadil ZE Vuveveze \d/m);
 

@@ -218,7 +218,7 @@ TEST(PdfMerge, NumbersEveryPageAndGivesTheFileItsProperties) {
     // The CV's pages have an empty bottom margin; an annex page's stamp sits on a white strip.
     EXPECT_EQ(stamp.find(" re f") != std::string::npos, i >= 2) << stamp;
   }
-  EXPECT_EQ(facts.info.at("/Title"), "Curriculum vitae – Ana Pop");
+  EXPECT_EQ(facts.info.at("/Title"), "Curriculum vitae Europass – Ana Pop");
   EXPECT_EQ(facts.info.at("/Author"), "Ana Pop");
   EXPECT_EQ(facts.info.at("/Creator"), "Program 1.0");
   EXPECT_EQ(facts.lang, "ro-RO");
@@ -466,7 +466,7 @@ TEST_F(PdfExportOperation, PrintsTheSheetOffTheWindowsPageAndSavesIt) {
   EXPECT_EQ(std::vector<double>(r.marginsMm, r.marginsMm + 4), (std::vector<double>{12, 15, 12, 15}));
   const std::string document = printDocument(*c.core, r);
   EXPECT_NE(document.find("<html lang=\"ro\">"), std::string::npos) << document;
-  EXPECT_NE(document.find("<title>Curriculum vitae – Ana Pop</title>"), std::string::npos);
+  EXPECT_NE(document.find("<title>Curriculum vitae Europass – Ana Pop</title>"), std::string::npos);
   EXPECT_NE(document.find("<a href=\"mailto:ana.pop@scoala.ro\">ana.pop@scoala.ro</a>"), std::string::npos);
   EXPECT_FALSE(c.core->media("/media/print/altceva"));
   EXPECT_TRUE(c.run("exportPdf").empty());  // one at a time
@@ -474,12 +474,14 @@ TEST_F(PdfExportOperation, PrintsTheSheetOffTheWindowsPageAndSavesIt) {
   answer(*c.core, r, 2);
   ASSERT_TRUE(spinUntil([&] { return !pushed.patches.empty(); }, 20000));
   const std::string done = pushed.patches[0].dump();
-  EXPECT_NE(done.find(R"(["toast","CV-ul PDF a fost descărcat, împreună cu anexele selectate."])"), std::string::npos) << done;
+  EXPECT_NE(done.find(R"(["toast","CV-ul PDF a fost descărcat, împreună cu anexele selectate. Fișierul „Ana_Pop_merit.pdf” este în dosarul Downloads.",)"),
+            std::string::npos)
+      << done;
   EXPECT_NE(done.find(R"(["class","body","exporting",false])"), std::string::npos);
   EXPECT_EQ(done.find("print"), std::string::npos);
   EXPECT_EQ(filesIn(home_.path() + "/Downloads"), QStringList{"Ana_Pop_merit.pdf"});
   const PdfFacts facts = readFacts(home_.path() + "/Downloads/Ana_Pop_merit.pdf");
-  EXPECT_EQ(facts.info.at("/Title"), "Curriculum vitae – Ana Pop");
+  EXPECT_EQ(facts.info.at("/Title"), "Curriculum vitae Europass – Ana Pop");
   ASSERT_EQ(facts.lastContents.size(), 2u);  // numbered: on unless the document says otherwise
   EXPECT_NE(facts.lastContents[1].find("(Pagina 2 din 2) Tj"), std::string::npos);
   EXPECT_TRUE(filesIn(QString::fromStdString(c.core->part<PdfRenders>().folder())).isEmpty());
@@ -518,7 +520,8 @@ TEST_F(PdfExportOperation, TheInventoryGivesTheAnnexesPagesCountedFromThePrint) 
   answer(*c.core, printer.requests[1], 4);
   ASSERT_TRUE(spinUntil([&] { return pushed.patches.size() == 1; }, 20000));
   EXPECT_EQ(toastsOf(pushed.patches[0]), "Anexa PDF „stricat.pdf” nu a putut fi alipită.\n"
-                                         "CV-ul PDF a fost descărcat, împreună cu anexele selectate.\n");
+                                         "CV-ul PDF a fost descărcat fără anexele PDF care nu au putut fi alipite (1 din 2). "
+                                         "Fișierul „Ana_Pop_general.pdf” este în dosarul Downloads.\n");
   const QString file = home_.path() + "/Downloads/Ana_Pop_general.pdf";
   EXPECT_EQ(pageSizes(file), (std::vector<Size>{A4, A4, A4, A4, {300, 400}, {310, 410}, {320, 420}}));
   EXPECT_NE(readFacts(file).lastContents[6].find("(Pagina 7 din 7) Tj"), std::string::npos);

@@ -15,7 +15,7 @@ TEST(PrintDocument, TheSheetInADocumentOfItsOwn) {
   state["profile"]["email"] = "maria@scoala.ro";
   const std::string html = printDocumentHtml(europassData(state), cvDocumentTitle(state));
   EXPECT_TRUE(html.starts_with("<!DOCTYPE html><html lang=\"ro\"><head><meta charset=\"utf-8\">"
-                               "<base href=\"app://localhost/\"><title>Curriculum vitae – Ionescu &lt;Maria&gt;</title>"
+                               "<base href=\"app://localhost/\"><title>Curriculum vitae Europass – Ionescu &lt;Maria&gt;</title>"
                                "<link rel=\"stylesheet\" href=\"preview.css\"></head><body class=\"print-sheet\">"
                                "<div class=\"paper\"><div class=\"euro\">")) << html.substr(0, 400);
   EXPECT_TRUE(html.ends_with("</div></div></body></html>"));
@@ -26,12 +26,12 @@ TEST(PrintDocument, TheSheetInADocumentOfItsOwn) {
 
 TEST(PrintDocument, TheTitleIsTheDocumentTitleAndTheName) {
   Json state = emptyState();
-  EXPECT_EQ(cvDocumentTitle(state), "Curriculum vitae");
+  EXPECT_EQ(cvDocumentTitle(state), "Curriculum vitae Europass");
   state["profile"]["fullName"] = "  Ana Pop ";
   state["settings"]["documentTitle"] = "Dosar gradație de merit";
-  EXPECT_EQ(cvDocumentTitle(state), "Dosar gradație de merit – Ana Pop");
+  EXPECT_EQ(cvDocumentTitle(state), "Dosar gradație de merit Europass – Ana Pop");
   state["settings"]["documentTitle"] = " ";
-  EXPECT_EQ(cvDocumentTitle(state), "Curriculum vitae – Ana Pop");
+  EXPECT_EQ(cvDocumentTitle(state), "Curriculum vitae Europass – Ana Pop");
 }
 
 TEST(PrintDocument, AddressesInARowBecomeLinks) {

@@ -15,11 +15,4 @@ std::string printDocumentHtml(const std::vector<EuropassItem>& items, std::strin
   return out;
 }
 
-std::string cvDocumentTitle(const Json& state) {
-  std::string title = trim(text(map(state, "settings"), "documentTitle"));
-  if (title.empty()) title = "Curriculum vitae";
-  const std::string name = trim(text(map(state, "profile"), "fullName"));
-  return name.empty() ? title : title + " – " + name;
-}
-
 }  // namespace cv

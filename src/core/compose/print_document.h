@@ -14,8 +14,4 @@ namespace cv {
 
 std::string printDocumentHtml(const std::vector<EuropassItem>& items, std::string_view title);
 
-// The title of the exported CV: the document title setting ("Curriculum vitae" when empty) and
-// the teacher's name.
-std::string cvDocumentTitle(const Json& state);
-
 }  // namespace cv

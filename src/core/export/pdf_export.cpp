@@ -36,10 +36,12 @@ PdfExportResult runPdfExport(const PdfExportJob& job, std::stop_token stop) {
   QElapsedTimer timer;
   timer.start();
   std::vector<std::string> skipped;
+  size_t annexCount = 0;
   const SavedFile saved = saveToDownloadsWith(job.downloadsDir, job.fileName, [&](const std::string& path) {
     // qpdf writes into the hidden file the writer opened, which the writer then syncs and renames.
     const std::shared_ptr<PdfAssembly> assembly =
         job.assembly ? job.assembly : takeInPdfAnnexes(job.annexes, job.annexBytes, stop);
+    annexCount = assembly->annexPages().size();
     PdfMergeResult merged = assembly->write(job.renderedPath, path, job.finish, stop);
     skipped = std::move(merged.skipped);
     result.log.insert(result.log.end(), merged.log.begin(), merged.log.end());
@@ -56,7 +58,7 @@ PdfExportResult runPdfExport(const PdfExportJob& job, std::stop_token stop) {
   result.toasts.push_back(skipped.empty() ? std::string(kSaved)
                                           : "CV-ul PDF a fost descărcat fără anexele PDF care nu au putut fi alipite (" +
                                                 std::to_string(skipped.size()) + " din " +
-                                                std::to_string(annexes.size()) + ").");
+                                                std::to_string(annexCount) + ").");
   result.saved = true;
   result.path = saved.path;
   return result;
