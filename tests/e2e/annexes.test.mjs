@@ -141,8 +141,11 @@ test('the 20 MB limit, the reduction of large pictures, a choice without PDF or 
   makePdf(over, MB20 + 1, { seed: 4 });
   const big = path.join(home, 'scan-mare.png');
   makePng(big, 2600, 1700, (x, y) => [x % 256, y % 256, (x + y) % 256], { size: 2_500_000 });
+  // Under 2,500,000 bytes, yet wider than 1900 pixels: reduced too.
+  const wide = path.join(home, 'scan-lat.png');
+  makePng(wide, 2600, 1700, (x, y) => [x % 256, y % 256, (x + y) % 256], { size: 2_499_999 });
   const small = path.join(home, 'scan-mic.png');
-  makePng(small, 2600, 1700, (x, y) => [x % 256, y % 256, (x + y) % 256], { size: 2_499_999 });
+  makePng(small, 1800, 1200, (x, y) => [x % 256, y % 256, (x + y) % 256], { size: 2_499_999 });
   const only = path.join(home, 'cerere.odt');
   fs.writeFileSync(only, 'PK\x03\x04');
 
@@ -153,34 +156,38 @@ test('the 20 MB limit, the reduction of large pictures, a choice without PDF or 
 
   await chooseFiles(app, '#addAttachmentsBtn', [over]);
   await waitForToast(page, '0 anexe au fost importate.');
-  await chooseFiles(app, '#addAttachmentsBtn', [exact, over, big, small]);
-  await waitForToast(page, '3 anexe au fost importate.', 60000);
+  await chooseFiles(app, '#addAttachmentsBtn', [exact, over, big, wide, small]);
+  await waitForToast(page, '4 anexe au fost importate.', 60000);
   await settle(page);
   assert.deepEqual(await page.evaluate(() => window.__toasts), [
     'Selectați fișiere PDF sau imagini.',
     'Fișierul prea-mare.pdf depășește 20 MB și nu a fost importat.',
     '0 anexe au fost importate.',
     'Fișierul prea-mare.pdf depășește 20 MB și nu a fost importat.',
-    '3 anexe au fost importate.',
+    '4 anexe au fost importate.',
   ]);
-  // The records keep the chosen files' type and size; only the large picture was re-encoded.
+  // The records keep the chosen files' type and size; only the large pictures were re-encoded.
   assert.deepEqual((await rows(page)).map(r => r.meta), [
-    'application/pdf · 20.0 MB', 'image/png · 2.4 MB', 'image/png · 2.4 MB',
+    'application/pdf · 20.0 MB', 'image/png · 2.4 MB', 'image/png · 2.4 MB', 'image/png · 2.4 MB',
   ]);
   await waitSaved(page);
-  const [aExact, aBig, aSmall] = storedDocument(home).attachments;
-  assert.deepEqual([aExact.size, aBig.size, aSmall.size], [MB20, 2_500_000, 2_499_999]);
+  const [aExact, aBig, aWide, aSmall] = storedDocument(home).attachments;
+  assert.deepEqual([aExact.size, aBig.size, aWide.size, aSmall.size], [MB20, 2_500_000, 2_499_999, 2_499_999]);
   const stored = storedAnnexes(home);
   assert.equal(stored[aExact.id].sha, sha3File(exact));
   assert.equal(stored[aSmall.id].sha, sha3File(small));
   assert.equal(stored[aSmall.id].mime, 'image/png');
-  assert.equal(stored[aBig.id].mime, 'image/jpeg');
-  assert.ok(stored[aBig.id].length < 2_500_000);
+  for (const reduced of [aBig, aWide]) {
+    assert.equal(stored[reduced.id].mime, 'image/jpeg');
+    assert.ok(stored[reduced.id].length < 2_500_000);
+  }
   await show(page, 'preview');
   const pages = await annexPages(page);
-  assert.deepEqual(pages.map(p => p.slice(0, 2)), [['Anexa 2', 'scan-mare.png'], ['Anexa 3', 'scan-mic.png']]);
+  assert.deepEqual(pages.map(p => p.slice(0, 2)),
+    [['Anexa 2', 'scan-mare.png'], ['Anexa 3', 'scan-lat.png'], ['Anexa 4', 'scan-mic.png']]);
   assert.deepEqual(pages[0].slice(2), [1900, 1242]);  // 2600 × 1700 scaled to 1900 on the longer side
-  assert.deepEqual(pages[1].slice(2), [2600, 1700]);
+  assert.deepEqual(pages[1].slice(2), [1900, 1242]);
+  assert.deepEqual(pages[2].slice(2), [1800, 1200]);
   await stopApp(app);
   fs.rmSync(home, { recursive: true, force: true });
 });

@@ -162,7 +162,7 @@ test('a full CV exported and imported on a fresh HOME comes back whole, also twi
   for (const home of [homeA, homeB]) fs.rmSync(home, { recursive: true, force: true });
 });
 
-test('files that are not valid change nothing; null gives the empty document; an older layout is converted', async () => {
+test('files that are not valid, null and {} among them, change nothing; an older layout is converted', async () => {
   const home = tempHome();
   seedDocument(home, fullCv());
   const app = await startApp({ home });
@@ -205,17 +205,16 @@ test('files that are not valid change nothing; null gives the empty document; an
   assert.ok(!(await page.evaluate(() => window.__toasts)).includes(IMPORTED));
   assert.equal(await page.$$eval('#attachmentsList .annex-row', rows => rows.length), 1);
 
-  // null: the empty document, without posts, and the notification.
-  const nullFile = path.join(home, 'null.json');
-  fs.writeFileSync(nullFile, 'null');
-  await importFile(app, nullFile);
-  await waitForToast(page, IMPORTED);
-  await sleep(300);
-  const empty = storedDocument(home);
-  assert.equal(empty.profile.fullName, '');
-  assert.deepEqual([empty.jobs, empty.attachments, empty.activities], [[], [], []]);
-  assert.equal(await page.$eval('#fullName', el => el.value), '');
-  assert.equal(await page.$eval('#attachmentSummary', el => el.textContent), 'Nu ați importat încă anexe.');
+  // null and {} hold none of the CV's sections: refused like any file that is not a CV.
+  for (const [name, content] of [['null.json', 'null'], ['gol.json', '{}']]) {
+    const file = path.join(home, name);
+    fs.writeFileSync(file, content);
+    await page.evaluate(() => { window.__dialogs.length = 0; });
+    await importFile(app, file);
+    assert.deepEqual(await alerts(page), [INVALID], name);
+    assert.equal(await page.$eval('#fullName', el => el.value), 'Popescu Dud Dovev', name);
+    assert.deepEqual(storedDocument(home), before, name);
+  }
 
   // A file of the previous layout: languages and digital competences as single texts.
   const older = path.join(home, 'vechi.json');

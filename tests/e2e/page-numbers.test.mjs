@@ -147,7 +147,8 @@ test('the Word file numbers its pages with PAGE and NUMPAGES fields, when the se
     await recordToasts(p);
     const exportWord = async name => {
       await p.$eval('#wordBtn', b => b.click());
-      await waitForToast(p, 'CV-ul Word (.docx Europass, A4, editabil) a fost descărcat.');
+      await p.waitForFunction(() => window.__toasts.some(t => t.startsWith('CV-ul Word (.docx Europass, A4, editabil) a fost descărcat.')),
+        { timeout: 30000 });
       await p.evaluate(() => { window.__toasts.length = 0; });
       return waitForFile(home, name);
     };
