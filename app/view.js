@@ -186,13 +186,44 @@
   // ---- events: controls carry data-op (and data-on for the event), data-* travel as arguments;
   // one marked data-self reacts only to events on itself, not on what it holds (a dialog's
   // backdrop closes it, a click inside the dialog does not) ----
+  // Every control also says which it is and what it is called (its label, else its accessible
+  // name): the core tells typing in one field from another and names what it undoes.
   function argsOf(el) {
     const args = Object.assign({}, el.dataset);
     delete args.op; delete args.on; delete args.confirm; delete args.bind; delete args.self;
-    delete args.escape; delete args.enter;
+    delete args.escape; delete args.enter; delete args.shortcut;
     if ('value' in el && el.tagName !== 'BUTTON') args.value = el.value;
     if (el.type === 'checkbox') args.checked = el.checked;
+    if (el.id) args.sourceId = el.id;
+    const label = (el.labels && el.labels[0] && el.labels[0].textContent) || el.getAttribute('aria-label') || '';
+    if (label.trim()) args.sourceLabel = label.trim();
     return args;
+  }
+
+  // ---- keyboard shortcuts: a control marked data-shortcut="Ctrl+Z Ctrl+Shift+Z" is clicked by
+  // those keys anywhere in the window, text fields included (the engine's own undo of a field
+  // is replaced, also when asked for from the context menu) ----
+  function shortcutOf(event) {
+    return (event.ctrlKey || event.metaKey ? 'Ctrl+' : '') + (event.shiftKey ? 'Shift+' : '') +
+      (event.altKey ? 'Alt+' : '') + (event.key.length === 1 ? event.key.toUpperCase() : event.key);
+  }
+
+  function pressShortcut(name, event) {
+    const el = Array.from(document.querySelectorAll('[data-shortcut]'))
+      .find(c => c.dataset.shortcut.split(' ').includes(name));
+    if (!el) return;
+    event.preventDefault();
+    if (!el.disabled) el.click();
+  }
+
+  function initShortcuts() {
+    document.addEventListener('keydown', event => {
+      if (event.ctrlKey || event.metaKey) pressShortcut(shortcutOf(event), event);
+    }, true);
+    const historyKeys = { historyUndo: 'Ctrl+Z', historyRedo: 'Ctrl+Y' };
+    document.addEventListener('beforeinput', event => {
+      if (historyKeys[event.inputType]) pressShortcut(historyKeys[event.inputType], event);
+    }, true);
   }
 
   function defaultEvent(el) {
@@ -306,6 +337,7 @@
   function start() {
     for (const type of ['click', 'input', 'change']) document.addEventListener(type, onEvent);
     initDialogs();
+    initShortcuts();
     new QWebChannel(qt.webChannelTransport, channel => {
       core = channel.objects.core;
       core.patch.connect(applyPatch);

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,11 +28,21 @@ constexpr char kStartFailure[] = "eroare la pornirea aplicației Vernadil ZE Vuv
   std::_Exit(EXIT_FAILURE);
 }
 
+// The core once the window runs: a fatal error from then on first writes the pending save.
+cv::AppCore* runningCore = nullptr;
+
 // Qt reports a missing display or platform plugin as a fatal message, then aborts; turn it into
-// the product's start-up failure instead.
+// the product's start-up failure instead. Once the window runs, a fatal message still ends the
+// program, but the document is saved first (from the window's thread only: the save waits for
+// the writer's thread, which may be the one that failed).
 QtMessageHandler previousHandler = nullptr;
 void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtFatalMsg) failStart(message);
+  if (type == QtFatalMsg && !runningCore) failStart(message);
+  if (type == QtFatalMsg && QCoreApplication::instance() &&
+      QThread::currentThread() == QCoreApplication::instance()->thread()) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    runningCore->flush();
+  }
   if (previousHandler) previousHandler(type, context, message);
 }
 
@@ -87,7 +98,9 @@ int main(int argc, char* argv[]) {
   host::quitOnTerminationSignals(&app);
   window.show();
   window.load();
+  runningCore = &core;
   const int status = app.exec();
+  runningCore = nullptr;
   core.flush();  // the window closed or the session ended: write what is pending
   host::terminationSaved();
   return status;

@@ -12,6 +12,7 @@
 #include "runtime/operations.h"
 #include "host/asset_scheme.h"
 #include "host/bridge.h"
+#include "host/request_guard.h"
 #include "host/external_links.h"
 #include "host/pdf_printer.h"
 #include "host/rendered_pdf.h"
@@ -41,8 +42,11 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
   profile_ = new QWebEngineProfile(QStringLiteral("vernadil-cv-didactic"), this);
   enableSpellCheck(*profile_);
   profile_->installUrlSchemeHandler(kScheme, new AssetSchemeHandler(core_, profile_));
+  profile_->setUrlRequestInterceptor(new RequestGuard(profile_));
   page_ = new WebPage(core_, profile_, profile_);
   page_->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, true);
+  // The page needs no local files: everything it shows comes from the program's own scheme.
+  page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
   channel_ = new QWebChannel(page_);
   channel_->registerObject(QStringLiteral("core"), new Bridge(core_, channel_));
   page_->setWebChannel(channel_);

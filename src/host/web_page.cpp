@@ -9,6 +9,7 @@
 
 #include "runtime/app_core.h"
 #include "host/asset_scheme.h"
+#include "host/request_guard.h"
 #include "host/external_links.h"
 #include "base/diagnostic_log.h"
 
@@ -70,8 +71,11 @@ class ExternalLinkPage : public QWebEnginePage {
 }  // namespace
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
-  if (url.scheme() == kScheme || url.scheme() == "data" || url.scheme() == "blob") return true;
-  if (isMainFrame) openExternal(url);
+  if (url.scheme() == kScheme) return true;
+  // Frames the page makes itself (the raster's copy of the sheet) may hold its own data; the
+  // window itself never shows anything but the program's pages.
+  if (!isMainFrame) return RequestGuard::allowed(url);
+  openExternal(url);
   return false;
 }
 

@@ -4,6 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 import {
   BIN, startApp, stopApp, restartApp, settle, typeInto, sql, storedDocument, storedAnnexes, storePath,
@@ -194,5 +195,42 @@ test('a picture bomb is refused at import and left out of a Word export without 
   const entries = execFileSync('python3', ['-m', 'zipfile', '-l', path.join(downloadsDir(home), docx)], { encoding: 'utf8' });
   assert.deepEqual(entries.match(/word\/media\/\S+/g), ['word/media/image1.png']);  // the logo alone
   assert.match(fs.readFileSync(path.join(dataDir(home), 'vernadil-cv-didactic.log'), 'utf8'), /are prea mulți pixeli/);
+  await stopApp(app);
+});
+
+test('the page runs only the program\'s scripts and reaches nothing outside the program', async () => {
+  // A server on this machine that counts what reaches it.
+  let hits = 0;
+  const server = http.createServer((req, res) => { hits++; res.end('secret'); });
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  const url = `http://127.0.0.1:${server.address().port}/secret`;
+  const app = await startApp();
+  const { page } = app;
+  const outcome = await page.evaluate(async url => {
+    // An inline script, as injected markup would bring, does not run.
+    window.__ran = false;
+    const script = document.createElement('script');
+    script.textContent = 'window.__ran = true;';
+    document.body.appendChild(script);
+    let fetched;
+    try {
+      await fetch(url);
+      fetched = 'answered';
+    } catch {
+      fetched = 'refused';
+    }
+    const image = new Image();
+    image.src = url + '.png';
+    await new Promise(resolve => { image.onload = image.onerror = resolve; });
+    return { ran: window.__ran, fetched };
+  }, url);
+  assert.deepEqual(outcome, { ran: false, fetched: 'refused' });
+  assert.equal(hits, 0);
+  server.close();
+  // The window never shows a page other than the program's.
+  await page.evaluate(() => { location.href = 'data:text/html,<h1>altceva</h1>'; });
+  await sleep(500);
+  assert.ok(page.url().startsWith('app://localhost/'), page.url());
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), '1');
   await stopApp(app);
 });

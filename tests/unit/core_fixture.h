@@ -20,6 +20,14 @@ struct Core {
   cv::Patch run(const std::string& op, const Json& fields = Json::object(), const Json& args = Json::object()) {
     return core->run(op, fields, args);
   }
+  // The program started again on the same data folder, its page drawn.
+  void restart() {
+    core->flush();
+    core.reset();
+    core = std::make_unique<cv::AppCore>(dir.path().toStdString(), cv::appTables());
+    run("startup");
+    core->annexes().waitIdle();
+  }
   // Opens a panel as the navigation does: its lists are drawn only while it is shown.
   cv::Patch show(const std::string& panel) { return run("navigate", {}, {{"panel", panel}}); }
   Json& state() { return core->state(); }
@@ -80,3 +88,13 @@ struct OpenedPaths {
                      [this](const QString& path) { paths.push_back(path.toStdString()); });
   }
 };
+
+// A patch's steps without those that bring the undo and redo buttons up to date.
+inline Json stepsBesideHistory(const cv::Patch& p) {
+  Json out = Json::array();
+  for (const Json& s : p.steps()) {
+    if (s.size() > 1 && (s[1] == "undoBtn" || s[1] == "redoBtn")) continue;
+    out.push_back(s);
+  }
+  return out;
+}

@@ -172,24 +172,29 @@ TEST(AnnexPanel, EditingWritesTheRecordWithoutRedrawingTheList) {
   EXPECT_EQ(c.state()["attachments"], before);
 }
 
-TEST(AnnexPanel, RemovedBytesGoOnceTheDocumentWithoutThemIsSaved) {
+TEST(AnnexPanel, RemovedBytesStayWhileUndoCanBringThemBackAndGoAtTheNextRun) {
   Core c;
   c.run("startup");
   Pushed pushed(*c.core);
   c.core->filesChosen("attachmentFiles", {write(c, "a.pdf", "%PDF a"), write(c, "b.pdf", "%PDF b")});
   ASSERT_TRUE(spinUntil([&] { return pushed.toasted("2 anexe au fost importate."); }, 10000));
   const std::string a = c.state()["attachments"][0]["id"], b = c.state()["attachments"][1]["id"];
-  // The stored document names both (the import's own saves report back later, through the event
-  // loop; an explicit save settles it here).
   c.run("saveState");
   const Patch p = c.run("removeAttachment", {}, {{"id", a}});
   EXPECT_EQ(p.find("toast", ""), "Anexa a fost eliminată.");
   EXPECT_TRUE(has(p.find("text", "attachmentSummary"), "1 fișiere"));
   ASSERT_EQ(c.state()["attachments"].size(), 1u);
-  c.core->annexes().waitIdle();
-  EXPECT_TRUE(c.core->readAnnex(a));  // the saved document still names it
+  // Saved without it, the annex can still come back by undo: its bytes stay.
   c.run("saveState");
   c.core->annexes().waitIdle();
+  EXPECT_TRUE(c.core->readAnnex(a));
+  c.run("undo");
+  ASSERT_EQ(c.state()["attachments"].size(), 2u);
+  EXPECT_FALSE(cv::text(c.state()["attachments"][0], cv::CONTENT_VERSION_KEY).empty());  // served with its bytes
+  c.run("redo");
+  ASSERT_EQ(c.state()["attachments"].size(), 1u);
+  // The next run has nothing to undo and no kept version names it: the bytes go.
+  c.restart();
   EXPECT_FALSE(c.core->readAnnex(a));
   EXPECT_TRUE(c.core->readAnnex(b));
   EXPECT_TRUE(c.run("removeAttachment", {}, {{"id", "none"}}).empty());
@@ -232,7 +237,7 @@ TEST(AnnexPanel, BytesAreKeptWhenTheSavedDocumentCannotBeRead) {
   EXPECT_TRUE(c.core->readAnnex("a"));
 }
 
-TEST(AnnexPanel, NewFileEmptiesTheAnnexStore) {
+TEST(AnnexPanel, NewFileKeepsTheAnnexesOfTheVersionItKeeps) {
   Core c;
   c.run("startup");
   Pushed pushed(*c.core);
@@ -242,9 +247,11 @@ TEST(AnnexPanel, NewFileEmptiesTheAnnexStore) {
   const Patch p = c.run("resetAll");
   EXPECT_EQ(p.find("text", "attachmentSummary"), "Nu ați importat încă anexe.");
   EXPECT_EQ(p.find("html", "attachmentProgress"), "");
-  c.core->annexes().waitIdle();
-  EXPECT_FALSE(c.core->readAnnex(id));
-  EXPECT_TRUE(c.core->annexes().versions().empty());
+  EXPECT_TRUE(c.state()["attachments"].empty());
+  // The version kept before it names the annex: its bytes stay, across runs too.
+  c.restart();
+  EXPECT_TRUE(c.core->readAnnex(id));
+  EXPECT_EQ(c.core->versions().list().front().description, "înainte de Dosar nou");
 }
 
 TEST(AnnexPanel, NewFileDuringAnImportDropsTheRestOfIt) {

@@ -98,9 +98,11 @@ TEST_F(DataFileOps, ExportsThenImportsInPlaceOfAChangedDocumentOrChangesNothing)
   EXPECT_FALSE(file["attachments"][2].contains("dataUrl"));
   EXPECT_FALSE(file["attachments"][0].contains(CONTENT_VERSION_KEY));
 
-  // The document changes: an annex removed and its bytes gone, a name typed.
+  // The document changes, as in an earlier run (nothing left to undo): an annex removed and its
+  // bytes gone, a name typed.
   c.state()["profile"]["fullName"] = "Altcineva";
   c.state()["attachments"].erase(1);
+  c.core->history().reset();
   c.core->persistence().saveNow();
   const Json changed = stateSnapshot(c.state());
   const auto changedBytes = annexBytes(c);

@@ -45,10 +45,11 @@ TEST(DocumentOps, TheSheetIsDrawnWhenShownAndRedrawnOnlyWhenItChanges) {
             std::string::npos);
   // A change replaces only the row it touches.
   const cv::Patch renamed = c.run("profileFieldInput", {{"fullName", "Ion"}});
-  ASSERT_EQ(renamed.steps().size(), 1u);
-  EXPECT_EQ(renamed.steps()[0][0], "splice");
-  EXPECT_EQ(renamed.steps()[0][1], "cvEuro");
-  EXPECT_EQ(renamed.steps()[0][3], 1);
+  const Json renamedSteps = stepsBesideHistory(renamed);
+  ASSERT_EQ(renamedSteps.size(), 1u);
+  EXPECT_EQ(renamedSteps[0][0], "splice");
+  EXPECT_EQ(renamedSteps[0][1], "cvEuro");
+  EXPECT_EQ(renamedSteps[0][3], 1);
   EXPECT_NE(sheetChanges(renamed).find("Ion"), std::string::npos);
   EXPECT_EQ(sheetChanges(renamed).find("Profesor"), std::string::npos);
   // Hidden, the sheet waits; opened, it gets what changed meanwhile.

@@ -73,7 +73,7 @@ TEST(Downloads, AWriterKeepsItsPiecesAsideUntilCommittedAndLeavesNothingWhenAban
     ASSERT_TRUE(w.write("{\n"));
     ASSERT_TRUE(w.write("}"));
     ASSERT_EQ(all().size(), 1);
-    EXPECT_TRUE(all()[0].startsWith(".date.json.") && all()[0].endsWith(".part")) << all()[0].toStdString();
+    EXPECT_TRUE(all()[0].startsWith(".vernadil-") && all()[0].endsWith("-date.json.part")) << all()[0].toStdString();
   }
   EXPECT_TRUE(all().isEmpty());  // abandoned: nothing left
 
@@ -108,17 +108,18 @@ TEST(Downloads, OnlyTheWritersOwnHiddenFilesLeftUntouchedForAnHourAreRemoved) {
     int hoursOld;
     bool removed;
   } cases[] = {
-      {".date.json.ab12cd34.part", File, 2, true},
-      {".Popescu Maria (1)_merit.pdf.0a1b2c3d.part", File, 2, true},
-      {".CV_general.docx.zz99yy88.part", File, 0, false},  // a save under way
-      {"date.json.ab12cd34.part", File, 2, false},         // not hidden: not one of ours
-      {".date.json.part", File, 2, false},
-      {".date.json.AB12CD34.part", File, 2, false},
-      {".date.json.ab12cd3.part", File, 2, false},
-      {".date.json.ab12cd34.part.bak", File, 2, false},
+      {".vernadil-ab12cd34-date.json.part", File, 2, true},
+      {".vernadil-0a1b2c3d-Popescu Maria (1)_merit.pdf.part", File, 2, true},
+      {".vernadil-zz99yy88-CV_general.docx.part", File, 0, false},  // a save under way
+      {"vernadil-ab12cd34-date.json.part", File, 2, false},         // not hidden: not one of ours
+      {".date.json.ab12cd34.part", File, 2, false},                  // a file of another program
+      {".vernadil-date.json.part", File, 2, false},
+      {".vernadil-AB12CD34-date.json.part", File, 2, false},
+      {".vernadil-ab12cd3-date.json.part", File, 2, false},
+      {".vernadil-ab12cd34-date.json.part.bak", File, 2, false},
       {"CV_general.docx", File, 2, false},
-      {".dosar.ab12cd34.part", Folder, 2, false},
-      {".legatura.ab12cd34.part", Link, 2, false},
+      {".vernadil-ab12cd34-dosar.part", Folder, 2, false},
+      {".vernadil-ab12cd34-legatura.part", Link, 2, false},
   };
   for (const auto& c : cases) {
     const QString path = folder + "/" + QString::fromUtf8(c.name);
@@ -143,8 +144,8 @@ class AbandonedSaves : public TempHomeTest {};
 TEST_F(AbandonedSaves, StartingTheProgramClearsWhatAnEndedExportLeftBehind) {
   const QString downloads = home_.path() + "/Downloads";
   ASSERT_TRUE(QDir().mkpath(downloads));
-  ASSERT_TRUE(writeFile(downloads + "/.CV_merit.docx.k3j5h7g9.part", "parte"));
-  ageBy(downloads + "/.CV_merit.docx.k3j5h7g9.part", 3);
+  ASSERT_TRUE(writeFile(downloads + "/.vernadil-k3j5h7g9-CV_merit.docx.part", "parte"));
+  ageBy(downloads + "/.vernadil-k3j5h7g9-CV_merit.docx.part", 3);
   ASSERT_TRUE(writeFile(downloads + "/CV_merit.docx", "gata"));
   ageBy(downloads + "/CV_merit.docx", 3);
   Core c;

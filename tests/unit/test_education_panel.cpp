@@ -28,7 +28,7 @@ TEST(EducationPanel, StudiesAndAchievementsAreAddedTypedIntoAndDeleted) {
   EXPECT_TRUE(has(list, "<label for=\"edu-" + id + "-start\">Început</label><input type=\"month\" id=\"edu-" + id + "-start\""));
   EXPECT_TRUE(c.core->persistence().savePending());
   const cv::Patch typed = c.run("updateEducation", {}, {{"id", id}, {"field", "title"}, {"value", "Licență <Litere>"}});
-  EXPECT_TRUE(typed.empty());  // no list redrawn, the preview hidden
+  EXPECT_TRUE(stepsBesideHistory(typed).empty());  // no list redrawn, the preview hidden
   EXPECT_EQ(c.state()["education"][0]["title"], "Licență <Litere>");
   // The heading follows at the next redraw of the list.
   c.run("addEducation");

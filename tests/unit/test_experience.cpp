@@ -1,6 +1,7 @@
 // Posts and the activities generated from the roles ticked on them, as functions of the document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -132,7 +133,7 @@ TEST(Experience, GroupOrderFollowsTickOrderAndARetickMovesAGroupLast) {
   EXPECT_EQ(groupsOf(state, job), (Strings{"Activitate didactică – Fizică", "Profesor diriginte"}));
 }
 
-TEST(Experience, RegenerationRestoresEditedRoleTextsAndKeepsOtherOrigins) {
+TEST(Experience, RegenerationKeepsEditedRoleTextsWhileTheirCapacityIsTicked) {
   Json state = teacherOf("Istorie");
   const std::string job = addJob(state);
   const std::string other = addJob(state);
@@ -146,12 +147,20 @@ TEST(Experience, RegenerationRestoresEditedRoleTextsAndKeepsOtherOrigins) {
   const size_t otherCount = activitiesOf(state, other).size();
 
   tick(state, job, "class_council:member");  // any box of the same post regenerates it
-  const auto texts = activitiesOf(state, job);
-  EXPECT_EQ((*texts[0])["text"], "Activitate scrisă de mână.");
-  EXPECT_EQ((*texts[0])["origin"], "custom");
-  EXPECT_EQ((*texts[1])["text"], original);
+  auto texts = activitiesOf(state, job);
+  EXPECT_EQ((*texts[0])["id"], roleId);  // kept as she wrote it, not written again beside it
+  EXPECT_EQ((*texts[0])["text"], "Text schimbat de mine.");
+  EXPECT_EQ((*texts[1])["text"], "Activitate scrisă de mână.");
+  EXPECT_EQ((*texts[1])["origin"], "custom");
   EXPECT_EQ(activitiesOf(state, job, "role").size(), 10u + 4u);
+  EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [&](const Json* a) { return (*a)["text"] == original; }));
   EXPECT_EQ(activitiesOf(state, other).size(), otherCount);
+
+  // Unticking its capacity takes the edited text away; what she wrote by hand stays.
+  tick(state, job, "homeroom:homeroom", false);
+  texts = activitiesOf(state, job);
+  EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [&](const Json* a) { return (*a)["id"] == roleId; }));
+  EXPECT_EQ(activitiesOf(state, job, "custom").size(), 1u);
 }
 
 TEST(Experience, ACustomActivityHasItsFixedFields) {

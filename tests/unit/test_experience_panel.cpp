@@ -174,12 +174,12 @@ TEST(ExperiencePanel, TickingChangesOnlyThatCapacitysBoxesAndTheActivitiesItAdds
   for (const Json& s : p.steps()) changes += s[0] == "remove" || s[0] == "insert" || s[0] == "html";
   EXPECT_EQ(changes, 10u);
 
-  // An edited role text comes back at the next tick: the list is drawn again.
+  // An edited role text stays as written at the next tick of the same post.
   const std::string edited = idsOf("methodical").front();
   c.run("updateActivity", {}, {{"id", edited}, {"field", "text"}, {"value", "Text propriu."}});
   p = tick("ceac", "member", true);
   EXPECT_TRUE(has(p.find("html", "job-" + id + "-activities"), "id=\"jobact-" + edited + "\""));
-  EXPECT_FALSE(has(p.find("html", "job-" + id + "-activities"), "Text propriu."));
+  EXPECT_TRUE(has(p.find("html", "job-" + id + "-activities"), "Text propriu."));
 
   // The level switch redraws the post's choices and activities.
   EXPECT_TRUE(has(c.run("setJobDetail", {}, {{"id", id}, {"level", "summary"}}).find("html", "job-" + id + "-roles"),
@@ -210,12 +210,12 @@ TEST(ExperiencePanel, ActivityEditsKeepTheListAndCustomActivitiesGetTheFocus) {
   EXPECT_EQ(added.find("focus", ""), "jobact-" + activity);
   const cv::Patch typed = c.run("updateActivity", {}, {{"id", activity}, {"field", "text"}, {"value", "Organizarea <b>cercului</b>."}});
   // No list is redrawn (the preview is hidden); only the library editor's copy takes the text.
-  ASSERT_EQ(typed.steps().size(), 1u);
+  ASSERT_EQ(stepsBesideHistory(typed).size(), 1u);
   EXPECT_EQ(typed.find("value", "selact-" + activity + "-text"), "Organizarea <b>cercului</b>.");
   EXPECT_EQ(c.state()["activities"][0]["text"], "Organizarea <b>cercului</b>.");
   // Typed in the editor, the post card's field takes it.
   const cv::Patch fromEditor = c.run("updateActivity", {}, {{"id", activity}, {"field", "text"}, {"value", "Alt text."}, {"view", "library"}});
-  ASSERT_EQ(fromEditor.steps().size(), 1u);
+  ASSERT_EQ(stepsBesideHistory(fromEditor).size(), 1u);
   EXPECT_EQ(fromEditor.find("value", "jobact-" + activity), "Alt text.");
   const std::string second = c.run("addCustomActivity", {}, {{"id", id}}).find("focus", "").substr(7);
   const cv::Patch deleted = c.run("deleteActivity", {}, {{"id", activity}});

@@ -206,7 +206,7 @@ TEST(PdfMerge, NumbersEveryPageAndGivesTheFileItsProperties) {
   QTemporaryDir tmp;
   const QString cv = tmp.filePath("cv.pdf"), out = tmp.filePath("out.pdf");
   ASSERT_TRUE(writeFile(cv, makePdf({A4, A4})));
-  PdfFinish finish{.numberPages = true, .properties = {"Curriculum vitae – Ana Pop", "Ana Pop", "Program 1.0", "ro-RO"}};
+  PdfFinish finish{.numberPages = true, .properties = {"Curriculum vitae Europass – Ana Pop", "Ana Pop", "Program 1.0", "ro-RO"}};
   const PdfMergeResult r = mergePdfAnnexes(cv.toStdString(), {{"a.pdf", makePdf({{300, 400}, {842, 595}, {200, 200}})}},
                                            out.toStdString(), finish);
   ASSERT_TRUE(r.ok) << r.error;

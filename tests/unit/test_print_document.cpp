@@ -15,6 +15,8 @@ TEST(PrintDocument, TheSheetInADocumentOfItsOwn) {
   state["profile"]["email"] = "maria@scoala.ro";
   const std::string html = printDocumentHtml(europassData(state), cvDocumentTitle(state));
   EXPECT_TRUE(html.starts_with("<!DOCTYPE html><html lang=\"ro\"><head><meta charset=\"utf-8\">"
+                               "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; style-src "
+                               "'self' 'unsafe-inline'; img-src 'self' data:; script-src 'none'; object-src 'none'\">"
                                "<base href=\"app://localhost/\"><title>Curriculum vitae Europass – Ionescu &lt;Maria&gt;</title>"
                                "<link rel=\"stylesheet\" href=\"preview.css\"></head><body class=\"print-sheet\">"
                                "<div class=\"paper\"><div class=\"euro\">")) << html.substr(0, 400);

@@ -31,6 +31,8 @@ TEST(TextRules, ExportFileNames) {
       {"Popescu Dud Dovev", "merit", ".docx", "Popescu_Dud_Dovev_merit.docx"},
       {"Popeşcu Ana", "merit", ".docx", "Pope_cu_Ana_merit.docx"},  // ş with cedilla
       {"   ", "general", ".docx", "_general.docx"},                 // blank is not empty
+      {"Ana", "../../etc/x", ".pdf", "Ana__etc_x.pdf"},            // the destination is cleaned too
+      {"Ana", "merit/\\ș", ".json", "Ana_merit_ș.json"},
   };
   for (const Case& c : cases) EXPECT_EQ(cv::exportFileName(c.name, c.target, c.ext), c.out) << c.name;
 }

@@ -6,8 +6,12 @@
 namespace cv {
 
 std::string printDocumentHtml(const std::vector<EuropassItem>& items, std::string_view title) {
+  // No script at all, and nothing from outside the program.
   std::string out =
-      "<!DOCTYPE html><html lang=\"ro\"><head><meta charset=\"utf-8\"><base href=\"app://localhost/\"><title>";
+      "<!DOCTYPE html><html lang=\"ro\"><head><meta charset=\"utf-8\">"
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; style-src 'self' 'unsafe-inline'; "
+      "img-src 'self' data:; script-src 'none'; object-src 'none'\">"
+      "<base href=\"app://localhost/\"><title>";
   out += esc(title);
   out += "</title><link rel=\"stylesheet\" href=\"preview.css\"></head><body class=\"print-sheet\"><div class=\"paper\">";
   out += joinPreviewParts(renderPreviewParts(items, true));

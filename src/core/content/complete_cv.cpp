@@ -1,5 +1,6 @@
 #include "content/complete_cv.h"
 
+#include "base/text_rules.h"
 #include "content/auto_text.h"
 #include "content/criteria.h"
 #include "content/experience.h"
@@ -27,7 +28,13 @@ void ensureAutoRoles(Json& state) {
   for (const std::string& id : ids) regenJob(state, id);
 }
 
-std::optional<CriteriaGeneration> generateCompleteCv(Json& state, std::string_view criteriaChoice) {
+bool summaryIsAutomatic(const Json& state, const Json& before) {
+  const std::string summary = trim(text(map(state, "profile"), "summary"));
+  return summary.empty() || summary == trim(autoSummaryText(before));
+}
+
+std::optional<CriteriaGeneration> generateCompleteCv(Json& state, std::string_view criteriaChoice,
+                                                     bool summaryIsAutomatic) {
   ensureAutoRoles(state);
   std::optional<CriteriaGeneration> criteria = generateCriteriaContent(state, criteriaChoice);
   Json& profile = mapRef(state, "profile");
@@ -35,7 +42,7 @@ std::optional<CriteriaGeneration> generateCompleteCv(Json& state, std::string_vi
       (!text(profile, "discipline").empty() || text(profile, "teachingProfile") != kSubjectTeacher)) {
     profile["professionalTitle"] = autoTitleText(state);
   }
-  mapRef(state, "profile")["summary"] = autoSummaryText(state);
+  if (summaryIsAutomatic) mapRef(state, "profile")["summary"] = autoSummaryText(state);
   return criteria;
 }
 

@@ -1,5 +1,7 @@
 #include "content/criteria.h"
 
+#include <set>
+
 #include "content/experience.h"
 #include "content/role_catalog.h"
 
@@ -19,9 +21,27 @@ const Criterion* findCriterion(std::string_view key, const CriteriaGroup** group
   return nullptr;
 }
 
-void removeCriteriaActivities(Json& state) {
-  std::erase_if(listRef(state, "activities").get_ref<Json::array_t&>(),
-                [](const Json& a) { return text(a, "origin") == "criteria"; });
+// Takes out the activities generated from criteria, except those the teacher edited whose
+// criterion is still ticked; answers the generated keys of those kept.
+std::set<std::string> removeCriteriaActivities(Json& state) {
+  std::set<std::string> kept;
+  const Json& ticks = map(state, "criteria");
+  std::erase_if(listRef(state, "activities").get_ref<Json::array_t&>(), [&](const Json& a) {
+    if (text(a, "origin") != "criteria") return false;
+    // "criteria:<group>:<criterion>:<n>" is ticked as "<group>_<criterion>".
+    const std::string key = text(a, "generatedKey");
+    const size_t group = key.find(':'), item = key.find(':', group + 1), place = key.find(':', item + 1);
+    const std::string tick = place == std::string::npos
+                                 ? std::string()
+                                 : key.substr(group + 1, item - group - 1) + "_" + key.substr(item + 1, place - item - 1);
+    const bool ticked = !tick.empty() && flag(ticks, tick.c_str());
+    if (isEditedGenerated(a) && ticked) {
+      kept.insert(generatedSource(key));
+      return false;
+    }
+    return true;
+  });
+  return kept;
 }
 
 }  // namespace
@@ -87,12 +107,17 @@ std::optional<CriteriaGeneration> generateCriteriaContent(Json& state, std::stri
                              {"text", fillText(profile, s.item->cvText)}});
   }
   state["generatedCriteria"] = std::move(generated);
-  removeCriteriaActivities(state);
+  const std::set<std::string> kept = removeCriteriaActivities(state);
   const std::string jobId = criteriaJobFor(state, selectorValue);
+  // The edited activities kept follow the chosen post like the generated ones.
+  for (Json& a : listRef(state, "activities")) {
+    if (text(a, "origin") == "criteria") a["jobId"] = jobId;
+  }
   CriteriaGeneration result{selected.size(), 0};
   for (const SelectedCriterion& s : selected) {
     const std::vector<std::string>& sentences = s.item->activityTexts;
     for (size_t i = 0; i < sentences.size(); ++i) {
+      if (kept.count("criteria:" + s.group->id + ":" + s.item->key + ":" + std::to_string(i))) continue;
       const GeneratedActivity a{sentences[i],
                                 s.item->label,
                                 "Conținut relevant – " + criteriaShortTitle(s.group->title),

@@ -1,6 +1,7 @@
 #include "content/experience.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 
 #include "content/profile_lookup.h"
@@ -51,7 +52,29 @@ std::pair<std::string_view, std::string_view> splitKey(std::string_view key) {
 
 std::string orDefault(std::string v, const char* fallback) { return v.empty() ? fallback : v; }
 
+std::vector<std::string_view> keyParts(std::string_view key) {
+  std::vector<std::string_view> parts;
+  for (size_t from = 0;;) {
+    const size_t colon = key.find(':', from);
+    parts.push_back(key.substr(from, colon == std::string_view::npos ? std::string_view::npos : colon - from));
+    if (colon == std::string_view::npos) return parts;
+    from = colon + 1;
+  }
+}
+
 }  // namespace
+
+bool isEditedGenerated(const Json& activity) { return flag(activity, "edited"); }
+
+std::string generatedSource(std::string_view generatedKey) {
+  // "role:<role>:<variant>:<post>:<profile>:<discipline>:<n>": the profile and discipline go.
+  const std::vector<std::string_view> parts = keyParts(generatedKey);
+  if (parts.size() == 7 && parts[0] == "role") {
+    return std::string(parts[0]) + ':' + std::string(parts[1]) + ':' + std::string(parts[2]) + ':' +
+           std::string(parts[3]) + ':' + std::string(parts[6]);
+  }
+  return std::string(generatedKey);
+}
 
 Json* findJob(Json& state, std::string_view id) {
   auto it = state.find("jobs");
@@ -224,12 +247,20 @@ void regenJob(Json& state, std::string_view jobId) {
   const std::string detail = level(*job);
 
   // A text generated again under the same key keeps its activity's id, so the views can tell
-  // what really changed.
+  // what really changed. A text the teacher edited stays as she wrote it while its capacity is
+  // ticked, and is not generated again beside it.
   std::unordered_map<std::string, std::string> previousIds;
+  std::set<std::string> keptSources;
   Json::array_t& activities = listRef(state, "activities").get_ref<Json::array_t&>();
   std::erase_if(activities, [&](const Json& a) {
     if (!a.is_object() || !hasText(a, "origin", "role") || !hasText(a, "jobId", id)) return false;
     const std::string key = text(a, "generatedKey");
+    const std::vector<std::string_view> parts = keyParts(key);
+    if (isEditedGenerated(a) && parts.size() == 7 &&
+        flag(map(*job, "roles"), (std::string(parts[1]) + ':' + std::string(parts[2])).c_str())) {
+      keptSources.insert(generatedSource(key));
+      return false;
+    }
     if (!key.empty()) previousIds.emplace(key, text(a, "id"));
     return true;
   });
@@ -251,8 +282,9 @@ void regenJob(Json& state, std::string_view jobId) {
     const std::string groupTitle = base ? profileRoleGroupTitle(profile) : variant->groupTitle;
     const std::string keyHead = "role:" + role->id + ":" + variant->key + keyTail;
     for (size_t i = 0; i < texts.size(); ++i) {
-      addGeneratedActivity(state, {texts[i], title, groupTitle, id, "", role->source, "role",
-                                   keyHead + std::to_string(i)});
+      const std::string key = keyHead + std::to_string(i);
+      if (keptSources.count(generatedSource(key))) continue;
+      addGeneratedActivity(state, {texts[i], title, groupTitle, id, "", role->source, "role", key});
     }
   }
   for (size_t i = firstNew; i < activities.size(); ++i) {
@@ -279,6 +311,8 @@ bool updateActivity(Json& state, std::string_view id, std::string_view field, co
   Json* activity = findIn(listRef(state, "activities"), id);
   if (!activity || !oneOf(field, kActivityFields)) return false;
   (*activity)[std::string(field)] = value;
+  const std::string origin = text(*activity, "origin");
+  if ((field == "text" || field == "title") && (origin == "role" || origin == "criteria")) (*activity)["edited"] = true;
   return true;
 }
 

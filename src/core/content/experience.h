@@ -51,6 +51,13 @@ struct GeneratedActivity {
   std::string origin;
   std::string generatedKey;
 };
+// A generated activity the teacher changed by hand: kept as she wrote it when its source is
+// generated again while still chosen (only unticking its source takes it away).
+bool isEditedGenerated(const Json& activity);
+// What a generated activity's key names whatever profile its text was written for: its source
+// (the capacity and post, or the criterion) and its place among that source's texts.
+std::string generatedSource(std::string_view generatedKey);
+
 // Appends the activity (placeholders filled) unless the post already holds, for the same
 // period, an activity whose text has the same comparison form. Returns whether it was added.
 bool addGeneratedActivity(Json& state, const GeneratedActivity& activity);

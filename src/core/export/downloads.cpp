@@ -25,7 +25,7 @@ constexpr int kTokenLength = 8;
 
 QString hiddenName(const std::string& fileName) {
   const QString token = QString::fromStdString(randomToken(kTokenLength));
-  return QStringLiteral(".%1.%2.part").arg(QString::fromStdString(fileName), token);
+  return QStringLiteral(".vernadil-%1-%2.part").arg(token, QString::fromStdString(fileName));
 }
 
 std::filesystem::path systemPath(const QString& path) { return QFileInfo(path).filesystemFilePath(); }
@@ -108,7 +108,7 @@ SavedFile DownloadWriter::commit() {
 
 int removeAbandonedParts(const std::string& folder, std::chrono::seconds age) {
   static const QRegularExpression partName(
-      QStringLiteral("^\\..+\\.[0-9a-z]{%1}\\.part$").arg(kTokenLength));
+      QStringLiteral("^\\.vernadil-[0-9a-z]{%1}-.+\\.part$").arg(kTokenLength));
   const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-age.count());
   int removed = 0;
   const QDir dir(QString::fromStdString(folder));

@@ -23,7 +23,7 @@ struct SavedFile {
 };
 
 // A file written piece by piece, so that a large export never holds its bytes in memory: they go
-// to a hidden file beside the final name (".<name>.<random>.part"), which takes the first free
+// to a hidden file beside the final name (".vernadil-<random>-<name>.part", a prefix only this program writes), which takes the first free
 // name only once commit() has them all on disk. Destroyed without a commit, it removes what it
 // wrote.
 class DownloadWriter {
@@ -49,7 +49,7 @@ class DownloadWriter {
 };
 
 // Removes from `folder` the hidden files that writers left behind when the program was ended in
-// the middle of a save (".<name>.<8 letters or digits>.part", regular files only, links never
+// the middle of a save (".vernadil-<8 letters or digits>-<name>.part", regular files only, links never
 // followed), once untouched for `age`: a save under way writes its file all along. Answers how
 // many went.
 int removeAbandonedParts(const std::string& folder, std::chrono::seconds age);

@@ -205,7 +205,9 @@ void importAttachments(OpContext& c, const std::vector<std::string>& paths) {
   AppCore* core = &c.core;
   AnnexImportCallbacks callbacks{
       [core, run](size_t index) { core->push([&](OpContext& c) { onStarting(c, *run, index); }); },
-      [core, run](const AnnexImportResult& r) { core->push([&](OpContext& c) { onFinished(c, *run, r); }); },
+      [core, run](const AnnexImportResult& r) {
+        core->push([&](OpContext& c) { onFinished(c, *run, r); }, "importul anexei „" + run->files[r.index].name + "”");
+      },
       [core, run] { core->push([&](OpContext& c) { onDone(c, *run); }); },
   };
   std::vector<ChosenAnnex> files = run->files;

@@ -2,6 +2,7 @@
 
 #include "runtime/app_core.h"
 #include "panels/experience_panel.h"
+#include "panels/history_panel.h"
 #include "base/text_rules.h"
 
 namespace cv {
@@ -54,6 +55,7 @@ void opSelectRelevantCriteria(OpContext& c) {
 }
 
 void opClearCriteria(OpContext& c) {
+  keepVersionBefore(c, "înainte de golirea criteriilor");
   clearCriteria(c.state);
   renderActivityViews(c);
   drawView(c, "criteria");
@@ -62,6 +64,7 @@ void opClearCriteria(OpContext& c) {
 }
 
 void opGenerateCriteriaContent(OpContext& c) {
+  keepVersionBefore(c, "înainte de generarea conținutului din criterii");
   const std::optional<CriteriaGeneration> g = generateCriteriaContent(c.state, text(c.fields, "criteriaJobId"));
   if (!g) {
     c.patch.toast("Bifați cel puțin un criteriu.");

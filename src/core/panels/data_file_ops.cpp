@@ -11,6 +11,7 @@
 #include "base/text_rules.h"
 #include "export/downloads.h"
 #include "panels/annex_panel.h"
+#include "panels/history_panel.h"
 #include "panels/photo_panel.h"
 #include "panels/render_all.h"
 #include "panels/saved_files.h"
@@ -167,6 +168,7 @@ void finishImport(OpContext& c, ImportRun& run, StagedImport outcome) {
     return;
   }
   if (!setAsideUnreadableFirst(c)) return;
+  keepVersionBefore(c, "înainte de importul datelor");
   // Imports of annexes into the replaced document are abandoned, as for a new document.
   c.core.annexes().cancelImports();
   hideAnnexProgress(c.patch);
@@ -189,7 +191,7 @@ void startImport(OpContext& c, const std::string& path) {
   AppCore* core = &c.core;
   c.core.annexes().importStaged([core, run](AnnexStaging& staging) { return readImport(core, *run, staging); },
                                 [core, run](StagedImport outcome) {
-                                  core->push([&](OpContext& c) { finishImport(c, *run, outcome); });
+                                  core->push([&](OpContext& c) { finishImport(c, *run, outcome); }, "importul datelor");
                                 });
 }
 

@@ -9,6 +9,7 @@
 #include "panels/annex_panel.h"
 #include "panels/criteria_panel.h"
 #include "panels/experience_panel.h"
+#include "panels/history_panel.h"
 #include "panels/legal_panel.h"
 #include "panels/photo_panel.h"
 #include "panels/render_all.h"
@@ -44,7 +45,7 @@ void opStartup(OpContext& c) {
   const DocumentLoad& load = c.core.loadDocument();
   if (first && load.migrated) c.patch.toast("Datele din versiunea anterioară au fost preluate.");
   // A new page holds none of the lists and shows the profile panel.
-  c.core.lists().clear();
+  c.core.pageReplaced();
   c.core.views().setShown("profile");
   abandonPdfRender(c.core);
   // A program ended in the middle of an export left its hidden file in the Downloads folder.
@@ -67,10 +68,11 @@ void opSaveState(OpContext& c) {
 
 void opResetAll(OpContext& c) {
   if (!setAsideUnreadableFirst(c)) return;
+  keepVersionBefore(c, "înainte de Dosar nou");
   c.state = emptyState();
   c.core.persistence().resetStore();
+  // The annexes' bytes stay while the version kept and the undo step name them.
   c.core.annexes().cancelImports();
-  c.core.annexes().clear();
   hideAnnexProgress(c.patch);
   closePhotoDialog(c);
   renderAll(c);
@@ -79,7 +81,11 @@ void opResetAll(OpContext& c) {
 }
 
 void opGenerateCompleteCv(OpContext& c) {
-  const std::optional<CriteriaGeneration> criteria = generateCompleteCv(c.state, text(c.fields, "criteriaJobId"));
+  keepVersionBefore(c, "înainte de generarea CV-ului complet");
+  // A summary the teacher wrote stays; the automatic one follows the posts generated now.
+  const bool automatic = summaryIsAutomatic(c.state, c.core.history().before());
+  const std::optional<CriteriaGeneration> criteria =
+      generateCompleteCv(c.state, text(c.fields, "criteriaJobId"), automatic);
   // The preview first: the other panels' lists then wait until they are opened.
   setActivePanel(c, "preview");
   renderAll(c);

@@ -10,6 +10,7 @@
 #include "content/role_catalog.h"
 #include "runtime/app_core.h"
 #include "runtime/panel_views.h"
+#include "panels/history_panel.h"
 #include "panels/library_panel.h"
 #include "panels/markup.h"
 #include "panels/render_all.h"
@@ -399,6 +400,8 @@ void opUpdateJobCurrent(OpContext& c) {
 }
 
 void opDeleteJob(OpContext& c) {
+  if (!findJob(c.state, arg(c, "id"))) return;
+  keepVersionBefore(c, "înainte de ștergerea experienței");
   if (!deleteJob(c.state, arg(c, "id"))) return;
   renderAll(c);
   c.changed();
@@ -417,6 +420,10 @@ void opToggleJobRole(OpContext& c) {
   const std::string roleId = arg(c, "role");
   if (!toggleJobRole(c.state, id, roleId, arg(c, "variant"), flag(c.args, "checked"))) return;
   const Role* role = findRole(roleId);
+  if (const RoleVariant* variant = role ? findVariant(*role, arg(c, "variant")) : nullptr) {
+    c.step = std::string(flag(c.args, "checked") ? "bifarea" : "debifarea") + " „" +
+             choiceLabel(map(c.state, "profile"), *role, *variant) + "”";
+  }
   if (role && c.core.views().drawsNow("jobs")) {
     updateRoleChoices(c, *findJob(c.state, id), *role);
     showActivities(c, id);

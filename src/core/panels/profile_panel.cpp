@@ -1,12 +1,14 @@
 #include "panels/profile_panel.h"
 
 #include "content/auto_text.h"
+#include "content/complete_cv.h"
 #include "content/profile_lookup.h"
-#include "runtime/app_core.h"
+#include "panels/criteria_panel.h"
+#include "panels/history_panel.h"
+#include "panels/library_panel.h"
 #include "panels/preview_panel.h"
 #include "panels/static_fields.h"
-#include "panels/criteria_panel.h"
-#include "panels/library_panel.h"
+#include "runtime/app_core.h"
 
 namespace cv {
 
@@ -86,10 +88,17 @@ void opDisciplineInput(OpContext& c) {
 }
 
 void opTeachingProfileChanged(OpContext& c) {
+  keepVersionBefore(c, "înainte de schimbarea profilului didactic");
+  // The title and the summary follow the new profile only while they are the automatic ones of
+  // the document as it was before (a text the teacher wrote stays).
+  const Json& before = c.core.history().before();
+  const bool titleAutomatic =
+      disciplineEditRefillsTitle(text(map(c.state, "profile"), "professionalTitle"), map(before, "profile"));
+  const bool summaryAutomatic = summaryIsAutomatic(c.state, before);
   applyProfileDefaults(c.state, true, c.patch);
   drawView(c, "library");
-  writeTitle(c, false);
-  writeSummary(c, false);
+  if (titleAutomatic) writeTitle(c, false);
+  if (summaryAutomatic) writeSummary(c, false);
   c.changed();
   c.patch.toast("Profilul didactic a fost schimbat; formulările automate au fost adaptate.");
 }

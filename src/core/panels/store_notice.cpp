@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "base/diagnostic_log.h"
+#include "panels/history_panel.h"
 #include "panels/markup.h"
 #include "panels/render_all.h"
 #include "runtime/app_core.h"
@@ -121,6 +122,7 @@ void opRecoverDamagedDocument(OpContext& c) {
     return;
   }
   if (!setAsideUnreadableFirst(c)) return;
+  keepVersionBefore(c, "înainte de recuperarea documentului");
   c.state = normalizeState(std::move(document));
   c.core.bindAnnexContents();
   c.core.part<NoticeState>().hiddenAside = aside.back();

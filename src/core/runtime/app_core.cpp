@@ -41,10 +41,14 @@ AppCore::AppCore(const std::string& dataDir, const AppTables& tables, QObject* p
     const bool dropped = std::any_of(savedAnnexIds_.begin(), savedAnnexIds_.end(),
                                      [&](const std::string& id) { return !ids.count(id); });
     savedAnnexIds_ = ids;
-    if (!dropped) return;
-    ids.merge(annexIds(state_));
-    annexes_->keepOnly(std::move(ids));
+    if (dropped) annexes_->keepOnly(annexIdsInUse());
   });
+  history_ = std::make_unique<DocumentHistory>(state_, this);
+  versions_ = std::make_unique<DocumentVersions>(store_, *persistence_, this);
+  // An editing version at most every five minutes: the document before the step just ended.
+  history_->setAfterStep([this](const Json& before) { versions_->keepWhileEditing(before); });
+  // Versions dropped: their annexes' bytes may go, unless named elsewhere.
+  versions_->setAfterPrune([this] { annexes_->keepOnly(annexIdsInUse()); });
 }
 
 AppCore::~AppCore() = default;
@@ -58,10 +62,19 @@ Patch AppCore::run(const std::string& op, const Json& fields, const Json& args) 
   }
   Patch patch;
   try {
+    // Typing in one field continues the step in hand; anything else ends it first.
+    const std::string typingKey = spec->typing ? op + '|' + text(args, "sourceId") + '|' + text(args, "id") + '|' +
+                                                     text(args, "field")
+                                               : std::string();
+    history_->beforeOperation(typingKey);
     OpContext ctx{*this, state_, fields, args, patch};
     if (spec->readBack && tables_.readBack && tables_.readBack(state_, fields)) ctx.changed();
     spec->fn(ctx);
-    finish(ctx);
+    if (spec->typing && ctx.step.empty() && spec->step) {
+      const std::string label = text(args, "sourceLabel");
+      ctx.step = std::string(spec->step) + (label.empty() ? "" : " în „" + label + "”");
+    }
+    finish(ctx, spec->step, typingKey);
   } catch (const std::exception& e) {
     // A record of an unexpected shape (an imported file) must not end the program.
     logDiagnostic("Operația " + op + " nu a putut fi încheiată: " + e.what());
@@ -81,13 +94,14 @@ void AppCore::pushLater(std::function<void(OpContext&)> fn) {
   QMetaObject::invokeMethod(this, [this, fn = std::move(fn)] { push(fn); }, Qt::QueuedConnection);
 }
 
-void AppCore::push(const std::function<void(OpContext&)>& fn) {
+void AppCore::push(const std::function<void(OpContext&)>& fn, const std::string& step) {
   Patch patch;
   const Json none = Json::object();
   try {
+    history_->beforeOperation({});
     OpContext ctx{*this, state_, none, none, patch};
     fn(ctx);
-    finish(ctx);
+    finish(ctx, step.c_str(), {});
   } catch (const std::exception& e) {
     logDiagnostic(std::string("Lucrarea în fundal nu a putut fi încheiată: ") + e.what());
     return;
@@ -95,16 +109,59 @@ void AppCore::push(const std::function<void(OpContext&)>& fn) {
   if (!patch.empty()) emit patchPushed(QString::fromStdString(patch.dump()));
 }
 
-void AppCore::finish(OpContext& ctx) {
-  if (!ctx.documentChanged) return;
-  for (const PanelView& view : tables_.views) {
-    if (view.followsDocument) drawView(ctx, view.name);
+void AppCore::finish(OpContext& ctx, const char* step, const std::string& typingKey) {
+  if (ctx.documentChanged) {
+    for (const PanelView& view : tables_.views) {
+      if (view.followsDocument) drawView(ctx, view.name);
+    }
+    if (ctx.saveAtOnce) {
+      persistence_->saveInBackground();
+    } else {
+      persistence_->scheduleSave();
+    }
+    if (ctx.historyHandled) {
+      // Undo and redo moved through the history themselves.
+    } else if (step && !*step) {
+      history_->absorb();  // not the teacher's change: undo goes back no further
+    } else {
+      const std::string field = typingKey.empty() ? std::string() : text(ctx.args, "sourceId");
+      const std::string label = !ctx.step.empty() ? ctx.step : step ? step : "modificarea documentului";
+      history_->changed({label, views_.shown(), field}, typingKey);
+    }
   }
-  if (ctx.saveAtOnce) {
-    persistence_->saveInBackground();
-  } else {
-    persistence_->scheduleSave();
+  showHistoryButtons(ctx.patch);
+}
+
+void AppCore::showHistoryButtons(Patch& patch) {
+  const std::array<std::string, 2> labels{history_->undoLabel(), history_->redoLabel()};
+  static constexpr std::array<std::pair<const char*, const char*>, 2> buttons{
+      {{"undoBtn", "Anulează"}, {"redoBtn", "Refă"}}};
+  static constexpr std::array<const char*, 2> shortcuts{" (Ctrl+Z)", " (Ctrl+Y)"};
+  for (size_t i = 0; i < 2; ++i) {
+    if (labels[i] == shownHistoryButtons_[i]) continue;
+    shownHistoryButtons_[i] = labels[i];
+    const auto [id, verb] = buttons[i];
+    if (labels[i].empty()) {
+      patch.attr(id, "disabled", "");
+      patch.attr(id, "title", std::string(verb) + shortcuts[i]);
+    } else {
+      patch.removeAttr(id, "disabled");
+      patch.attr(id, "title", std::string(verb) + ": " + labels[i] + shortcuts[i]);
+    }
   }
+}
+
+void AppCore::pageReplaced() {
+  lists_.clear();
+  shownHistoryButtons_ = {};  // the markup's buttons: disabled, naming no step
+}
+
+std::set<std::string> AppCore::annexIdsInUse() const {
+  std::set<std::string> ids = annexIds(state_);
+  ids.merge(history_->annexIds());
+  const std::set<std::string>& kept = versions_->annexIds();
+  ids.insert(kept.begin(), kept.end());
+  return ids;
 }
 
 void AppCore::filesChosen(const std::string& chooser, const std::vector<std::string>& paths) {
@@ -137,7 +194,8 @@ const DocumentLoad& AppCore::loadDocument() {
   // Bytes no saved document names (an import cut short, a replaced document) are deleted, unless
   // the saved document could not be read or its file was damaged: then they may still be its
   // annexes.
-  if (!loaded.failed && storeOpen_.error.empty()) annexes_->keepOnly(annexIds(state_));
+  if (!loaded.failed && storeOpen_.error.empty()) annexes_->keepOnly(annexIdsInUse());
+  history_->reset();
   return *load_;
 }
 

@@ -4,6 +4,7 @@
 // pushed as a patch of its own. What the operations are, and what the panels draw, comes from the
 // tables the program hands over when it assembles the core.
 #include <QObject>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/document_history.h"
+#include "runtime/document_versions.h"
 #include "runtime/operations.h"
 #include "runtime/panel_views.h"
 #include "runtime/patch.h"
@@ -47,8 +50,8 @@ class AppCore : public QObject {
   std::string dispatch(const std::string& op, const std::string& payload);
   Patch run(const std::string& op, const Json& fields, const Json& args);
   // Runs work that finished later (an import, a file choice) as an operation without form fields
-  // and pushes its patch to the view.
-  void push(const std::function<void(OpContext&)>& fn);
+  // and pushes its patch to the view. A change it makes is an undo step named `step`.
+  void push(const std::function<void(OpContext&)>& fn, const std::string& step = "modificarea documentului");
   // The same from any thread (work done on a worker): `fn` runs on the interface thread, later;
   // it is dropped when the core is gone by then.
   void pushLater(std::function<void(OpContext&)> fn);
@@ -111,7 +114,11 @@ class AppCore : public QObject {
   AnnexStore& annexes() { return *annexes_; }
   Persistence& persistence() { return *persistence_; }
   PanelViews& views() { return views_; }
+  DocumentHistory& history() { return *history_; }
+  DocumentVersions& versions() { return *versions_; }
   ShownLists& lists() { return lists_; }
+  // A new page holds none of the lists and shows the history buttons as its markup has them.
+  void pageReplaced();
   ExportRuns& exports() { return *exports_; }
   const std::string& dataDir() const { return dataDir_; }
   const Store::OpenResult& storeOpenResult() const { return storeOpen_; }
@@ -123,8 +130,12 @@ class AppCore : public QObject {
   void openLocalRequested(const QString& path);
 
  private:
-  // After an operation: what follows a change of the document.
-  void finish(OpContext& ctx);
+  // After an operation: what follows a change of the document; `step` names its undo step (none:
+  // the change is not the teacher's and undo goes back no further than it).
+  void finish(OpContext& ctx, const char* step, const std::string& typingKey);
+  // Every annex id the document, its history and its kept versions can still name.
+  std::set<std::string> annexIdsInUse() const;
+  void showHistoryButtons(Patch& patch);
 
   AppTables tables_;
   std::optional<DocumentLoad> load_;
@@ -138,6 +149,9 @@ class AppCore : public QObject {
   PanelViews views_;
   ShownLists lists_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
+  std::unique_ptr<DocumentHistory> history_;
+  std::unique_ptr<DocumentVersions> versions_;
+  std::array<std::string, 2> shownHistoryButtons_;  // the undo and redo steps the buttons name
   std::unique_ptr<ExportRuns> exports_;  // last: destroyed first, after its exports finished
   std::string expectedChooser_;
   std::set<std::string> savedAnnexIds_;  // the annexes the last document written names

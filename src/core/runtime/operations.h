@@ -37,6 +37,11 @@ struct OpContext {
   }
   bool documentChanged = false;
   bool saveAtOnce = false;
+  // The name of the undo step the change makes, when the operation knows better than its table
+  // entry ("bifarea „Diriginte”").
+  std::string step;
+  // The operation moved through the document's history itself (undo, redo): no step is recorded.
+  bool historyHandled = false;
 };
 
 using OpFn = void (*)(OpContext&);
@@ -45,6 +50,12 @@ struct OpSpec {
   const char* name;
   bool readBack;  // copy the form controls into the document before the operation runs
   OpFn fn;
+  // The undo step a change makes ("adăugarea unei experiențe"; unnamed: "modificarea
+  // documentului"). An empty name makes none: the change is not the teacher's (the first post of
+  // a new document) and undo goes back no further than it.
+  const char* step = nullptr;
+  // Typing: consecutive changes through the same field make one step.
+  bool typing = false;
 };
 
 // Files chosen in one of the page's file choosers reach the core by path. The view asks for a

@@ -75,6 +75,86 @@ long long wholeNumber(const Json& obj, const char* key, long long fallback) {
 
 namespace {
 
+// A key or an index as a JSON pointer token: "~" as "~0", "/" as "~1".
+std::string pointerToken(std::string_view key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~') {
+      out += "~0";
+    } else if (c == '/') {
+      out += "~1";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+void replaceAt(Json& ops, const std::string& path, const Json& value) {
+  ops.push_back(Json{{"op", "replace"}, {"path", path}, {"value", value}});
+}
+
+void diffInto(Json& ops, const std::string& path, const Json& from, const Json& to);
+
+void diffObjects(Json& ops, const std::string& path, const Json& from, const Json& to) {
+  // The keys both hold must come in the same order, and new keys only after the last of them.
+  std::vector<std::string> keptFrom, keptTo;
+  for (auto it = from.begin(); it != from.end(); ++it) {
+    if (to.contains(it.key())) keptFrom.push_back(it.key());
+  }
+  bool newKeySeen = false;
+  for (auto it = to.begin(); it != to.end(); ++it) {
+    if (from.contains(it.key())) {
+      if (newKeySeen) return replaceAt(ops, path, to);
+      keptTo.push_back(it.key());
+    } else {
+      newKeySeen = true;
+    }
+  }
+  if (keptFrom != keptTo) return replaceAt(ops, path, to);
+  for (auto it = from.begin(); it != from.end(); ++it) {
+    if (!to.contains(it.key())) ops.push_back(Json{{"op", "remove"}, {"path", path + "/" + pointerToken(it.key())}});
+  }
+  for (auto it = to.begin(); it != to.end(); ++it) {
+    const std::string child = path + "/" + pointerToken(it.key());
+    auto old = from.find(it.key());
+    if (old == from.end()) {
+      ops.push_back(Json{{"op", "add"}, {"path", child}, {"value", it.value()}});
+    } else {
+      diffInto(ops, child, *old, it.value());
+    }
+  }
+}
+
+void diffArrays(Json& ops, const std::string& path, const Json& from, const Json& to) {
+  // The common start and end stay; the middle that changed is taken out and put in again, or,
+  // when it keeps its length, compared item by item.
+  size_t head = 0;
+  while (head < from.size() && head < to.size() && from[head] == to[head]) ++head;
+  size_t tail = 0;
+  while (tail < from.size() - head && tail < to.size() - head &&
+         from[from.size() - 1 - tail] == to[to.size() - 1 - tail]) {
+    ++tail;
+  }
+  const size_t removed = from.size() - head - tail, added = to.size() - head - tail;
+  if (removed == added) {
+    for (size_t i = head; i < head + added; ++i) diffInto(ops, path + "/" + std::to_string(i), from[i], to[i]);
+    return;
+  }
+  for (size_t k = 0; k < removed; ++k) ops.push_back(Json{{"op", "remove"}, {"path", path + "/" + std::to_string(head)}});
+  for (size_t k = 0; k < added; ++k) {
+    ops.push_back(Json{{"op", "add"}, {"path", path + "/" + std::to_string(head + k)}, {"value", to[head + k]}});
+  }
+}
+
+void diffInto(Json& ops, const std::string& path, const Json& from, const Json& to) {
+  if (from == to) return;
+  if (from.type() != to.type()) return replaceAt(ops, path, to);
+  if (from.is_object()) return diffObjects(ops, path, from, to);
+  if (from.is_array()) return diffArrays(ops, path, from, to);
+  replaceAt(ops, path, to);
+}
+
 // The deepest nesting of arrays and objects in a JSON text, strings skipped; stops counting once
 // above `limit`.
 int nestingDepth(std::string_view text, int limit) {
@@ -104,6 +184,12 @@ int nestingDepth(std::string_view text, int limit) {
 }
 
 }  // namespace
+
+Json jsonDiff(const Json& from, const Json& to) {
+  Json ops = Json::array();
+  diffInto(ops, "", from, to);
+  return ops;
+}
 
 Json parseJson(std::string_view text) {
   if (nestingDepth(text, MAX_JSON_DEPTH) > MAX_JSON_DEPTH) return Json(Json::value_t::discarded);

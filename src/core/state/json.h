@@ -33,6 +33,11 @@ long long wholeNumber(const Json& obj, const char* key, long long fallback = 0);
 // How deeply arrays and objects may nest in a text read from outside (a stored document, a data
 // file): copying, comparing and writing a document recurse once per level.
 inline constexpr int MAX_JSON_DEPTH = 256;
+// The patch (RFC 6902: add, remove, replace) that turns `from` into `to`, key order included:
+// unchanged parts are left out; an object whose kept keys changed their order, or gained keys
+// before its last kept one, is replaced whole. `from.patch(diff)` equals `to` exactly.
+Json jsonDiff(const Json& from, const Json& to);
+
 // Parses `text`; a text that is not JSON, or nests deeper than MAX_JSON_DEPTH, gives a discarded
 // value. Never throws and never recurses deeper than the limit.
 Json parseJson(std::string_view text);

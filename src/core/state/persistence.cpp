@@ -112,6 +112,8 @@ void Persistence::flush() {
 
 void Persistence::waitWritten() { writer_->waitIdle(); }
 
+void Persistence::enqueue(std::function<void()> job) { writer_->post(std::move(job)); }
+
 bool Persistence::resetStore() {
   timer_.stop();
   bool ok = false;

@@ -61,6 +61,9 @@ class Persistence : public QObject {
   // Called on this object's thread after successful writes, with the document written, in the
   // order the writes were requested (a report older than one already made is dropped).
   void setAfterSave(std::function<void(const Json& saved)> fn) { afterSave_ = std::move(fn); }
+  // Runs `job` on the writer's thread, after the writes asked for before it (other records of the
+  // document's store, kept in order with its saves).
+  void enqueue(std::function<void()> job);
   // Blocks until every requested write is done (tests).
   void waitWritten();
 

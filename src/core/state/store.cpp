@@ -16,7 +16,10 @@ namespace {
 constexpr int kOpenAttempts = 3;
 constexpr std::chrono::milliseconds kOpenRetryPause{500};
 
-constexpr const char* kDocumentSchema = "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value TEXT NOT NULL);";
+constexpr const char* kDocumentSchema =
+    "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS versions (id INTEGER PRIMARY KEY AUTOINCREMENT, created INTEGER NOT NULL,"
+    " description TEXT NOT NULL, annexes TEXT NOT NULL, document BLOB NOT NULL);";
 
 // The annexes' two tables, of the same columns: the stored annexes, and those of a data file set
 // aside until the whole file has been read.
@@ -231,6 +234,57 @@ bool Store::remove(const std::string& key, std::string* error) {
   Statement s(db_, "DELETE FROM kv WHERE key = ?1");
   if (!s.ok()) return fail(db_, error);
   s.bind(1, key);
+  return s.step() == SQLITE_DONE || fail(db_, error);
+}
+
+bool Store::putVersion(const StoredVersion& v, std::string_view document, std::string* error) {
+  if (!db_) return fail(db_, error);
+  Statement s(db_, "INSERT INTO versions (created, description, annexes, document) VALUES (?1, ?2, ?3, ?4)");
+  if (!s.ok()) return fail(db_, error);
+  s.bind(1, v.created);
+  s.bind(2, v.description);
+  s.bind(3, v.annexes);
+  s.bindBlob(4, document);
+  return s.step() == SQLITE_DONE || fail(db_, error);
+}
+
+std::optional<std::vector<StoredVersion>> Store::versions(std::string* error) const {
+  if (!db_) return std::nullopt;
+  Statement s(db_, "SELECT id, created, description, annexes FROM versions ORDER BY id DESC");
+  if (!s.ok()) {
+    fail(db_, error);
+    return std::nullopt;
+  }
+  std::vector<StoredVersion> out;
+  int rc;
+  while ((rc = s.step()) == SQLITE_ROW) out.push_back({s.columnInt(0), s.columnInt(1), s.column(2), s.column(3)});
+  if (rc != SQLITE_DONE) {
+    fail(db_, error);
+    return std::nullopt;
+  }
+  return out;
+}
+
+std::optional<std::string> Store::versionDocument(long long id, std::string* error) const {
+  if (!db_) return std::nullopt;
+  Statement s(db_, "SELECT document FROM versions WHERE id = ?1");
+  if (!s.ok()) {
+    fail(db_, error);
+    return std::nullopt;
+  }
+  s.bind(1, id);
+  const int rc = s.step();
+  if (rc == SQLITE_ROW) return s.column(0);
+  if (rc != SQLITE_DONE) fail(db_, error);
+  return std::nullopt;
+}
+
+bool Store::pruneVersions(size_t keep, long long createdBefore, std::string* error) {
+  if (!db_) return fail(db_, error);
+  Statement s(db_, "DELETE FROM versions WHERE created < ?1 OR id NOT IN (SELECT id FROM versions ORDER BY id DESC LIMIT ?2)");
+  if (!s.ok()) return fail(db_, error);
+  s.bind(1, createdBefore);
+  s.bind(2, static_cast<long long>(keep));
   return s.step() == SQLITE_DONE || fail(db_, error);
 }
 

@@ -34,6 +34,14 @@ struct StoredAnnexInfo {
   std::string mime, version;
 };
 
+// A kept earlier version of the document, without the document itself.
+struct StoredVersion {
+  long long id = 0;
+  long long created = 0;     // seconds since the epoch
+  std::string description;   // one line: "înainte de importul datelor"
+  std::string annexes;       // the ids of the annexes it names, as a JSON array
+};
+
 // Where an annex row goes: the stored annexes, or aside while a data file is being read (they
 // take the place of the stored ones only once the whole file was read).
 enum class AnnexTable { Stored, Incoming };
@@ -74,6 +82,13 @@ class Store {
   bool isOpen() const { return db_ != nullptr; }
 
   std::optional<std::string> get(const std::string& key, std::string* error = nullptr) const;
+
+  // Earlier versions of the document (the document file only), newest first.
+  bool putVersion(const StoredVersion& v, std::string_view document, std::string* error = nullptr);
+  std::optional<std::vector<StoredVersion>> versions(std::string* error = nullptr) const;
+  std::optional<std::string> versionDocument(long long id, std::string* error = nullptr) const;
+  // Keeps the newest `keep` versions created at `createdBefore` or later.
+  bool pruneVersions(size_t keep, long long createdBefore, std::string* error = nullptr);
   bool put(const std::string& key, const std::string& value, std::string* error = nullptr);
   bool remove(const std::string& key, std::string* error = nullptr);
 

@@ -1,0 +1,166 @@
+#include "runtime/document_history.h"
+
+#include "base/diagnostic_log.h"
+#include "state/annex_records.h"
+
+namespace cv {
+
+namespace {
+
+// About how much memory a patch takes: its texts and its nodes.
+size_t patchBytes(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::string:
+      return value.get_ref<const std::string&>().size() + 32;
+    case Json::value_t::array:
+    case Json::value_t::object: {
+      size_t total = 32;
+      for (auto it = value.begin(); it != value.end(); ++it) {
+        total += patchBytes(*it);
+        if (value.is_object()) total += it.key().size();
+      }
+      return total;
+    }
+    default:
+      return 16;
+  }
+}
+
+// The annex records a patch puts into a document: those under "/attachments".
+void collectAnnexIds(const Json& patch, std::set<std::string>& ids) {
+  for (const Json& op : patch) {
+    const std::string path = text(op, "path");
+    auto value = op.find("value");
+    if (value == op.end()) continue;
+    if (path.empty()) {
+      const std::set<std::string> named = annexIds(*value);
+      ids.insert(named.begin(), named.end());
+    } else if (path.starts_with("/attachments")) {
+      const Json wrapped = {{"attachments", value->is_array() ? *value : Json::array({*value})}};
+      const std::set<std::string> named = annexIds(wrapped);
+      ids.insert(named.begin(), named.end());
+    }
+  }
+}
+
+}  // namespace
+
+DocumentHistory::DocumentHistory(Json& document, QObject* parent)
+    : QObject(parent), document_(document), committed_(document) {
+  pause_.setSingleShot(true);
+  connect(&pause_, &QTimer::timeout, this, [this] { endStep(); });
+}
+
+void DocumentHistory::reset() {
+  pause_.stop();
+  committed_ = document_;
+  pending_.reset();
+  undo_.clear();
+  redo_.clear();
+  bytes_ = 0;
+}
+
+void DocumentHistory::beforeOperation(const std::string& typingKey) {
+  if (pending_ && (typingKey.empty() || typingKey != pending_->typingKey)) endStep();
+}
+
+void DocumentHistory::changed(StepInfo info, const std::string& typingKey) {
+  const bool continued = pending_ && !typingKey.empty() && typingKey == pending_->typingKey;
+  if (!continued) {
+    endStep();
+    pending_ = Pending{std::move(info), typingKey};
+  }
+  // Typing ends after a pause; any other step right after the answer has gone to the page.
+  pause_.start(typingKey.empty() ? std::chrono::milliseconds(0) : TYPING_PAUSE);
+}
+
+void DocumentHistory::endStep() {
+  if (!pending_) return;
+  pause_.stop();
+  Step step{std::move(pending_->info), jsonDiff(committed_, document_), Json(), 0};
+  pending_.reset();
+  if (step.forward.empty()) return;  // changed and changed back: nothing to undo
+  step.reverse = jsonDiff(document_, committed_);
+  step.bytes = patchBytes(step.forward) + patchBytes(step.reverse);
+  if (afterStep_) afterStep_(committed_);
+  try {
+    committed_.patch_inplace(step.forward);
+  } catch (const std::exception& e) {
+    logDiagnostic(std::string("Pasul de anulare nu a putut fi înregistrat: ") + e.what());
+    committed_ = document_;
+  }
+  for (const Step& s : redo_) bytes_ -= s.bytes;
+  redo_.clear();
+  bytes_ += step.bytes;
+  undo_.push_back(std::move(step));
+  trim();
+}
+
+void DocumentHistory::absorb() {
+  endStep();
+  committed_ = document_;
+}
+
+void DocumentHistory::trim() {
+  while (!undo_.empty() && (undo_.size() > MAX_UNDO_STEPS || bytes_ > MAX_UNDO_BYTES)) {
+    bytes_ -= undo_.front().bytes;
+    undo_.pop_front();
+  }
+}
+
+std::string DocumentHistory::undoLabel() const {
+  if (pending_) return pending_->info.label;
+  return undo_.empty() ? std::string() : undo_.back().info.label;
+}
+
+std::string DocumentHistory::redoLabel() const { return redo_.empty() ? std::string() : redo_.back().info.label; }
+
+std::optional<StepInfo> DocumentHistory::undo() {
+  endStep();
+  if (undo_.empty()) return std::nullopt;
+  Step step = std::move(undo_.back());
+  undo_.pop_back();
+  try {
+    document_.patch_inplace(step.reverse);
+    committed_.patch_inplace(step.reverse);
+  } catch (const std::exception& e) {
+    // A patch that no longer fits (never expected): the history starts again from here.
+    logDiagnostic(std::string("Anularea nu a putut fi aplicată: ") + e.what());
+    reset();
+    return std::nullopt;
+  }
+  StepInfo info = step.info;
+  redo_.push_back(std::move(step));
+  return info;
+}
+
+std::optional<StepInfo> DocumentHistory::redo() {
+  endStep();
+  if (redo_.empty()) return std::nullopt;
+  Step step = std::move(redo_.back());
+  redo_.pop_back();
+  try {
+    document_.patch_inplace(step.forward);
+    committed_.patch_inplace(step.forward);
+  } catch (const std::exception& e) {
+    logDiagnostic(std::string("Refacerea nu a putut fi aplicată: ") + e.what());
+    reset();
+    return std::nullopt;
+  }
+  StepInfo info = step.info;
+  undo_.push_back(std::move(step));
+  return info;
+}
+
+std::set<std::string> DocumentHistory::annexIds() const {
+  std::set<std::string> ids = cv::annexIds(committed_);
+  for (const auto* stack : {&undo_, &redo_}) {
+    for (const Step& s : *stack) {
+      collectAnnexIds(s.forward, ids);
+      collectAnnexIds(s.reverse, ids);
+    }
+  }
+  return ids;
+}
+
+}  // namespace cv
