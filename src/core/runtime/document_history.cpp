@@ -45,8 +45,8 @@ void collectAnnexIds(const Json& patch, std::set<std::string>& ids) {
 
 }  // namespace
 
-DocumentHistory::DocumentHistory(Json& document, QObject* parent)
-    : QObject(parent), document_(document), committed_(document) {
+DocumentHistory::DocumentHistory(Json& document, QObject* parent, HistoryBounds bounds)
+    : QObject(parent), document_(document), bounds_(bounds), committed_(document) {
   pause_.setSingleShot(true);
   connect(&pause_, &QTimer::timeout, this, [this] { endStep(); });
 }
@@ -102,7 +102,7 @@ void DocumentHistory::absorb() {
 }
 
 void DocumentHistory::trim() {
-  while (!undo_.empty() && (undo_.size() > MAX_UNDO_STEPS || bytes_ > MAX_UNDO_BYTES)) {
+  while (!undo_.empty() && (undo_.size() > bounds_.steps || bytes_ > bounds_.bytes)) {
     bytes_ -= undo_.front().bytes;
     undo_.pop_front();
   }

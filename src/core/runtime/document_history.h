@@ -29,10 +29,16 @@ struct StepInfo {
   std::string field;
 };
 
+// How much history is kept: the oldest steps go first.
+struct HistoryBounds {
+  size_t steps = MAX_UNDO_STEPS;
+  size_t bytes = MAX_UNDO_BYTES;
+};
+
 class DocumentHistory : public QObject {
   Q_OBJECT
  public:
-  explicit DocumentHistory(Json& document, QObject* parent = nullptr);
+  explicit DocumentHistory(Json& document, QObject* parent = nullptr, HistoryBounds bounds = {});
 
   // The document as it is now is where history starts: nothing to undo or redo.
   void reset();
@@ -75,6 +81,7 @@ class DocumentHistory : public QObject {
   void trim();
 
   Json& document_;
+  HistoryBounds bounds_;
   Json committed_;  // the document before the step in hand
   std::optional<Pending> pending_;
   std::deque<Step> undo_, redo_;
