@@ -1,14 +1,13 @@
 // Chosen files: their type, the size text, and the reduction of large pictures.
 #include <gtest/gtest.h>
 
-#include <QtEndian>
-
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "picture_fixtures.h"
 #include "qt_app.h"
 #include "state/annex_file.h"
 
@@ -105,24 +104,8 @@ TEST(AnnexFile, LargePicturesAreReducedSmallOnesKeptAsRead) {
 
 TEST(AnnexFile, APictureWithTooManyPixelsIsRefusedUndecoded) {
   ensureQtApp();
-  // A PNG header for 15000 × 15000 grey pixels: what decoding it would take is never allocated.
-  const QSize huge(15000, 15000);
-  QImage small(8, 8, QImage::Format_Grayscale8);
-  small.fill(0);
-  QByteArray png;
-  QBuffer out(&png);
-  out.open(QIODevice::WriteOnly);
-  ASSERT_TRUE(small.save(&out, "PNG"));
-  // IHDR's width and height, right after the signature and the chunk's length and type, then the
-  // chunk's checksum over its type and data.
-  qToBigEndian<quint32>(quint32(huge.width()), png.data() + 16);
-  qToBigEndian<quint32>(quint32(huge.height()), png.data() + 20);
-  quint32 crc = 0xffffffffu;
-  for (int i = 12; i < 29; ++i) {
-    crc ^= quint8(png[i]);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-  }
-  qToBigEndian<quint32>(~crc, png.data() + 29);
+  // What decoding it would take is never allocated.
+  const QByteArray png = pngClaiming(QSize(15000, 15000));
   const OptimizedImage refused = optimizeImage(png, "image/png");
   EXPECT_EQ(refused.refused, "are prea mulți pixeli (15000 × 15000)");
   EXPECT_FALSE(refused.reencoded);

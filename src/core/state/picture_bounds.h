@@ -18,4 +18,11 @@ inline constexpr qint64 MAX_PICTURE_PIXELS = 40'000'000;
 // follow the picture's name ("are prea mulți pixeli (15000 × 15000)").
 bool withinPictureBounds(QImageReader& reader, std::string* error);
 
+// The web engine decodes the pictures it is given whole (the preview, the PDF's print, the
+// portrait's framing). Why the picture in `bytes` must not be given to it: its header gives more
+// than MAX_PICTURE_PIXELS ("are prea mulți pixeli (15000 × 15000)"). Empty when it may be, or
+// when its header gives no size.
+std::string tooManyPixelsForThePage(QIODevice& bytes);
+std::string tooManyPixelsForThePage(const std::string& bytes);
+
 }  // namespace cv
