@@ -1,7 +1,8 @@
 // Any bytes as a PDF annex appended to a CV: the merge never crashes nor fails because of the
 // annex (one that cannot be read is left out, the annex after it still appended), and the file
-// written reads back in qpdf without a warning, with every page counted and, when the pages are
-// numbered, each page's stamp made only of the operators and numbers a content stream allows.
+// written reads back in qpdf with every page counted, each a page, without a warning when the
+// annex has none of its own, and, when the pages are numbered, each page's stamp made only of the
+// operators and numbers a content stream allows.
 // The first byte of the input chooses the finish: bit 0 numbers the pages, bit 1 appends the
 // annex twice; the rest is the annex.
 #include <qpdf/BufferInputSource.hh>
@@ -71,6 +72,32 @@ void checkStamp(QPDFObjectHandle page) {
   }
 }
 
+// Whether qpdf writes `pdf` again (streams as they are) without a warning.
+bool rewritesCleanly(QPDF& pdf) {
+  try {
+    Pl_Discard discard;
+    QPDFWriter writer(pdf);
+    writer.setOutputPipeline(&discard);
+    writer.setDecodeLevel(qpdf_dl_none);
+    writer.write();
+    return !pdf.anyWarnings();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// Whether qpdf reads and writes these bytes again without a warning.
+bool readsCleanly(const std::string& bytes) {
+  try {
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.processMemoryFile("anexa.pdf", bytes.data(), bytes.size());
+    return rewritesCleanly(pdf);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -99,20 +126,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(result.ok);
   check(result.skipped.size() == skipped && result.pages == expected);
 
-  // qpdf's own reading of the file written: no repair, no warning, every page there.
+  // qpdf's own reading of the file written: every page there, each a page. The merge copies
+  // the annex's streams as they are, so a damaged annex brings its damage along; an annex that
+  // qpdf reads without a warning gives a file it reads without a warning.
   QPDF written;
   written.setSuppressWarnings(true);
   written.processFile(folder.out.c_str());
   const std::vector<QPDFObjectHandle>& pages = written.getAllPages();
   check(int(pages.size()) == expected);
-  if (finish.numberPages) {
-    for (const QPDFObjectHandle& page : pages) checkStamp(page);
+  for (QPDFObjectHandle page : pages) {
+    check(page.isDictionary());
+    if (finish.numberPages) checkStamp(page);
   }
-  Pl_Discard discard;
-  QPDFWriter again(written);
-  again.setOutputPipeline(&discard);
-  again.setDecodeLevel(qpdf_dl_none);
-  again.write();
-  check(!written.anyWarnings());
+  if (readsCleanly(annex)) check(rewritesCleanly(written));
   return 0;
 }
