@@ -111,6 +111,21 @@ TEST(AnnexFile, APictureWithTooManyPixelsIsRefusedUndecoded) {
   EXPECT_FALSE(refused.reencoded);
 }
 
+TEST(AnnexFile, AProgressiveJpegCountsAllItsPixelsWhateverItIsReducedTo) {
+  ensureQtApp();
+  // 48 bytes: the header of a progressive JPEG of 59934 × 8283, whose decoding keeps the
+  // coefficients of every pixel (a gigabyte) even at an eighth of its size; then its first scan.
+  const QByteArray progressive = QByteArray::fromBase64("/9hPT//CABEIIFvqHgMBIgACEQEDEdoADAMBMQIRAw4AGAH/2gAMAwExAhEDEQAY");
+  EXPECT_EQ(optimizeImage(progressive, "image/jpeg").refused, "are prea mulți pixeli (59934 × 8283)");
+  // The same frame, sequential with every component in its first scan, is decoded by rows at an
+  // eighth of its size: not refused (and, being cut short, kept as read).
+  QByteArray sequential = progressive;
+  sequential[5] = char(0xc0);
+  const OptimizedImage kept = optimizeImage(sequential, "image/jpeg");
+  EXPECT_EQ(kept.refused, "");
+  EXPECT_EQ(kept.bytes, sequential);
+}
+
 TEST(AnnexFile, AnUndecodablePictureIsKeptAsRead) {
   ensureQtApp();
   const QByteArray garbage(2'600'000, '\x42');

@@ -12,7 +12,8 @@ namespace cv {
 inline constexpr qint64 MAX_PICTURE_PIXELS = 40'000'000;
 
 // True when `reader` may decode its picture: its size is known from the header and, at the size
-// it will be decoded at (a JPEG's scaled size when set, else its whole size), within
+// it will be decoded at (the scaled size, when set, of a JPEG decoded row by row; else its whole
+// size), within
 // MAX_PICTURE_PIXELS. Sets the reader's
 // allocation limit to match. Otherwise false, with the reason in `error`, in Romanian words that
 // follow the picture's name ("are prea mulți pixeli (15000 × 15000)").
