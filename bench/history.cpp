@@ -80,17 +80,22 @@ void stepEnd(benchmark::State& s, cv::AppCore* core) {
   core->history().endStep();
 }
 
-// Undo then redo of one typing step, each dispatched as the keys send them.
-void undoRedoTyping(benchmark::State& s, cv::AppCore* core) {
-  core->dispatch("navigate", R"({"args":{"panel":"profile"}})");
-  core->dispatch("profileFieldInput", typed(1));
-  core->history().endStep();
+// Undo then redo of the last step, each dispatched as the keys send them; the undo's patch size.
+void undoAndRedo(benchmark::State& s, cv::AppCore* core) {
   size_t bytes = 0;
   timed(s, [&] {
     bytes = core->dispatch("undo", "{}").size();
     benchmark::DoNotOptimize(core->dispatch("redo", "{}"));
   });
   s.counters["patch_bytes"] = double(bytes);
+}
+
+// Undo then redo of one typing step.
+void undoRedoTyping(benchmark::State& s, cv::AppCore* core) {
+  core->dispatch("navigate", R"({"args":{"panel":"profile"}})");
+  core->dispatch("profileFieldInput", typed(1));
+  core->history().endStep();
+  undoAndRedo(s, core);
 }
 
 // Undo then redo of a capacity ticked on the second post, the experience panel shown.
@@ -106,12 +111,7 @@ void undoRedoTick(benchmark::State& s, cv::AppCore* core) {
   core->dispatch("toggleJobRole", R"({"args":{"id":")" + id + R"(","role":"homeroom","variant":"homeroom","checked":)" +
                                        (on ? "true" : "false") + "}}");
   core->history().endStep();
-  size_t bytes = 0;
-  timed(s, [&] {
-    bytes = core->dispatch("undo", "{}").size();
-    benchmark::DoNotOptimize(core->dispatch("redo", "{}"));
-  });
-  s.counters["patch_bytes"] = double(bytes);
+  undoAndRedo(s, core);
   core->dispatch("navigate", R"({"args":{"panel":"profile"}})");
 }
 

@@ -79,6 +79,8 @@ class DocumentHistory : public QObject {
     std::string typingKey;
   };
   void trim();
+  // Applies the last step of `from` (its `patch`) and moves it onto `to`.
+  std::optional<StepInfo> move(std::deque<Step>& from, std::deque<Step>& to, Json Step::*patch);
 
   Json& document_;
   HistoryBounds bounds_;
