@@ -226,7 +226,10 @@ TEST(LibraryPanel, TicksSurviveSearchesAndSelectVisibleAddsToThem) {
   EXPECT_TRUE(showsEmptyText(none));
   const cv::Patch redrawn = c.run("removeLibrarySelection", form("", "Management și calitate", "mobility"), {{"id", "lib_volunteer"}});
   EXPECT_TRUE(shownCards(redrawn).empty());
-  EXPECT_EQ(count(redrawn.find("html", "libraryList"), "<article"), 17u);  // every card, hidden
+  // Only the unticked card is sent again, in its place, hidden like every card.
+  EXPECT_EQ(redrawn.find("html", "libraryList"), "");
+  EXPECT_TRUE(has(redrawn.dump(), R"(["remove","libcard-lib_volunteer"])"));
+  EXPECT_EQ(count(redrawn.dump(), "<article"), 1u);
   EXPECT_TRUE(showsEmptyText(redrawn));
   const cv::Patch cleared = c.run("clearLibrarySelection", form());
   EXPECT_EQ(cleared.find("toast", ""), "Selecțiile din bibliotecă au fost șterse.");

@@ -1,5 +1,6 @@
 #include "panels/experience_panel.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <utility>
@@ -292,6 +293,26 @@ void redrawPostContent(OpContext& c, std::string_view jobId) {
   showActivities(c, jobId);
 }
 
+// Brings a post card the page holds to the document: its header, fields, capacity boxes and
+// activities, without drawing the card again.
+void updateCardInPlace(OpContext& c, const Json& job, size_t position) {
+  const std::string jobId = text(job, "id");
+  c.patch.text(partId(jobId, "title"), headTitle(job, position));
+  c.patch.text(partId(jobId, "place"), headInstitution(job));
+  for (const PostAction* a : kPostActions) c.patch.attr(partId(jobId, a->part), "aria-label", a->name + jobOptionText(job));
+  for (const char* field : {"role", "institution", "location", "start", "end", "employmentType", "overview"}) {
+    c.patch.value(partId(jobId, field), text(job, field));
+  }
+  const bool current = flag(job, "current");
+  c.patch.check(partId(jobId, "current"), current);
+  if (current) {
+    c.patch.attr(partId(jobId, "end"), "disabled", "");
+  } else {
+    c.patch.removeAttr(partId(jobId, "end"), "disabled");
+  }
+  redrawPostContent(c, jobId);
+}
+
 }  // namespace
 
 void renderJobs(OpContext& c) {
@@ -304,15 +325,29 @@ void renderJobs(OpContext& c) {
     c.core.lists().drawn("jobsList", {ListItem{{}, empty}});
     return;
   }
-  // The cards that changed are sent again, each with its activity list, which is remembered for
-  // later changes.
   std::vector<ListItem> cards;
   for (size_t i = 0; i < jobs.size(); ++i) {
     if (!jobs[i].is_object()) continue;
     const std::string jobId = text(jobs[i], "id");
-    const std::vector<ListItem> activities = activityItems(c.state, jobId);
-    cards.push_back({cardId(jobId), cardHtml(c.state, jobs[i], i, activities)});
-    c.core.lists().drawn(activitiesListId(jobId), activities);
+    cards.push_back({cardId(jobId), cardHtml(c.state, jobs[i], i, activityItems(c.state, jobId))});
+  }
+  // The same posts in the same order: the cards that changed are brought up to date in place, so
+  // the page keeps their activities' fields and lays out only what changed.
+  if (const auto changed = c.core.lists().changedItems("jobsList", cards)) {
+    for (size_t i = 0; i < jobs.size(); ++i) {
+      if (std::find(changed->begin(), changed->end(), cardId(text(jobs[i], "id"))) != changed->end()) {
+        updateCardInPlace(c, jobs[i], i);
+      }
+    }
+    c.core.lists().drawn("jobsList", cards);
+    return;
+  }
+  // Otherwise the cards that changed are sent again, each with its activity list, which is
+  // remembered for later changes.
+  for (const Json& job : jobs) {
+    if (!job.is_object()) continue;
+    const std::string jobId = text(job, "id");
+    c.core.lists().drawn(activitiesListId(jobId), activityItems(c.state, jobId));
   }
   c.core.lists().show(c.patch, "jobsList", cards);
 }

@@ -24,7 +24,7 @@ void showMovedDocument(OpContext& c, const StepInfo& step) {
   c.historyHandled = true;
   markAnnexVersions(c.state, c.core.annexes().versions());
   if (!step.panel.empty() && step.panel != c.core.views().shown()) setActivePanel(c, step.panel);
-  renderAll(c);
+  renderParts(c, step.parts);
   if (!step.field.empty()) c.patch.focus(step.field);
   c.changed();
 }

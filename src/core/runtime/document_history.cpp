@@ -43,6 +43,18 @@ void collectAnnexIds(const Json& patch, std::set<std::string>& ids) {
   }
 }
 
+// The top-level keys of the document a patch changes; none when it replaces the whole document.
+std::set<std::string> changedParts(const Json& patch) {
+  std::set<std::string> parts;
+  for (const Json& op : patch) {
+    const std::string path = text(op, "path");
+    if (path.empty()) return {};
+    const size_t end = path.find('/', 1);
+    parts.insert(path.substr(1, end == std::string::npos ? std::string::npos : end - 1));
+  }
+  return parts;
+}
+
 }  // namespace
 
 DocumentHistory::DocumentHistory(Json& document, QObject* parent, HistoryBounds bounds)
@@ -134,6 +146,7 @@ std::optional<StepInfo> DocumentHistory::move(std::deque<Step>& from, std::deque
     return std::nullopt;
   }
   StepInfo info = step.info;
+  info.parts = changedParts(step.*patch);
   to.push_back(std::move(step));
   return info;
 }

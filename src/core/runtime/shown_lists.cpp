@@ -147,6 +147,20 @@ void ShownLists::editedOnPage(const std::string& id, const std::string& key) {
   }
 }
 
+std::optional<std::vector<std::string>> ShownLists::changedItems(const std::string& id,
+                                                                const std::vector<ListItem>& items) const {
+  auto known = lists_.find(id);
+  if (known == lists_.end() || known->second.size() != items.size()) return std::nullopt;
+  std::vector<std::string> changed;
+  const std::vector<Entry> now = entries(items);
+  for (size_t i = 0; i < now.size(); ++i) {
+    const Entry& was = known->second[i];
+    if (was.key.empty() || was.key != now[i].key) return std::nullopt;
+    if (was.markup != now[i].markup || was.edited) changed.push_back(was.key);
+  }
+  return changed;
+}
+
 void ShownLists::drawn(const std::string& id, const std::vector<ListItem>& items) { lists_[id] = entries(items); }
 
 void ShownLists::filter(Patch& patch, const std::string& id, const std::vector<std::string>& shown) {

@@ -8,6 +8,7 @@
 //   removed and the new or changed ones inserted in place, as long as the unchanged items keep
 //   their order; otherwise the list is written whole.
 // A list the page is not known to hold, or of which no item stays, is written whole.
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,10 @@ class ShownLists {
   // The page got `items` as the children of element `id` (from `offset`) inside a larger markup.
   void drawn(const std::string& id, const std::vector<ListItem>& items);
   bool holds(const std::string& id) const { return lists_.count(id) > 0; }
+  // The keys of the items of list `id` that changed since the page got them, when the page holds
+  // the list with the same keys in the same order (the panel can then bring those items up to
+  // date in place, and records the list with `drawn`); nothing otherwise.
+  std::optional<std::vector<std::string>> changedItems(const std::string& id, const std::vector<ListItem>& items) const;
   // The item `key` of list `id` changed on the page without being sent again (typed into, ticked):
   // whatever the document holds for it, the next show() sends it again.
   void editedOnPage(const std::string& id, const std::string& key);
