@@ -264,10 +264,15 @@ struct CriteriaChoice {
   std::optional<std::string> shown;
 };
 
+// A post card changed on the page without being drawn again (a box ticked, a field typed in, an
+// activity added): the next drawing of the cards brings it up to date whatever the document holds.
+void cardChangedOnPage(OpContext& c, std::string_view jobId) { c.core.lists().editedOnPage("jobsList", cardId(jobId)); }
+
 // Brings the activity list of a post card to what the document holds: the entries that went are
 // taken out and the new or changed ones spliced in place, so a tick costs the page only what it
 // changed.
 void showActivities(OpContext& c, std::string_view jobId) {
+  cardChangedOnPage(c, jobId);
   if (!findJob(c.state, jobId) || !c.core.views().drawsNow("jobs")) return;
   c.core.lists().show(c.patch, activitiesListId(jobId), activityItems(c.state, jobId));
 }
@@ -276,6 +281,7 @@ void showActivities(OpContext& c, std::string_view jobId) {
 // each other).
 void updateRoleChoices(OpContext& c, const Json& job, const Role& role) {
   const std::string jobId = text(job, "id");
+  cardChangedOnPage(c, jobId);
   const Json& roles = map(job, "roles");
   for (const RoleVariant& variant : role.variants) {
     const bool ticked = flag(roles, (role.id + ":" + variant.key).c_str());
@@ -406,6 +412,7 @@ void opUpdateJob(OpContext& c) {
   const std::string id = arg(c, "id");
   const std::string field = arg(c, "field");
   if (!updateJob(c.state, id, field, arg(c, "value"))) return;
+  cardChangedOnPage(c, id);
   const Json& jobs = list(c.state, "jobs");
   for (size_t i = 0; i < jobs.size(); ++i) {
     if (text(jobs[i], "id") != id) continue;
@@ -427,6 +434,7 @@ void opUpdateJobCurrent(OpContext& c) {
   const std::string id = arg(c, "id");
   const bool current = flag(c.args, "checked");
   if (!updateJobCurrent(c.state, id, current)) return;
+  cardChangedOnPage(c, id);
   const std::string end = partId(id, "end");
   if (current) {
     c.patch.value(end, "");
@@ -507,6 +515,7 @@ void opUpdateActivity(OpContext& c) {
   if (field == "text") {
     c.patch.value(fromEditor ? "jobact-" + id : editorFieldId(id, "text"), value);
     c.core.lists().editedOnPage(activitiesListId(from), activityItemId(id));
+    cardChangedOnPage(c, from);
   }
   if (moved) {
     showActivities(c, from);
