@@ -54,6 +54,8 @@ AppCore::AppCore(const std::string& dataDir, const AppTables& tables, QObject* p
 
 AppCore::~AppCore() {
   if (readAhead_.valid()) readAhead_.wait();  // it reads through the persistence
+  // The writer's jobs report to the versions, which go before the persistence does.
+  persistence_->waitWritten();
 }
 
 Patch AppCore::run(const std::string& op, const Json& fields, const Json& args) {
