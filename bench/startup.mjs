@@ -17,6 +17,7 @@ const BARE_BIN = process.env.VERNADIL_BARE_BIN || path.join(ROOT, 'build/bench/b
 const RUNS = Number(process.argv[2] || 5);
 const GOAL_RATIO = 1.1;        // empty CV, cold and warm, to the bare page
 const GOAL_LARGE_RATIO = 1.2;  // large CV, cold, to the bare page cold
+const ALSO_WAIT_MS = 3000;
 
 const subjects = {
   program: { bin: BIN, line: 'vernadil.view: "vernadil: first render"', also: 'vernadil.view: "vernadil: ready"' },
@@ -39,7 +40,11 @@ function timeToLine(subject, home, into, alsoInto = [], timeoutMs = 30000) {
     const timer = setTimeout(() => proc.kill('SIGKILL'), timeoutMs);
     proc.stderr.on('data', chunk => {
       stderr += chunk;
-      if (elapsed === null && stderr.includes(subject.line)) elapsed = performance.now() - t0;
+      if (elapsed === null && stderr.includes(subject.line)) {
+        elapsed = performance.now() - t0;
+        // A program without the second line (an older build) is not waited for long.
+        if (subject.also) setTimeout(() => proc.kill('SIGTERM'), ALSO_WAIT_MS);
+      }
       if (subject.also && also === null && stderr.includes(subject.also)) also = performance.now() - t0;
       if (elapsed !== null && (!subject.also || also !== null)) proc.kill('SIGTERM');
     });
@@ -95,7 +100,9 @@ function report({ times, ready }) {
   }
   console.log(row('program, cold, large CV', times.program.large));
   console.log('The program ready (channel open, start-up answered):');
-  for (const kind of ['cold', 'warm', 'large']) console.log(row(`program ready, ${kind}`, ready[kind]));
+  for (const kind of ['cold', 'warm', 'large']) {
+    if (ready[kind].length) console.log(row(`program ready, ${kind}`, ready[kind]));
+  }
   const bare = { cold: median(times.bare.cold), warm: median(times.bare.warm) };
   for (const kind of ['cold', 'warm']) {
     const ratio = median(times.program[kind]) / bare[kind];
