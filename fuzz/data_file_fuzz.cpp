@@ -1,20 +1,16 @@
 // The data file reader on any bytes: it never throws nor crashes, and whatever it accepts, written
 // again with the annex contents it handed over, reads back as the same document and contents.
 #include <cstdint>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "state/cv_state.h"
 #include "state/data_file.h"
 
 namespace {
-
-void check(bool ok) {
-  if (!ok) std::abort();
-}
 
 using Contents = std::vector<std::pair<Json, cv::DecodedDataUrl>>;
 

@@ -2,22 +2,13 @@
 // sections have their types, keeps every stored key, is stable when applied again, and the
 // stored copy of its result can be written and read back.
 #include <cstdint>
-#include <cstdlib>
-#include <string_view>
 
+#include "fuzz_support.h"
 #include "state/cv_state.h"
 
-namespace {
-
-void check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const Json raw = Json::parse(text, nullptr, false);
+  // Read as the program reads a stored document: nesting is bounded.
+  const Json raw = cv::parseJson(inputText(data, size));
   if (raw.is_discarded()) return 0;
   const Json state = cv::normalizeState(raw);
   check(state.is_object());

@@ -112,15 +112,17 @@ test('import, inventory, restart with contents, removal for good', async () => {
   assert.deepEqual(await inventory(page), ['Anexa 1: diploma.png (imagine)', 'Anexa 2: Certificat de formare (imagine)']);
   assert.deepEqual(await annexPages(page), [['Anexa 2', 'Certificat de formare', 150, 240]]);
 
-  // Remove the described picture: gone from the card, the CV and, once saved, the annex file.
+  // Remove the described picture: gone from the card and the CV; its bytes stay in the annex file
+  // while undo or a kept version can bring it back.
   await show(page, 'criteria');
   await page.click('#attachmentsList .annex-row:nth-child(3) button[data-op="removeAttachment"]');
   await waitForToast(page, 'Anexa a fost eliminată.');
   assert.equal((await rows(page)).length, 2);
   await waitSaved(page);
-  await sleep(300);  // the deletion runs on the store's thread after the save
+  await sleep(300);  // a deletion would run on the store's thread after the save
+  assert.deepEqual(storedDocument(home).attachments.map(a => a.id).sort(), [aPdf.id, aPng.id].sort());
   stored = storedAnnexes(home);
-  assert.deepEqual(Object.keys(stored).sort(), [aPdf.id, aPng.id].sort());
+  assert.deepEqual(Object.keys(stored).sort(), [aPdf.id, aPng.id, aPng2.id].sort());
   app = await restartApp(app);
   page = app.page;
   await show(page, 'criteria');

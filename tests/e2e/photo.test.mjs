@@ -8,7 +8,7 @@ import path from 'node:path';
 import {
   startApp, stopApp, settle, chooseFiles, recordToasts, waitForToast, storedDocument, screenshot, sleep,
 } from './harness.mjs';
-import { makePng, MB20 } from './fixtures.mjs';
+import { makePng, makeBombPng, MB20 } from './fixtures.mjs';
 
 const W = 600, H = 800;
 // The landscape picture: red rises from left to right, green and blue are constant.
@@ -152,11 +152,15 @@ test('wrong, too large and undecodable pictures are refused; closing keeps the p
   makePng(exact, 300, 400, (x, y) => [x % 256, y % 256, 90], { size: MB20 });
   const broken = path.join(home, 'stricata.png');
   fs.writeFileSync(broken, Buffer.alloc(5000, 7));
+  // 214 KB on disk; the page would decode it whole to frame it.
+  const bomb = path.join(home, 'bomba.png');
+  makeBombPng(bomb, 15000, 15000);
 
   const cases = [
     [notes, 'Selectați un fișier imagine.'],
     [huge, 'Imaginea depășește 20 MB și nu a fost adăugată.'],
     [broken, 'Fotografia nu a putut fi procesată.'],
+    [bomb, 'Imaginea are prea mulți pixeli (15000 × 15000) și nu a fost adăugată.'],
   ];
   for (const [file, message] of cases) {
     await chooseFiles(app, '#photoBtn', [file]);

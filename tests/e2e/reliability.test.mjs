@@ -188,6 +188,13 @@ test('a picture bomb is refused at import and left out of a Word export without 
   await chooseFiles(app, '#importJsonBtn', [file]);
   await waitForToast(page, 'Datele și anexele disponibile au fost importate.');
   assert.ok(storedAnnexes(home).b1);
+  // The preview's annex page does not get the picture, which the engine would decode whole: the
+  // page stays responsive and shows the picture's alternative text.
+  await show(page, 'preview');
+  await page.waitForFunction(() => {
+    const img = document.querySelector('#cvPaper .annex-page img');
+    return img && img.complete && img.naturalWidth === 0;
+  }, { timeout: 10000 });
   await page.click('#wordBtn');
   await page.waitForFunction(() => !document.getElementById('wordBtn').disabled, { timeout: 120000 });
   const docx = readDownloads(home).find(f => f.endsWith('.docx'));

@@ -1,14 +1,13 @@
 // Chosen files: their type, the size text, and the reduction of large pictures.
 #include <gtest/gtest.h>
 
-#include <QtEndian>
-
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "picture_fixtures.h"
 #include "qt_app.h"
 #include "state/annex_file.h"
 
@@ -105,27 +104,26 @@ TEST(AnnexFile, LargePicturesAreReducedSmallOnesKeptAsRead) {
 
 TEST(AnnexFile, APictureWithTooManyPixelsIsRefusedUndecoded) {
   ensureQtApp();
-  // A PNG header for 15000 × 15000 grey pixels: what decoding it would take is never allocated.
-  const QSize huge(15000, 15000);
-  QImage small(8, 8, QImage::Format_Grayscale8);
-  small.fill(0);
-  QByteArray png;
-  QBuffer out(&png);
-  out.open(QIODevice::WriteOnly);
-  ASSERT_TRUE(small.save(&out, "PNG"));
-  // IHDR's width and height, right after the signature and the chunk's length and type, then the
-  // chunk's checksum over its type and data.
-  qToBigEndian<quint32>(quint32(huge.width()), png.data() + 16);
-  qToBigEndian<quint32>(quint32(huge.height()), png.data() + 20);
-  quint32 crc = 0xffffffffu;
-  for (int i = 12; i < 29; ++i) {
-    crc ^= quint8(png[i]);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-  }
-  qToBigEndian<quint32>(~crc, png.data() + 29);
+  // What decoding it would take is never allocated.
+  const QByteArray png = pngClaiming(QSize(15000, 15000));
   const OptimizedImage refused = optimizeImage(png, "image/png");
   EXPECT_EQ(refused.refused, "are prea mulți pixeli (15000 × 15000)");
   EXPECT_FALSE(refused.reencoded);
+}
+
+TEST(AnnexFile, AProgressiveJpegCountsAllItsPixelsWhateverItIsReducedTo) {
+  ensureQtApp();
+  // 48 bytes: the header of a progressive JPEG of 59934 × 8283, whose decoding keeps the
+  // coefficients of every pixel (a gigabyte) even at an eighth of its size; then its first scan.
+  const QByteArray progressive = QByteArray::fromBase64("/9hPT//CABEIIFvqHgMBIgACEQEDEdoADAMBMQIRAw4AGAH/2gAMAwExAhEDEQAY");
+  EXPECT_EQ(optimizeImage(progressive, "image/jpeg").refused, "are prea mulți pixeli (59934 × 8283)");
+  // The same frame, sequential with every component in its first scan, is decoded by rows at an
+  // eighth of its size: not refused (and, being cut short, kept as read).
+  QByteArray sequential = progressive;
+  sequential[5] = char(0xc0);
+  const OptimizedImage kept = optimizeImage(sequential, "image/jpeg");
+  EXPECT_EQ(kept.refused, "");
+  EXPECT_EQ(kept.bytes, sequential);
 }
 
 TEST(AnnexFile, AnUndecodablePictureIsKeptAsRead) {

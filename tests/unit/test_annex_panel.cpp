@@ -8,6 +8,7 @@
 
 #include "core_fixture.h"
 #include "panels/annex_panel.h"
+#include "picture_fixtures.h"
 #include "state/cv_state.h"
 
 namespace {
@@ -226,6 +227,25 @@ TEST(AnnexPanel, StartUpMovesDataUrlsIntoTheStoreAndDropsBytesNoDocumentNames) {
   EXPECT_EQ(c.core->media(url)->bytes, png(4, 2).toStdString());
   EXPECT_FALSE(c.core->media("/media/annex/old/0000000000000000"));
   EXPECT_FALSE(c.core->media("/media/annex/lost/0000000000000000"));
+}
+
+TEST(AnnexPanel, APictureBeyondThePixelBoundIsNotServedToThePage) {
+  // A data file or an older store can hold any picture; the engine would decode it whole.
+  Core c;
+  const auto dataUrl = [](const QByteArray& bytes) { return "data:image/png;base64," + bytes.toBase64().toStdString(); };
+  c.core->store().put(cv::STORAGE_KEY, Json{{"attachments", Json::array({
+      Json{{"id", "bomb"}, {"name", "bomba.png"}, {"type", "image/png"}, {"dataUrl", dataUrl(pngClaiming({15000, 15000}))}},
+      Json{{"id", "edge"}, {"name", "limita.png"}, {"type", "image/png"}, {"dataUrl", dataUrl(pngClaiming({8000, 5000}))}},
+  })}}.dump());
+  c.run("startup");
+  c.core->annexes().waitIdle();
+  const auto url = [&](int i) {
+    const Json& a = c.state()["attachments"][i];
+    return "/media/annex/" + a["id"].get<std::string>() + "/" + a[cv::CONTENT_VERSION_KEY].get<std::string>();
+  };
+  EXPECT_TRUE(c.core->readAnnex("bomb"));  // kept, and exported as it is
+  EXPECT_FALSE(c.core->media(url(0)));
+  EXPECT_EQ(c.core->media(url(1))->bytes, pngClaiming({8000, 5000}).toStdString());  // at the bound
 }
 
 TEST(AnnexPanel, BytesAreKeptWhenTheSavedDocumentCannotBeRead) {

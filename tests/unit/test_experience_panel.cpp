@@ -178,8 +178,9 @@ TEST(ExperiencePanel, TickingChangesOnlyThatCapacitysBoxesAndTheActivitiesItAdds
   const std::string edited = idsOf("methodical").front();
   c.run("updateActivity", {}, {{"id", edited}, {"field", "text"}, {"value", "Text propriu."}});
   p = tick("ceac", "member", true);
-  EXPECT_TRUE(has(p.find("html", "job-" + id + "-activities"), "id=\"jobact-" + edited + "\""));
-  EXPECT_TRUE(has(p.find("html", "job-" + id + "-activities"), "Text propriu."));
+  EXPECT_EQ(p.find("html", "job-" + id + "-activities"), "");  // the list is not written whole
+  EXPECT_TRUE(has(p.dump(), R"(["remove","jobact-)" + edited + R"(-item"])"));  // typed into: sent again
+  EXPECT_TRUE(has(p.dump(), "Text propriu."));
 
   // The level switch redraws the post's choices and activities.
   EXPECT_TRUE(has(c.run("setJobDetail", {}, {{"id", id}, {"level", "summary"}}).find("html", "job-" + id + "-roles"),

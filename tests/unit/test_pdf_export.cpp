@@ -137,13 +137,17 @@ TEST(PdfMerge, LeavesOutWhatCannotBeReadAndAppendsTheRest) {
       {"bun.pdf", good},
       {"poza.pdf", "\x89PNG\r\n\x1a\n not a PDF at all"},
       {"fara-pagini.pdf", "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 9 0 R >>\nendobj\ntrailer << /Root 1 0 R >>\n%%EOF\n"},
+      // A page tree whose entries are a stream and a missing object, not pages.
+      {"pagini-straine.pdf",
+       "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n2 0 obj\n<< /Type /Pages /Kids [3 0 R 4 0 R] "
+       "/Count 2 >>\nendobj\n3 0 obj\n<< /Length 2 >>\nstream\nq\nendstream\nendobj\ntrailer << /Root 1 0 R >>\n%%EOF\n"},
       {"trunchiat.pdf", good.substr(0, good.size() / 3)},
       {"gol.pdf", ""},
   };
   const PdfMergeResult r = mergePdfAnnexes(cv.toStdString(), annexes, out.toStdString());
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.skipped, (std::vector<std::string>{"criptat.pdf", "stricat.pdf", "poza.pdf", "fara-pagini.pdf",
-                                                 "trunchiat.pdf", "gol.pdf"}));
+                                                 "pagini-straine.pdf", "trunchiat.pdf", "gol.pdf"}));
   ASSERT_EQ(r.log.size(), r.skipped.size());
   for (size_t i = 0; i < r.log.size(); ++i) {
     EXPECT_TRUE(r.log[i].starts_with("PDF anexă invalid: " + r.skipped[i] + ": ")) << r.log[i];

@@ -9,6 +9,7 @@
 #include "core_fixture.h"
 #include "compose/media_paths.h"
 #include "panels/photo_panel.h"
+#include "picture_fixtures.h"
 #include "state/annex_file.h"
 
 namespace {
@@ -58,6 +59,9 @@ TEST(PhotoPanel, ChoosingAPictureServesItToTheDialogOrRefusesIt) {
   const struct { std::string path; const char* toast; } refusals[] = {
       {write(c, "cv.pdf", "%PDF"), "Selectați un fișier imagine."},
       {write(c, "mare.jpg", "", cv::MAX_FILE_BYTES + 1), "Imaginea depășește 20 MB și nu a fost adăugată."},
+      // The page would decode it whole to frame it.
+      {write(c, "bomba.png", pngClaiming({15000, 15000})),
+       "Imaginea are prea mulți pixeli (15000 × 15000) și nu a fost adăugată."},
   };
   for (const auto& r : refusals) {
     c.core->filesChosen("photoFile", {r.path});
@@ -108,6 +112,16 @@ TEST(PhotoPanel, OnlyAFramed600By800JpegIsKept) {
   EXPECT_EQ(c.profile()["photo"], "");
   EXPECT_EQ(removed.find("html", "photoThumb"), "<span>Fără foto</span>");
   EXPECT_EQ(find(removed.steps(), "attr", "photoRemoveBtn"), "");  // hidden again
+}
+
+TEST(PhotoPanel, APortraitBeyondThePixelBoundIsNotServedToThePage) {
+  // A data file can hold any picture as the portrait.
+  Core c;
+  const std::string bomb = "data:image/png;base64," + pngClaiming({15000, 15000}).toBase64().toStdString();
+  c.core->store().put(cv::STORAGE_KEY, Json{{"profile", {{"photo", bomb}}}}.dump());
+  c.run("startup");
+  ASSERT_EQ(c.profile()["photo"], bomb);
+  EXPECT_FALSE(c.core->media(cv::photoMediaPath(bomb)));
 }
 
 TEST(PhotoPanel, APictureThePageCannotDecodeIsReported) {

@@ -59,3 +59,31 @@ TEST(ShownLists, ChangesReplaceOnlyTheChildrenThatChanged) {
   EXPECT_EQ(p.steps()[0].dump(), R"(["splice","cvPaper",1,1,""])");
 }
 
+
+TEST(ShownLists, KeyedItemsThatChangedAreReplacedInTheirPlace) {
+  const auto keyed = [](const std::vector<std::pair<const char*, const char*>>& kv) {
+    std::vector<cv::ListItem> out;
+    for (const auto& [k, m] : kv) out.push_back({k, std::string("<p id=\"") + k + "\">" + m + "</p>"});
+    return out;
+  };
+  cv::ShownLists lists;
+  lists.drawn("jobsList", keyed({{"a", "1"}, {"b", "2"}, {"c", "3"}}));
+  // b changed: only b goes and comes back before c.
+  cv::Patch p;
+  lists.show(p, "jobsList", keyed({{"a", "1"}, {"b", "2*"}, {"c", "3"}}));
+  EXPECT_EQ(p.dump(), R"([["remove","b"],["insert","c","beforebegin","<p id=\"b\">2*</p>"]])");
+  // The last one changed and a new one added at the end.
+  cv::Patch q;
+  lists.show(q, "jobsList", keyed({{"a", "1"}, {"b", "2*"}, {"c", "3*"}, {"d", "4"}}));
+  EXPECT_EQ(q.dump(), R"([["remove","c"],["insert","jobsList","beforeend","<p id=\"c\">3*</p><p id=\"d\">4</p>"]])");
+  // Typed into on the page: sent again even though the document says the same.
+  lists.editedOnPage("jobsList", "a");
+  cv::Patch r;
+  lists.show(r, "jobsList", keyed({{"a", "1"}, {"b", "2*"}, {"c", "3*"}, {"d", "4"}}));
+  EXPECT_EQ(r.dump(), R"([["remove","a"],["insert","b","beforebegin","<p id=\"a\">1</p>"]])");
+  // Unchanged items out of order: written whole.
+  cv::Patch w;
+  lists.show(w, "jobsList", keyed({{"b", "2*"}, {"a", "1"}, {"c", "3*"}, {"d", "4"}}));
+  ASSERT_EQ(w.steps().size(), 1u);
+  EXPECT_EQ(w.steps()[0][0], "html");
+}

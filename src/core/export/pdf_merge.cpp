@@ -42,8 +42,10 @@ void copyPages(QPDF& out, QPDF& source, std::vector<QPDFObjectHandle>& copies, s
   if (pages.empty()) throw std::runtime_error("documentul nu are nicio pagină");
   const size_t before = copies.size();
   try {
-    for (const QPDFObjectHandle& page : pages) {
+    for (QPDFObjectHandle page : pages) {
       throwIfStopped(stop);
+      // A damaged page tree can name streams or missing objects: no reader could show them.
+      if (!page.isDictionary()) throw std::runtime_error("arborele paginilor numește obiecte care nu sunt pagini");
       copies.push_back(out.copyForeignObject(page));
     }
   } catch (...) {

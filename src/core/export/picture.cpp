@@ -16,8 +16,10 @@ namespace cv {
 
 namespace {
 
-// Pictures decoded at once: each may take up to MAX_PICTURE_PIXELS × 4 bytes.
+// Pictures decoded at once, and the pixels they may hold together: each pixel takes 4 bytes, so
+// two pictures near the bound are decoded one after the other.
 constexpr size_t kDecodeThreads = 2;
+constexpr int64_t kDecodedPixelsAtOnce = MAX_PICTURE_PIXELS;
 
 }  // namespace
 
@@ -28,7 +30,7 @@ PixelSize sizeFit(int w, int h, int maxW, int maxH) {
   return {side(w), side(h)};
 }
 
-std::optional<PreparedImage> imageMeta(std::string bytes, std::string* error) {
+std::optional<PreparedImage> imageMeta(std::string bytes, std::string* error, PixelBudget* budget) {
   QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
@@ -43,6 +45,9 @@ std::optional<PreparedImage> imageMeta(std::string bytes, std::string* error) {
     reader.setScaledSize(QSize(std::max(1, natural.width() / 8), std::max(1, natural.height() / 8)));
   }
   if (!withinPictureBounds(reader, error)) return std::nullopt;
+  const QSize decoded = reader.scaledSize().isValid() ? reader.scaledSize() : natural;
+  std::optional<PixelBudget::Hold> hold;
+  if (budget) hold.emplace(*budget, int64_t(decoded.width()) * decoded.height());
   QImage image = reader.read();
   if (image.isNull()) {
     if (error) *error = reader.errorString().toStdString();
@@ -83,6 +88,7 @@ MediaSet prepareMedia(const std::vector<MediaSource>& sources, std::vector<std::
   // Each picture's bytes are read just before it is decoded, by the thread that decodes it, so
   // memory holds the pictures in hand, not all of them.
   std::atomic<size_t> next{0};
+  PixelBudget budget(kDecodedPixelsAtOnce);
   const auto work = [&] {
     platform::lowerThreadPriority();
     for (size_t i = next++; i < pending.size(); i = next++) {
@@ -92,7 +98,7 @@ MediaSet prepareMedia(const std::vector<MediaSource>& sources, std::vector<std::
           pending[i].error = "datele imaginii lipsesc";
           continue;
         }
-        pending[i].image = imageMeta(std::move(*bytes), &pending[i].error);
+        pending[i].image = imageMeta(std::move(*bytes), &pending[i].error, &budget);
       } catch (const std::exception& e) {
         pending[i].error = e.what();
       }

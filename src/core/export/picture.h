@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "export/pixel_budget.h"
+
 namespace cv {
 
 struct PreparedImage {
@@ -28,8 +30,8 @@ PixelSize sizeFit(int w, int h, int maxW, int maxH);
 // Decodes `bytes`. PNG, JPEG, GIF and BMP are embedded as they are; any other format the
 // program can read (WebP, TIFF…) is converted to PNG, since Word shows only the former. A side
 // that reads as 0 counts as 300. Answers nothing, with the reason in `error`, when the picture
-// cannot be decoded.
-std::optional<PreparedImage> imageMeta(std::string bytes, std::string* error = nullptr);
+// cannot be decoded. With a `budget`, the decoding waits for room for the picture's pixels.
+std::optional<PreparedImage> imageMeta(std::string bytes, std::string* error = nullptr, PixelBudget* budget = nullptr);
 
 // The prepared pictures of one export, by key: "logo", "photo", "annex0", "annex1"… A key is
 // absent when its picture could not be prepared.
@@ -40,8 +42,9 @@ struct MediaSource {
   std::function<std::optional<std::string>()> bytes;  // the picture's bytes, or nothing
 };
 
-// Reads and decodes the pictures, two at a time, each read just before it is decoded; a picture
-// with too many pixels is left out undecoded.
+// Reads and decodes the pictures, two at a time while their pixels together stay within
+// MAX_PICTURE_PIXELS (one larger picture at a time), each read just before it is decoded; a
+// picture with too many pixels is left out undecoded.
 // Each failure adds a line to `failures` (the key and the reason).
 MediaSet prepareMedia(const std::vector<MediaSource>& sources, std::vector<std::string>* failures);
 

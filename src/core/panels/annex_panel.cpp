@@ -6,8 +6,10 @@
 #include "runtime/app_core.h"
 #include "state/annex_file.h"
 #include "state/cv_state.h"
+#include "state/picture_bounds.h"
 #include "compose/media_paths.h"
 #include "panels/markup.h"
+#include "base/diagnostic_log.h"
 #include "base/text_rules.h"
 
 namespace cv {
@@ -250,6 +252,12 @@ std::optional<MediaReply> annexMedia(AppCore& core, const std::string& path) {
     if (version.empty() || path != annexMediaPath(id, version)) continue;
     std::optional<AnnexContent> content = core.readAnnex(id);
     if (!content) return std::nullopt;
+    // The page would decode it whole: it shows the picture's alternative text instead.
+    const std::string refusal = tooManyPixelsForThePage(content->bytes);
+    if (!refusal.empty()) {
+      logDiagnostic("Anexa „" + text(a, "name") + "” nu se afișează: " + refusal);
+      return std::nullopt;
+    }
     return MediaReply{std::move(content->mimeType), std::move(content->bytes), {}};
   }
   return std::nullopt;

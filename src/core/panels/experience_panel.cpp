@@ -297,21 +297,24 @@ void redrawPostContent(OpContext& c, std::string_view jobId) {
 void renderJobs(OpContext& c) {
   const Json& jobs = list(c.state, "jobs");
   if (jobs.empty()) {
-    c.patch.html("jobsList",
-               "<div class=\"empty-state\"><p>Nu a fost adăugată nicio experiență profesională.</p>"
-               "<p>Apăsați „+ Adaugă experiență\" pentru a începe.</p></div>");
+    const std::string empty =
+        "<div class=\"empty-state\"><p>Nu a fost adăugată nicio experiență profesională.</p>"
+        "<p>Apăsați „+ Adaugă experiență\" pentru a începe.</p></div>";
+    c.patch.html("jobsList", empty);
+    c.core.lists().drawn("jobsList", {ListItem{{}, empty}});
     return;
   }
-  // The cards are drawn whole, each with its activity list, which is remembered for later changes.
-  std::string out;
+  // The cards that changed are sent again, each with its activity list, which is remembered for
+  // later changes.
+  std::vector<ListItem> cards;
   for (size_t i = 0; i < jobs.size(); ++i) {
     if (!jobs[i].is_object()) continue;
     const std::string jobId = text(jobs[i], "id");
     const std::vector<ListItem> activities = activityItems(c.state, jobId);
-    out += cardHtml(c.state, jobs[i], i, activities);
+    cards.push_back({cardId(jobId), cardHtml(c.state, jobs[i], i, activities)});
     c.core.lists().drawn(activitiesListId(jobId), activities);
   }
-  c.patch.html("jobsList", std::move(out));
+  c.core.lists().show(c.patch, "jobsList", cards);
 }
 
 namespace {

@@ -89,7 +89,7 @@ void opRestoreVersion(OpContext& c) {
 }
 
 void keepVersionBefore(OpContext& c, const std::string& what) {
-  // The step in hand ends first: the version is the document as the teacher sees it now.
+  // The document as the teacher sees it now, the typing in hand included.
   c.core.versions().keep(c.state, what);
 }
 

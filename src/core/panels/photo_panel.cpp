@@ -1,5 +1,6 @@
 #include "panels/photo_panel.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QBuffer>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include "runtime/app_core.h"
 #include "state/annex_file.h"
 #include "state/data_url.h"
+#include "state/picture_bounds.h"
 
 namespace cv {
 
@@ -68,8 +70,14 @@ void choosePhoto(OpContext& c, const std::vector<std::string>& paths) {
     c.patch.toast("Imaginea depășește 20 MB și nu a fost adăugată.");
     return;
   }
-  if (!info.isReadable()) {
+  QFile file(info.filePath());
+  if (!file.open(QIODevice::ReadOnly)) {
     c.patch.toast(kUnprocessable);
+    return;
+  }
+  // The page decodes the picture whole to frame it.
+  if (const std::string refusal = tooManyPixelsForThePage(file); !refusal.empty()) {
+    c.patch.toast("Imaginea " + refusal + " și nu a fost adăugată.");
     return;
   }
   // The page decodes the picture from this URL, then opens the dialog (or reports the failure).
@@ -109,6 +117,9 @@ std::optional<MediaReply> photoMedia(AppCore& core, const std::string& path) {
   const std::string photo = text(map(core.state(), "profile"), "photo");
   if (!photo.empty() && path == photoMediaPath(photo)) {
     DecodedDataUrl d = decodeDataUrl(photo);
+    // A portrait from a data file may be any picture: one the page would decode beyond the bound
+    // is not given to it.
+    if (!tooManyPixelsForThePage(d.bytes).empty()) return std::nullopt;
     return MediaReply{std::move(d.mimeType), std::move(d.bytes), {}};
   }
   const ChosenPhoto& chosen = core.part<ChosenPhoto>();

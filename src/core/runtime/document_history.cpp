@@ -45,8 +45,8 @@ void collectAnnexIds(const Json& patch, std::set<std::string>& ids) {
 
 }  // namespace
 
-DocumentHistory::DocumentHistory(Json& document, QObject* parent)
-    : QObject(parent), document_(document), committed_(document) {
+DocumentHistory::DocumentHistory(Json& document, QObject* parent, HistoryBounds bounds)
+    : QObject(parent), document_(document), bounds_(bounds), committed_(document) {
   pause_.setSingleShot(true);
   connect(&pause_, &QTimer::timeout, this, [this] { endStep(); });
 }
@@ -102,7 +102,7 @@ void DocumentHistory::absorb() {
 }
 
 void DocumentHistory::trim() {
-  while (!undo_.empty() && (undo_.size() > MAX_UNDO_STEPS || bytes_ > MAX_UNDO_BYTES)) {
+  while (!undo_.empty() && (undo_.size() > bounds_.steps || bytes_ > bounds_.bytes)) {
     bytes_ -= undo_.front().bytes;
     undo_.pop_front();
   }
@@ -115,40 +115,26 @@ std::string DocumentHistory::undoLabel() const {
 
 std::string DocumentHistory::redoLabel() const { return redo_.empty() ? std::string() : redo_.back().info.label; }
 
-std::optional<StepInfo> DocumentHistory::undo() {
+std::optional<StepInfo> DocumentHistory::undo() { return move(undo_, redo_, &Step::reverse); }
+
+std::optional<StepInfo> DocumentHistory::redo() { return move(redo_, undo_, &Step::forward); }
+
+std::optional<StepInfo> DocumentHistory::move(std::deque<Step>& from, std::deque<Step>& to, Json Step::*patch) {
   endStep();
-  if (undo_.empty()) return std::nullopt;
-  Step step = std::move(undo_.back());
-  undo_.pop_back();
+  if (from.empty()) return std::nullopt;
+  Step step = std::move(from.back());
+  from.pop_back();
   try {
-    document_.patch_inplace(step.reverse);
-    committed_.patch_inplace(step.reverse);
+    document_.patch_inplace(step.*patch);
+    committed_.patch_inplace(step.*patch);
   } catch (const std::exception& e) {
     // A patch that no longer fits (never expected): the history starts again from here.
-    logDiagnostic(std::string("Anularea nu a putut fi aplicată: ") + e.what());
+    logDiagnostic(std::string("Pasul din istoric nu a putut fi aplicat: ") + e.what());
     reset();
     return std::nullopt;
   }
   StepInfo info = step.info;
-  redo_.push_back(std::move(step));
-  return info;
-}
-
-std::optional<StepInfo> DocumentHistory::redo() {
-  endStep();
-  if (redo_.empty()) return std::nullopt;
-  Step step = std::move(redo_.back());
-  redo_.pop_back();
-  try {
-    document_.patch_inplace(step.forward);
-    committed_.patch_inplace(step.forward);
-  } catch (const std::exception& e) {
-    logDiagnostic(std::string("Refacerea nu a putut fi aplicată: ") + e.what());
-    reset();
-    return std::nullopt;
-  }
-  StepInfo info = step.info;
-  undo_.push_back(std::move(step));
+  to.push_back(std::move(step));
   return info;
 }
 

@@ -29,10 +29,16 @@ struct StepInfo {
   std::string field;
 };
 
+// How much history is kept: the oldest steps go first.
+struct HistoryBounds {
+  size_t steps = MAX_UNDO_STEPS;
+  size_t bytes = MAX_UNDO_BYTES;
+};
+
 class DocumentHistory : public QObject {
   Q_OBJECT
  public:
-  explicit DocumentHistory(Json& document, QObject* parent = nullptr);
+  explicit DocumentHistory(Json& document, QObject* parent = nullptr, HistoryBounds bounds = {});
 
   // The document as it is now is where history starts: nothing to undo or redo.
   void reset();
@@ -73,8 +79,11 @@ class DocumentHistory : public QObject {
     std::string typingKey;
   };
   void trim();
+  // Applies the last step of `from` (its `patch`) and moves it onto `to`.
+  std::optional<StepInfo> move(std::deque<Step>& from, std::deque<Step>& to, Json Step::*patch);
 
   Json& document_;
+  HistoryBounds bounds_;
   Json committed_;  // the document before the step in hand
   std::optional<Pending> pending_;
   std::deque<Step> undo_, redo_;

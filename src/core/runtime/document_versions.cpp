@@ -44,6 +44,8 @@ DocumentVersions::DocumentVersions(Store& store, Persistence& persistence, QObje
   annexIds_ = storedAnnexIds(store_, &lastKept_);
 }
 
+DocumentVersions::~DocumentVersions() { persistence_.waitWritten(); }
+
 void DocumentVersions::keep(const Json& document, const std::string& description) {
   lastKept_ = QDateTime::currentSecsSinceEpoch();
   const std::set<std::string> ids = cv::annexIds(document);

@@ -32,6 +32,8 @@ class DocumentVersions : public QObject {
   Q_OBJECT
  public:
   DocumentVersions(Store& store, Persistence& persistence, QObject* parent = nullptr);
+  // Waits for the versions asked for: their writes name this object.
+  ~DocumentVersions() override;
 
   // Keeps `document` as it is now, described in one line ("înainte de importul datelor").
   void keep(const Json& document, const std::string& description);

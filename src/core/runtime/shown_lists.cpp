@@ -69,39 +69,37 @@ std::vector<ShownListsEntry> ShownLists::entries(const std::vector<ListItem>& it
 
 namespace {
 
-// A keyed list whose items that stay keep their order and markup changes by `remove` steps for
-// the items that went and `insert` steps for the new ones; otherwise it is written whole. Answers
-// false, and sends nothing, when it must be written whole.
+// A keyed list whose unchanged items keep their order changes by `remove` steps for the items that
+// went or changed and `insert` steps for the new or changed ones, each in its place; otherwise it
+// is written whole. Answers false, and sends nothing, when it must be written whole.
 bool moveKeyed(Patch& patch, const std::string& id, const std::vector<ShownListsEntry>& before,
                const std::vector<ShownListsEntry>& after, const std::vector<ListItem>& items) {
   std::unordered_map<std::string, size_t> now;  // key -> markup hash
   for (const ShownListsEntry& e : after) now.emplace(e.key, e.markup);
-  std::unordered_set<std::string> old;
-  for (const ShownListsEntry& e : before) old.insert(e.key);
-  // The items that stay, in the old order, must be those of the new list in its order.
+  // The items that stay as they were, by key; in the old order, they must be those of the new
+  // list in its order.
+  std::unordered_set<std::string> same;
   std::vector<const ShownListsEntry*> kept;
   for (const ShownListsEntry& e : before) {
+    if (e.key.empty()) return false;  // no id to take it out by
     auto it = now.find(e.key);
-    if (it == now.end()) {
-      if (e.key.empty()) return false;  // no id to take it out by
-      continue;
-    }
-    if (it->second != e.markup || e.edited) return false;
+    if (it == now.end() || it->second != e.markup || e.edited) continue;
+    same.insert(e.key);
     kept.push_back(&e);
   }
   if (kept.empty()) return false;  // nothing stays: one markup is less work
   size_t k = 0;
   for (const ShownListsEntry& e : after) {
-    if (!old.count(e.key)) continue;
+    if (!same.count(e.key)) continue;
     if (k == kept.size() || kept[k]->key != e.key) return false;
     ++k;
   }
   for (const ShownListsEntry& e : before) {
-    if (!now.count(e.key)) patch.remove(e.key);
+    if (!same.count(e.key)) patch.remove(e.key);
   }
-  std::string added;  // new items before the next one that stays
+  std::string added;  // new or changed items before the next one that stays
   for (size_t i = 0; i < after.size(); ++i) {
-    if (!old.count(after[i].key)) {
+    if (!same.count(after[i].key)) {
       added += items[i].markup;
     } else if (!added.empty()) {
       patch.insert(after[i].key, "beforebegin", std::exchange(added, std::string()));

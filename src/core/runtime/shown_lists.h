@@ -4,9 +4,9 @@
 // engine builds and lays out only what changed and a control that stays keeps its focus:
 // - items without keys (the rows of a sheet): the runs of items that changed are spliced in, the
 //   others are left alone (a longest common subsequence of equal items);
-// - items keyed by their element's id (entries with controls): the items that went are removed
-//   and the new ones inserted in place, as long as the items that stay keep their order and
-//   markup; otherwise the list is written whole.
+// - items keyed by their element's id (entries with controls): the items that went or changed are
+//   removed and the new or changed ones inserted in place, as long as the unchanged items keep
+//   their order; otherwise the list is written whole.
 // A list the page is not known to hold, or of which no item stays, is written whole.
 #include <string>
 #include <unordered_map>
