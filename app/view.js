@@ -6,7 +6,9 @@
   const TOAST_ACTION_MS = 10000;
   const LABEL_DELAY_MS = 60;
   let core = null;
-  let queue = Promise.resolve();
+  // Dispatches wait for the web channel, which the page opens once it has been painted.
+  let attached = null;
+  let queue = new Promise(resolve => { attached = resolve; });
   let pending = 0;
   const root = document.documentElement;
 
@@ -333,21 +335,34 @@
   // through the same queue.
   window.view = Object.freeze({ dispatch });
 
-  // ---- start-up ----
+  // ---- start-up: the page arrives drawn by the core. Once the engine has painted it, the web
+  // channel opens and the start-up is dispatched first of all; its answer holds only what the
+  // markup could not (a notice), or everything when the core has drawn since ----
+  const ATTACH_FALLBACK_MS = 200;  // a window not shown paints no frame
+  function attach() {
+    if (!attached) return;
+    const opened = attached;
+    attached = null;
+    console.info('vernadil: first render');
+    new QWebChannel(qt.webChannelTransport, channel => {
+      core = channel.objects.core;
+      core.patch.connect(applyPatch);
+      opened();
+    });
+  }
+
   function start() {
     for (const type of ['click', 'input', 'change']) document.addEventListener(type, onEvent);
     initDialogs();
     initShortcuts();
-    new QWebChannel(qt.webChannelTransport, channel => {
-      core = channel.objects.core;
-      core.patch.connect(applyPatch);
-      dispatch('startup').then(() => {
-        initLabelObserver();
-        associateLabels(document);
-        root.dataset.ready = '1';
-        console.info('vernadil: first render');
-      });
+    dispatch('startup').then(() => {
+      initLabelObserver();
+      associateLabels(document);
+      root.dataset.ready = '1';
+      console.info('vernadil: ready');
     });
+    requestAnimationFrame(() => setTimeout(attach));
+    setTimeout(attach, ATTACH_FALLBACK_MS);
   }
 
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);

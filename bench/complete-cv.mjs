@@ -14,7 +14,7 @@ import { percentile, ms } from './stats.mjs';
 
 const RUNS = 10;
 const UNMEASURED_RUNS = 2;
-const GOAL_P95_MS = 100;
+const GOAL_P95_MS = 100;  // the first run counted among the measured ones
 
 const home = tempHome();
 try {
@@ -44,8 +44,8 @@ try {
   console.log(`${''.padEnd(44)}${['p50', 'p95', 'max', 'p50', 'p95', 'max'].map(h => h.padStart(7)).join('')}`);
   console.log(`${`complete CV, click to sheet (${RUNS} after ${UNMEASURED_RUNS})`.padEnd(44)}${spread(updated)}${spread(frame)}`);
   console.log(`${'first run (sheet mostly new)'.padEnd(44)}${ms(first).padStart(7)}`);
-  const p95 = percentile(updated, 95);
-  console.log(`goal: p95 < ${GOAL_P95_MS} ms: ${ms(p95)}, ${met(p95 < GOAL_P95_MS)}`);
+  const p95 = percentile([first, ...updated], 95);
+  console.log(`goal: p95 of the first run and the measured ones < ${GOAL_P95_MS} ms: ${ms(p95)}, ${met(p95 < GOAL_P95_MS)}`);
 } finally {
   fs.rmSync(home, { recursive: true, force: true });
 }

@@ -1,7 +1,7 @@
 // The core's share of start-up and of a keystroke, without the web engine: the start-up dispatch
 // (the stored document loaded, everything rendered), the dispatch the bridge runs for a profile
 // field (read-back, Europass model, preview markup, patch JSON) and its parts, the operation that
-// answers an empty patch, and the silent save that follows typing.
+// answers an empty patch, the silent save that follows typing, and "Generează CV complet".
 //
 //   bench_core_dispatch LABEL=DATA_DIR... [--benchmark_* options]
 //
@@ -112,6 +112,17 @@ void dispatchToggleJobRole(benchmark::State& s, cv::AppCore* core) {
   showPanel(core, "profile");
 }
 
+// "Generează CV complet" with the profile panel shown, as the top bar's button sends it: the first
+// run regenerates the document's activities, later runs find the same texts.
+void dispatchCompleteCv(benchmark::State& s, cv::AppCore* core) {
+  for (auto _ : s) {
+    s.PauseTiming();
+    showPanel(core, "profile");
+    s.ResumeTiming();
+    benchmark::DoNotOptimize(bridgeDispatch(*core, QStringLiteral("generateCompleteCv"), QStringLiteral(R"({"fields":{},"args":{}})")));
+  }
+}
+
 void silentSave(benchmark::State& s, cv::AppCore* core) {
   for (auto _ : s) benchmark::DoNotOptimize(core->persistence().saveNow());
 }
@@ -150,6 +161,11 @@ int main(int argc, char* argv[]) {
     for (const auto& c : cases) {
       benchmark::RegisterBenchmark((label + ": " + c.name).c_str(), c.fn, core)->Unit(benchmark::kMicrosecond);
     }
+    // Last, since it changes the document: its first run on its own, then the runs after it.
+    benchmark::RegisterBenchmark((label + ": dispatch generateCompleteCv, first run").c_str(), dispatchCompleteCv, core)
+        ->Unit(benchmark::kMicrosecond)->Iterations(1);
+    benchmark::RegisterBenchmark((label + ": dispatch generateCompleteCv, again").c_str(), dispatchCompleteCv, core)
+        ->Unit(benchmark::kMicrosecond);
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,5 +1,6 @@
-// A large CV document for the benchmarks: 10 posts, 400 activities, 12 studies, 6 languages, a
-// 600 × 800 portrait and 10 image annexes of 1–2 MB each, and its seeding into a HOME's store so
+// A large CV document for the benchmarks: 10 posts, 400 activities, 12 studies with two-line
+// details, 6 languages, a 600 × 800 portrait, 10 image annexes of 900 × 1200 and two PDF annexes
+// of 20 pages, every competence and setting filled in, and its seeding into a HOME's store so
 // that the program starts with it.
 //
 //   node bench/make-large-cv.mjs [HOME]    seeds HOME (a new temporary one when omitted)
@@ -11,13 +12,14 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { annexStorePath, dataDir, storePath, tempHome } from '../tests/e2e/harness.mjs';
+import { makePagedPdf } from '../tests/e2e/fixtures.mjs';
 
 const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
 const CACHE = path.join(ROOT, 'build/bench-cache');
 const FIXTURE_IMAGE = path.join(ROOT, 'build/bench/bench_fixture_image');  // left by `make build`
 const STORAGE_KEY = 'vernadil_cv_didactic_final_v3';
 
-export const SIZES = { posts: 10, activities: 400, studies: 12, annexes: 10 };
+export const SIZES = { posts: 10, activities: 400, studies: 12, annexes: 10, pdfAnnexes: 2, pdfPages: 20 };
 
 // ---- deterministic choices ----
 function generator(seed) {
@@ -164,7 +166,8 @@ function makeEducation(rng) {
     id: rng.id(), type, title,
     institution: i < 2 ? 'Universitatea „Alexandru Ioan Cuza” din Iași' : 'Casa Corpului Didactic Iași',
     start: month(2000 + 2 * i, 10), end: month(2001 + 2 * i, 6),
-    details: 'Competențe dobândite: proiectare didactică, evaluare, comunicare educațională și consiliere.',
+    details: 'Competențe dobândite: proiectare didactică, evaluare, comunicare educațională și consiliere.\n' +
+      'Lucrare finală susținută cu calificativul „Foarte bine”, aplicată la clasele de gimnaziu.',
   }));
 }
 
@@ -182,6 +185,20 @@ function picture(name, width, height, seed, grain, quality) {
   return file;
 }
 
+// A PDF of A4 pages, kept in the cache.
+function pagedPdf(name, pages) {
+  const file = path.join(CACHE, `${name}-${pages}p.pdf`);
+  if (!fs.existsSync(file)) {
+    fs.mkdirSync(CACHE, { recursive: true });
+    makePagedPdf(`${file}.part`, Array.from({ length: pages }, () => [595, 842]));
+    fs.renameSync(`${file}.part`, file);
+  }
+  return file;
+}
+
+// The selections of a competence catalog: the options of these ids ticked.
+const ticks = ids => Object.fromEntries(ids.map(id => [id, true]));
+
 const jpegDataUrl = file => 'data:image/jpeg;base64,' + fs.readFileSync(file).toString('base64');
 
 // ---- the document ----
@@ -191,9 +208,14 @@ export function largeCv() {
   const jobs = makeJobs(rng);
   const languageEntries = LANGUAGES.map(([language, level]) => ({ id: rng.id(), language, level }));
   const annexFiles = ANNEXES.map((description, i) => {
-    const file = picture('annex', 1900, 2600, 101 + i, 0.4, 85);
-    return { id: rng.id(), file, name: `anexa-${String(i + 1).padStart(2, '0')}.jpg`, description, size: fs.statSync(file).size };
+    const file = picture('annex', 900, 1200, 101 + i, 0.4, 85);
+    return { id: rng.id(), file, type: 'image/jpeg', name: `anexa-${String(i + 1).padStart(2, '0')}.jpg`, description, size: fs.statSync(file).size };
   });
+  for (let i = 0; i < SIZES.pdfAnnexes; i++) {
+    const file = pagedPdf(`annex-${i + 1}`, SIZES.pdfPages);
+    annexFiles.push({ id: rng.id(), file, type: 'application/pdf', name: `dosar-${i + 1}.pdf`,
+      description: `Portofoliu de evaluare ${i + 1}`, size: fs.statSync(file).size });
+  }
   const state = {
     profile: {
       fullName: 'Popescu Maria-Ioana', professionalTitle: 'Profesor de limba și literatura română',
@@ -214,9 +236,20 @@ export function largeCv() {
     languages: languageEntries.map(e => `${e.language} — ${e.level}`).join('\n'),
     languageEntries,
     attachments: annexFiles.map(a => ({
-      id: a.id, name: a.name, type: 'image/jpeg', size: a.size,
-      description: a.description, includeInCv: true, showImage: true,
+      id: a.id, name: a.name, type: a.type, size: a.size,
+      description: a.description, includeInCv: true, showImage: a.type === 'image/jpeg',
     })),
+    digitalSkillSelections: ticks(['office', 'workspace', 'lms', 'assessment', 'content', 'communication']),
+    digitalSkillsOther: 'Canva, Kahoot și Wordwall pentru activități interactive',
+    managerialSkillSelections: ticks(['planning', 'projects', 'teams', 'quality', 'communication']),
+    managerialSkillsOther: 'Coordonarea echipei de proiect Erasmus+',
+    pedagogicalSkillSelections: ticks(['curriculum', 'teaching', 'assessment', 'differentiation', 'inclusion', 'classroom']),
+    pedagogicalSkillsOther: 'Metoda proiectului la lectura literară',
+    evidenceNotes: 'Decizii de numire în comisii; adeverințe de participare; diplome ale elevilor.\nRapoarte semestriale.',
+    settings: {
+      documentTitle: 'Curriculum vitae', descriptionStyle: 'bullets', compactMode: false,
+      includeCriteria: true, wordFormat: 'editable', numberPages: true,
+    },
     roleBuilder: { jobId: jobs[0].id, detailLevel: 'detailed', period: '', replaceGenerated: false },
   };
   return { state, annexFiles };
@@ -244,7 +277,7 @@ export function seedLargeCv(home) {
       " name TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '', size INTEGER NOT NULL DEFAULT 0," +
       " mime TEXT NOT NULL DEFAULT '', version TEXT NOT NULL DEFAULT '');",
     ...annexFiles.map(a => `INSERT INTO attachments VALUES (${sqlText(a.id)}, readfile(${sqlText(a.file)}),` +
-      ` ${sqlText(a.name)}, 'image/jpeg', ${a.size}, 'image/jpeg', '');`),
+      ` ${sqlText(a.name)}, ${sqlText(a.type)}, ${a.size}, ${sqlText(a.type)}, '');`),
   ].join('\n') });
   fs.rmSync(jsonFile);
   return {
@@ -255,7 +288,8 @@ export function seedLargeCv(home) {
     studies: state.education.length,
     languages: state.languageEntries.length,
     photoKB: state.profile.photo.length / 1024,
-    annexMB: annexFiles.map(a => a.size / 1048576),
+    annexMB: annexFiles.filter(a => a.type === 'image/jpeg').map(a => a.size / 1048576),
+    pdfAnnexes: annexFiles.filter(a => a.type === 'application/pdf').length,
   };
 }
 
@@ -263,7 +297,8 @@ export function describe(seeded) {
   const annexes = seeded.annexMB;
   return `large CV: ${seeded.posts} posts, ${seeded.activities} activities, ${seeded.studies} studies, ` +
     `${seeded.languages} languages, portrait data URL ${seeded.photoKB.toFixed(0)} KB, ` +
-    `${annexes.length} annexes of ${Math.min(...annexes).toFixed(2)}–${Math.max(...annexes).toFixed(2)} MB JPEG; ` +
+    `${annexes.length} image annexes of ${Math.min(...annexes).toFixed(2)}–${Math.max(...annexes).toFixed(2)} MB JPEG, ` +
+    `${seeded.pdfAnnexes} PDF annexes of ${SIZES.pdfPages} pages; ` +
     `document JSON ${seeded.documentMB.toFixed(1)} MB`;
 }
 

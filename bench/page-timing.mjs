@@ -90,6 +90,6 @@ export function openPanel(page, panel) {
 
 // ---- report ----
 export const num = v => v.toFixed(v < 10 ? 1 : 0).padStart(7);
-export const met = ok => (ok ? 'met' : 'MISSED');
+export const met = ok => (ok ? 'MET' : 'MISSED');
 // p50, p95 and max of a list, as table cells.
 export const spread = values => [50, 95, 100].map(p => num(percentile(values, p))).join('');

@@ -92,6 +92,8 @@ int main(int argc, char* argv[]) {
       return EXIT_FAILURE;
   }
   cv::AppCore core(dataDir.toStdString(), cv::appTables());
+  // The document is read while the web engine starts; the page's first request draws it.
+  core.readDocumentAhead();
   host::MainWindow window(core);
   QObject::connect(&instance, &host::SingleInstance::activationRequested, &window, &host::MainWindow::bringForward);
   QObject::connect(&window, &host::MainWindow::startFailed, &app, [](const QString& reason) { failStart(reason); });

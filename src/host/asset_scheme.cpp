@@ -72,6 +72,11 @@ void AssetSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     return;
   }
+  // The application page comes with the core's drawing of the document in it.
+  if (path == QLatin1String(kPagePath)) {
+    reply(job, assetMimeType(key), QByteArray::fromStdString(core_.startPage(file.readAll().toStdString())));
+    return;
+  }
   reply(job, assetMimeType(key), file.readAll());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Serves app://localhost/: the application document from the compressed asset table built into
-// the executable, and the core's /media/ routes (portrait and annex images of the preview).
+// the executable, and the core's /media/ routes (portrait and annex images of the preview). The
+// application page (kPagePath) is served with the core's drawing of the document in its markup.
 #include <QWebEngineUrlSchemeHandler>
 
 namespace cv { class AppCore; }
@@ -8,6 +9,7 @@ namespace cv { class AppCore; }
 namespace host {
 
 inline constexpr char kScheme[] = "app";
+inline constexpr char kPagePath[] = "/index.html";
 
 class AssetSchemeHandler : public QWebEngineUrlSchemeHandler {
  public:

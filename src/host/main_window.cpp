@@ -102,6 +102,6 @@ void MainWindow::bringForward() {
   activateWindow();
 }
 
-void MainWindow::load() { page_->load(QUrl(QStringLiteral("app://localhost/index.html"))); }
+void MainWindow::load() { page_->load(QUrl(QStringLiteral("app://localhost") + QLatin1String(kPagePath))); }
 
 }  // namespace host

@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { BIN, tempHome, startApp, stopApp } from './harness.mjs';
+import { BIN, tempHome, seedDocument, settle, sleep, startApp, stopApp } from './harness.mjs';
 
 const MESSAGE = 'eroare la pornirea aplicației Vernadil ZE Vuveveze';
 
@@ -21,6 +21,59 @@ test('starts: the page is ready, the profile panel shown, and closing the window
   assert.equal(title, 'Vernadil – ZE Vuveveze');
   assert.equal(panel, 'panel-profile');
   assert.equal(await stopApp(app), 0);
+});
+
+// The page as drawn: the markup of every element (the label links the page adds itself left out)
+// and the value of every control.
+function pageState(page) {
+  return page.evaluate(() => ({
+    markup: document.body.innerHTML.replace(/ (for|id)="fld_[a-z0-9]+"/g, ''),
+    controls: Array.from(document.querySelectorAll('input, textarea, select'),
+      el => [el.id, el.type === 'checkbox' ? el.checked : el.value]),
+  }));
+}
+
+test('the page arrives drawn: the start-up answer changes nothing, and what it showed is what the start-up draws', async () => {
+  const home = tempHome();
+  seedDocument(home, {
+    profile: { fullName: 'Ionescu <Ana> & „Maria”', teachingProfile: 'primary', targetCv: 'mobility', summary: '\nDouă\nrânduri' },
+    languageEntries: [{ id: 'l1', language: 'Engleză', level: 'B2' }],
+    education: [{ id: 'e1', type: 'Studii universitare', title: 'Licență', institution: 'Universitatea din Iași', details: 'a\nb' }],
+    settings: { documentTitle: 'Dosar', descriptionStyle: 'paragraph', compactMode: true, numberPages: false },
+    digitalSkillsOther: 'Canva',
+  });
+  const app = await startApp({ home });
+  try {
+    const { page } = app;
+    // A reload serves the page again; the changes of its content are watched from the moment the
+    // markup is parsed until the start-up's answer has been applied.
+    await page.evaluateOnNewDocument(() => {
+      window.__changes = [];
+      document.addEventListener('DOMContentLoaded', () => {
+        new MutationObserver(records => {
+          for (const r of records) {
+            if (r.type === 'attributes' && ['for', 'id'].includes(r.attributeName)) continue;  // label links
+            window.__changes.push(r.type + ' ' + (r.target.id || r.target.nodeName) + ' ' + (r.attributeName || ''));
+          }
+        }).observe(document.body, { childList: true, subtree: true, characterData: true, attributes: true });
+      });
+    });
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 30000 });
+    assert.deepEqual(await page.evaluate(() => window.__changes), []);
+    const served = await pageState(page);
+    assert.equal(served.controls.find(([id]) => id === 'fullName')[1], 'Ionescu <Ana> & „Maria”');
+    assert.equal(served.controls.find(([id]) => id === 'summary')[1], '\nDouă\nrânduri');
+    assert.equal(served.controls.find(([id]) => id === 'compactMode')[1], true);
+    assert.equal(served.controls.find(([id]) => id === 'descriptionStyle')[1], 'paragraph');
+    // The start-up dispatched again draws the whole page: nothing differs from what was served.
+    await page.evaluate(() => window.view.dispatch('startup'));
+    await settle(page);
+    await sleep(300);  // the labels linked again
+    assert.deepEqual(await pageState(page), served);
+  } finally {
+    await stopApp(app);
+  }
 });
 
 test('no display: the start-up failure message and a failure status', () => {

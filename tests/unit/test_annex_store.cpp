@@ -279,6 +279,7 @@ TEST(AnnexStore, RowsSetAsideByAReadingCutShortGoAtTheNextStart) {
   }
   EXPECT_EQ(incomingRows(t.path()), 1);
   AnnexStore s(t.path());
+  ASSERT_TRUE(s.openResult().ok);  // opened on a thread of its own: done once this answers
   EXPECT_EQ(incomingRows(t.path()), 0);
   EXPECT_EQ(bytesOf(s, "a"), "%PDF a");
 }

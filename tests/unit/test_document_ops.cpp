@@ -16,6 +16,31 @@ TEST(DocumentOps, StartupOnAnEmptyStoreDrawsTheFormAndAddsTheFirstPost) {
   EXPECT_EQ(p.find("toast", ""), "");
 }
 
+// Whether a patch has a step that sets something of the element `id`.
+bool touches(const Json& steps, const std::string& id) {
+  return std::any_of(steps.begin(), steps.end(), [&](const Json& s) { return s.size() > 1 && s[1] == id; });
+}
+
+TEST(DocumentOps, APageServedDrawnIsAnsweredOnlyWhatItsMarkupCannotHoldUntilSomethingIsPushed) {
+  Core c;
+  // An older layout's document: the start-up tells of the take-over, which no markup holds.
+  c.core->store().put(cv::OLD_STORAGE_KEY, R"({"profile":{"fullName":"Ana Pop"}})");
+  const std::string page = c.core->startPage(R"(<input id="fullName"><p id="storeNotice"></p>)");
+  EXPECT_EQ(page, R"(<input id="fullName" value="Ana Pop"><p id="storeNotice" hidden=""></p>)");
+  const Json first = Json::parse(c.core->dispatch("startup", "{}"));
+  EXPECT_EQ(first[0], Json::array({"toast", "Datele din versiunea anterioară au fost preluate."}));
+  EXPECT_FALSE(touches(first, "fullName"));
+  EXPECT_FALSE(touches(first, "storeNotice"));
+  // Asked again, the start-up draws everything.
+  EXPECT_TRUE(touches(Json::parse(c.core->dispatch("startup", "{}")), "fullName"));
+
+  // A page served again, then a notice pushed before its channel opened: that notice is lost to
+  // it, so its start-up draws the whole page.
+  c.core->startPage(R"(<input id="fullName">)");
+  c.core->push([](cv::OpContext& ctx) { ctx.patch.toast("x"); });
+  EXPECT_TRUE(touches(Json::parse(c.core->dispatch("startup", "{}")), "fullName"));
+}
+
 TEST(DocumentOps, TheSheetIsDrawnWhenShownAndRedrawnOnlyWhenItChanges) {
   Core c;
   c.run("startup");

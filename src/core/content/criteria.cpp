@@ -114,6 +114,7 @@ std::optional<CriteriaGeneration> generateCriteriaContent(Json& state, std::stri
     if (text(a, "origin") == "criteria") a["jobId"] = jobId;
   }
   CriteriaGeneration result{selected.size(), 0};
+  HeldTexts held = heldTexts(state, jobId);
   for (const SelectedCriterion& s : selected) {
     const std::vector<std::string>& sentences = s.item->activityTexts;
     for (size_t i = 0; i < sentences.size(); ++i) {
@@ -126,7 +127,7 @@ std::optional<CriteriaGeneration> generateCriteriaContent(Json& state, std::stri
                                 "Criteriu bifat; verificare prin documente",
                                 "criteria",
                                 "criteria:" + s.group->id + ":" + s.item->key + ":" + std::to_string(i)};
-      if (addGeneratedActivity(state, a)) ++result.activitiesAdded;
+      if (addGeneratedActivity(state, a, held)) ++result.activitiesAdded;
     }
   }
   return result;

@@ -206,18 +206,33 @@ std::vector<std::string> profileTeacherTexts(const Json& profile, std::string_vi
   return texts;
 }
 
+namespace {
+
+std::string heldKey(std::string_view period, std::string_view text) {
+  return std::string(period) + '\x1f' + normalizedText(text);
+}
+
+}  // namespace
+
+HeldTexts heldTexts(const Json& state, std::string_view jobId) {
+  HeldTexts held;
+  for (const Json& existing : list(state, "activities")) {
+    if (existing.is_object() && hasText(existing, "jobId", jobId)) {
+      held.insert(heldKey(text(existing, "period"), text(existing, "text")));
+    }
+  }
+  return held;
+}
+
 bool addGeneratedActivity(Json& state, const GeneratedActivity& a) {
+  HeldTexts held = heldTexts(state, a.jobId);
+  return addGeneratedActivity(state, a, held);
+}
+
+bool addGeneratedActivity(Json& state, const GeneratedActivity& a, HeldTexts& held) {
   const Json& profile = map(state, "profile");
   std::string filled = fillText(profile, a.text);
-  std::string comparable;  // computed on the first candidate of the same post and period
-  for (const Json& existing : list(state, "activities")) {
-    if (!existing.is_object() || !hasText(existing, "jobId", a.jobId) ||
-        !hasText(existing, "period", a.period)) {
-      continue;
-    }
-    if (comparable.empty()) comparable = normalizedText(filled);
-    if (normalizedText(text(existing, "text")) == comparable) return false;
-  }
+  if (!held.insert(heldKey(a.period, filled)).second) return false;
   const std::string title = fillText(profile, !a.title.empty()        ? a.title
                                              : !a.groupTitle.empty() ? a.groupTitle
                                                                      : "Activitate profesională");
@@ -266,6 +281,7 @@ void regenJob(Json& state, std::string_view jobId) {
   });
   const size_t firstNew = activities.size();
 
+  HeldTexts held = heldTexts(state, id);
   const Json& profile = map(state, "profile");
   const std::string keyTail = ":" + id + ":" + activeTeachingProfile(profile).label + ":" +
                               activeDisciplineProfile(profile).id + ":";
@@ -284,7 +300,7 @@ void regenJob(Json& state, std::string_view jobId) {
     for (size_t i = 0; i < texts.size(); ++i) {
       const std::string key = keyHead + std::to_string(i);
       if (keptSources.count(generatedSource(key))) continue;
-      addGeneratedActivity(state, {texts[i], title, groupTitle, id, "", role->source, "role", key});
+      addGeneratedActivity(state, {texts[i], title, groupTitle, id, "", role->source, "role", key}, held);
     }
   }
   for (size_t i = firstNew; i < activities.size(); ++i) {

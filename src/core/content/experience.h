@@ -1,6 +1,7 @@
 #pragma once
 // Employers and posts, the roles ticked on each post and the activities generated from them.
 // Pure functions of the document: each changes `state` in place and says whether it did.
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,12 @@ std::string generatedSource(std::string_view generatedKey);
 // Appends the activity (placeholders filled) unless the post already holds, for the same
 // period, an activity whose text has the same comparison form. Returns whether it was added.
 bool addGeneratedActivity(Json& state, const GeneratedActivity& activity);
+// The texts a post holds, by period and comparison form: taken once for a run of additions to one
+// post (a regeneration, the criteria's texts), which then checks each text without walking and
+// comparing every activity again; the additions keep it up to date.
+using HeldTexts = std::set<std::string>;
+HeldTexts heldTexts(const Json& state, std::string_view jobId);
+bool addGeneratedActivity(Json& state, const GeneratedActivity& activity, HeldTexts& held);
 
 // The base teaching role's texts at a level, for the document's teaching and discipline profile.
 std::vector<std::string> profileTeacherTexts(const Json& profile, std::string_view level = "detailed");

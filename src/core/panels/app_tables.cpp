@@ -114,7 +114,7 @@ constexpr MediaFn kMedia[] = {photoMedia, annexMedia, printMedia};
 }  // namespace
 
 const AppTables& appTables() {
-  static const AppTables tables{kOperations, kFileChoices, kViews, kMedia, readStaticFields, reportSave};
+  static const AppTables tables{kOperations, kFileChoices, kViews, kMedia, readStaticFields, reportSave, "startup"};
   return tables;
 }
 

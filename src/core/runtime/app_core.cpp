@@ -8,6 +8,7 @@
 
 #include "base/diagnostic_log.h"
 #include "runtime/export_runs.h"
+#include "runtime/page_fill.h"
 #include "state/annex_records.h"
 #include "state/cv_state.h"
 
@@ -51,7 +52,11 @@ AppCore::AppCore(const std::string& dataDir, const AppTables& tables, QObject* p
   versions_->setAfterPrune([this] { annexes_->keepOnly(annexIdsInUse()); });
 }
 
-AppCore::~AppCore() = default;
+AppCore::~AppCore() {
+  if (readAhead_.valid()) readAhead_.wait();  // it reads through the persistence
+  // The writer's jobs report to the versions, which go before the persistence does.
+  persistence_->waitWritten();
+}
 
 Patch AppCore::run(const std::string& op, const Json& fields, const Json& args) {
   const auto spec = std::find_if(tables_.operations.begin(), tables_.operations.end(),
@@ -84,10 +89,22 @@ Patch AppCore::run(const std::string& op, const Json& fields, const Json& args) 
 }
 
 std::string AppCore::dispatch(const std::string& op, const std::string& payload) {
+  if (startRest_ && tables_.startOperation && op == tables_.startOperation) {
+    return std::exchange(startRest_, std::nullopt)->dump();
+  }
+  startRest_.reset();
   const Json parsed = Json::parse(payload, nullptr, false);
   const Json& fields = map(parsed, "fields");
   const Json& args = map(parsed, "args");
   return run(op, fields, args).dump();
+}
+
+std::string AppCore::startPage(std::string markup) {
+  startRest_.reset();
+  if (!tables_.startOperation) return markup;
+  FilledPage page = fillPage(std::move(markup), run(tables_.startOperation, Json::object(), Json::object()).steps());
+  startRest_ = std::move(page.rest);
+  return std::move(page.markup);
 }
 
 void AppCore::pushLater(std::function<void(OpContext&)> fn) {
@@ -106,7 +123,11 @@ void AppCore::push(const std::function<void(OpContext&)>& fn, const std::string&
     logDiagnostic(std::string("Lucrarea în fundal nu a putut fi încheiată: ") + e.what());
     return;
   }
-  if (!patch.empty()) emit patchPushed(QString::fromStdString(patch.dump()));
+  if (patch.empty()) return;
+  // The page has no channel before its start operation: what was pushed meanwhile is lost, so
+  // that operation draws the whole page again.
+  startRest_.reset();
+  emit patchPushed(QString::fromStdString(patch.dump()));
 }
 
 void AppCore::finish(OpContext& ctx, const char* step, const std::string& typingKey) {
@@ -178,10 +199,15 @@ std::optional<MediaReply> AppCore::media(const std::string& path) {
   return std::nullopt;
 }
 
+void AppCore::readDocumentAhead() {
+  if (load_ || readAhead_.valid()) return;
+  readAhead_ = std::async(std::launch::async, [persistence = persistence_.get()] { return persistence->load(); });
+}
+
 const DocumentLoad& AppCore::loadDocument() {
   if (load_) return *load_;
   load_.emplace();
-  LoadResult loaded = persistence_->load();
+  LoadResult loaded = readAhead_.valid() ? readAhead_.get() : persistence_->load();
   load_->migrated = loaded.migrated;
   if (loaded.state) state_ = std::move(*loaded.state);
   if (loaded.failed) {

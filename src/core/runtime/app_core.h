@@ -6,6 +6,7 @@
 #include <QObject>
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <set>
@@ -48,6 +49,11 @@ class AppCore : public QObject {
 
   // Runs one operation: `payload` is {"fields": {...}, "args": {...}}. Returns the patch as JSON.
   std::string dispatch(const std::string& op, const std::string& payload);
+  // The markup of a new page with the start operation's drawing in it (see page_fill.h), so the
+  // engine paints the finished page before its scripts run. When the page then dispatches the
+  // start operation, the answer holds only the steps the markup could not (a notice), as long as
+  // nothing was pushed since; otherwise the start operation runs again and draws everything.
+  std::string startPage(std::string markup);
   Patch run(const std::string& op, const Json& fields, const Json& args);
   // Runs work that finished later (an import, a file choice) as an operation without form fields
   // and pushes its patch to the view. A change it makes is an undo step named `step`.
@@ -72,6 +78,9 @@ class AppCore : public QObject {
   // Reads the stored document the first time it is called; later calls answer what that found.
   // The document is read once per process: a page loaded again is drawn from memory.
   const DocumentLoad& loadDocument();
+  // Starts reading and parsing the stored document on a thread of its own, so that it is ready
+  // when loadDocument() asks for it; nothing else may use the store until then.
+  void readDocumentAhead();
   // Sets the stored document that could not be read aside, in a file of the data folder (its
   // path in `file`), and lets saves go on. False, and nothing changes, when it cannot be written.
   bool setAsideUnreadable(std::string* file, std::string* error);
@@ -139,6 +148,7 @@ class AppCore : public QObject {
 
   AppTables tables_;
   std::optional<DocumentLoad> load_;
+  std::future<LoadResult> readAhead_;
   std::string dataDir_;
   Json state_;
   Store store_;
@@ -154,6 +164,7 @@ class AppCore : public QObject {
   std::array<std::string, 2> shownHistoryButtons_;  // the undo and redo steps the buttons name
   std::unique_ptr<ExportRuns> exports_;  // last: destroyed first, after its exports finished
   std::string expectedChooser_;
+  std::optional<Json> startRest_;  // what the page served last still awaits from its start operation
   std::set<std::string> savedAnnexIds_;  // the annexes the last document written names
 };
 

@@ -50,11 +50,12 @@ void DocumentVersions::keep(const Json& document, const std::string& description
   lastKept_ = QDateTime::currentSecsSinceEpoch();
   const std::set<std::string> ids = cv::annexIds(document);
   annexIds_.insert(ids.begin(), ids.end());
-  // The copy and the text are made here; compressing and writing happen on the store's writer.
-  auto text = std::make_shared<std::string>(dumpJson(stateSnapshot(document, false)));
+  // The copy is made here; its text, compressing and writing happen on the store's writer.
+  auto copy = std::make_shared<const Json>(stateSnapshot(document, false));
   StoredVersion v{0, QDateTime::currentSecsSinceEpoch(), description, annexList(document)};
-  persistence_.enqueue([this, text, v] {
-    const QByteArray packed = qCompress(QByteArray::fromRawData(text->data(), qsizetype(text->size())), 6);
+  persistence_.enqueue([this, copy, v] {
+    const std::string text = dumpJson(*copy);
+    const QByteArray packed = qCompress(QByteArray::fromRawData(text.data(), qsizetype(text.size())), 6);
     std::string error;
     const long long oldest = v.created - std::chrono::duration_cast<std::chrono::seconds>(MAX_VERSION_AGE).count();
     if (!store_.putVersion(v, std::string_view(packed.constData(), size_t(packed.size())), &error) ||

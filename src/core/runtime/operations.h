@@ -96,6 +96,8 @@ struct AppTables {
   std::span<const MediaFn> media;
   ReadBackFn readBack = nullptr;
   SaveReportFn saveReport = nullptr;
+  // The operation a new page dispatches first: it draws the whole page.
+  const char* startOperation = nullptr;
 };
 
 }  // namespace cv

@@ -19,20 +19,22 @@ constexpr const char* kDeletionsHeld =
 }  // namespace
 
 AnnexStore::AnnexStore(const std::string& path, QObject* parent) : QObject(parent), path_(path) {
-  opened_ = db_.open(path, StoreLayout::Annexes);
-  onDisk_ = opened_.ok && !opened_.inMemory;
-  // Rows set aside by a data file whose reading was cut short.
-  if (onDisk_) db_.clearIncoming();
-  if (!opened_.error.empty()) {
-    logDiagnostic(std::string(kReadFailed) + ": " + opened_.error +
-                  (opened_.movedAside.empty() ? std::string() : "; fișierul a fost mutat în " + opened_.movedAside));
-  }
+  opening_ = std::async(std::launch::async, [this] {
+    opened_ = db_.open(path_, StoreLayout::Annexes);
+    onDisk_ = opened_.ok && !opened_.inMemory;
+    // Rows set aside by a data file whose reading was cut short.
+    if (onDisk_) db_.clearIncoming();
+    if (!opened_.error.empty()) {
+      logDiagnostic(std::string(kReadFailed) + ": " + opened_.error +
+                    (opened_.movedAside.empty() ? std::string() : "; fișierul a fost mutat în " + opened_.movedAside));
+    }
+  }).share();
   worker_ = std::make_unique<SerialWorker>(SerialWorker::AtStop::Drop, SerialWorker::Priority::Background);
 }
 
 void AnnexStore::onWorker(std::function<void(Store&)> job) {
   worker_->post([this, job = std::move(job)] {
-    if (!workerDb_.isOpen() && onDisk_) {
+    if (!workerDb_.isOpen() && onDisk()) {
       std::string error;
       if (!workerDb_.connect(path_, false, &error)) logDiagnostic(std::string(kAnnexStoreFailed) + ": " + error);
     }
@@ -41,6 +43,7 @@ void AnnexStore::onWorker(std::function<void(Store&)> job) {
 }
 
 AnnexStore::~AnnexStore() {
+  opening_.wait();
   ++generation_;
   stopping_ = true;
   worker_.reset();
@@ -48,7 +51,7 @@ AnnexStore::~AnnexStore() {
 
 std::map<std::string, std::string> AnnexStore::versions() const {
   std::map<std::string, std::string> out;
-  if (onDisk_) {
+  if (onDisk()) {
     std::string error;
     if (auto index = db_.annexIndex(&error)) {
       for (StoredAnnexInfo& a : *index) {
@@ -70,7 +73,7 @@ std::optional<AnnexContent> AnnexStore::read(const std::string& id) const {
     auto it = memory_.find(id);
     if (it != memory_.end()) return it->second.content;
   }
-  if (!onDisk_) return std::nullopt;
+  if (!onDisk()) return std::nullopt;
   // A connection of its own: readers on other threads never share one, and a reader never waits
   // for the worker's write in progress.
   Store reader;
@@ -170,7 +173,7 @@ std::string AnnexStore::storeNow(const std::string& id, const StoredAnnex& recor
   StoredAnnex stored = record;
   stored.version = version;
   std::string error = "baza de date a anexelor nu este disponibilă";
-  if (onDisk_ && db_.putAnnex(id, stored, bytes, &error)) {
+  if (onDisk() && db_.putAnnex(id, stored, bytes, &error)) {
     QMutexLocker lock(&memoryMutex_);
     memory_.erase(id);
     return version;

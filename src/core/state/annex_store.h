@@ -13,6 +13,7 @@
 #include <QMutex>
 #include <atomic>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -68,13 +69,17 @@ class AnnexStore : public QObject {
   Q_OBJECT
  public:
   // Opens (or creates) the annex file at `path`; a damaged one is moved aside like the document's
-  // store. When nothing can be opened on disk, annexes are kept in memory for this run.
+  // store. When nothing can be opened on disk, annexes are kept in memory for this run. The file is
+  // opened on a thread of its own (creating it costs several syncs); whatever needs it waits.
   explicit AnnexStore(const std::string& path, QObject* parent = nullptr);
   // Stops after the job in hand: imports in progress are abandoned (their bytes are unreferenced
   // and go with the next start's keepOnly), queued deletions are left to the next start.
   ~AnnexStore() override;
 
-  const Store::OpenResult& openResult() const { return opened_; }
+  const Store::OpenResult& openResult() const {
+    opening_.wait();
+    return opened_;
+  }
 
   // Every annex with bytes: id -> version of its bytes. Reads no bytes.
   std::map<std::string, std::string> versions() const;
@@ -127,6 +132,11 @@ class AnnexStore : public QObject {
   Store::OpenResult opened_;
   Store db_;  // this thread's connection (index, storeNow)
   bool onDisk_ = false;
+  std::shared_future<void> opening_;  // sets opened_, db_ and onDisk_
+  bool onDisk() const {
+    opening_.wait();
+    return onDisk_;
+  }
   std::atomic<unsigned long long> generation_{0};
   std::atomic<bool> stopping_{false};
   std::set<std::string> pending_;  // ids of imports not yet done (this thread only)

@@ -59,15 +59,15 @@ bool Persistence::write(bool wait) {
     return false;
   }
   retry_.stop();
-  auto saved = std::make_shared<Json>(snapshot_());
-  auto text = std::make_shared<std::string>(dumpJson(*saved));
+  // The window takes the snapshot; its text is written on the writer's thread.
+  auto saved = std::make_shared<const Json>(snapshot_());
   const unsigned long long silent = wait ? 0 : ++latestSilent_;
   auto ok = std::make_shared<bool>(false);
   auto error = std::make_shared<std::string>();
   const unsigned long long order = ++requested_;
-  writer_->post([this, saved, text, silent, ok, error, wait, order] {
+  writer_->post([this, saved, silent, ok, error, wait, order] {
     if (!wait && silent != latestSilent_) return;  // a newer save follows
-    *ok = store_.put(STORAGE_KEY, *text, error.get());
+    *ok = store_.put(STORAGE_KEY, dumpJson(*saved), error.get());
     if (!*ok) logDiagnostic("Salvarea locală a eșuat: " + *error);
     if (wait) return;
     QMetaObject::invokeMethod(
