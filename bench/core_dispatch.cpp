@@ -6,21 +6,17 @@
 //   bench_core_dispatch LABEL=DATA_DIR... [--benchmark_* options]
 //
 // Each DATA_DIR is a program data folder (a seeded store, or an empty folder for a fresh
-// document); the core loads it as the program does at start-up.
+// document); the core loads it as the program does at start-up (core_cases.h).
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
-#include <cstdio>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "compose/europass_model.h"
 #include "compose/preview_markup.h"
-#include "panels/app_tables.h"
+#include "core_cases.h"
 #include "runtime/app_core.h"
 #include "runtime/patch.h"
 
@@ -130,44 +126,27 @@ void silentSave(benchmark::State& s, cv::AppCore* core) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  std::vector<std::unique_ptr<cv::AppCore>> cores;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const size_t eq = arg.find('=');
-    if (eq == std::string::npos) {
-      std::fprintf(stderr, "usage: %s LABEL=DATA_DIR... [--benchmark_* options]\n", argv[0]);
-      return 2;
-    }
-    const std::string label = arg.substr(0, eq);
-    cv::AppCore* core = cores.emplace_back(std::make_unique<cv::AppCore>(arg.substr(eq + 1), cv::appTables())).get();
-    core->dispatch("startup", "{}");
-    const struct {
-      const char* name;
-      void (*fn)(benchmark::State&, cv::AppCore*);
-    } cases[] = {
-        {"dispatch startup", startup},
-        {"dispatch profileFieldInput, preview hidden", dispatchFieldPreviewHidden},
-        {"dispatch profileFieldInput, preview shown", dispatchFieldPreviewShown},
-        {"  europassData", europassModel},
-        {"  renderPreviewHtml", previewMarkup},
-        {"  patch JSON", patchJson},
-        {"  channel reply JSON (estimate)", channelReplyJson},
-        {"dispatch navigate, empty patch", dispatchEmpty},
-        {"dispatch toggleJobRole, experience shown", dispatchToggleJobRole},
-        {"silent save", silentSave},
-    };
-    for (const auto& c : cases) {
-      benchmark::RegisterBenchmark((label + ": " + c.name).c_str(), c.fn, core)->Unit(benchmark::kMicrosecond);
-    }
-    // Last, since it changes the document: its first run on its own, then the runs after it.
-    benchmark::RegisterBenchmark((label + ": dispatch generateCompleteCv, first run").c_str(), dispatchCompleteCv, core)
-        ->Unit(benchmark::kMicrosecond)->Iterations(1);
-    benchmark::RegisterBenchmark((label + ": dispatch generateCompleteCv, again").c_str(), dispatchCompleteCv, core)
-        ->Unit(benchmark::kMicrosecond);
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runOnCores(
+      argc, argv,
+      {
+          {"dispatch startup", startup},
+          {"dispatch profileFieldInput, preview hidden", dispatchFieldPreviewHidden},
+          {"dispatch profileFieldInput, preview shown", dispatchFieldPreviewShown},
+          {"  europassData", europassModel},
+          {"  renderPreviewHtml", previewMarkup},
+          {"  patch JSON", patchJson},
+          {"  channel reply JSON (estimate)", channelReplyJson},
+          {"dispatch navigate, empty patch", dispatchEmpty},
+          {"dispatch toggleJobRole, experience shown", dispatchToggleJobRole},
+          {"silent save", silentSave},
+      },
+      [](const std::string& label, cv::AppCore* core) {
+        // Last, since it changes the document: its first run on its own, then the runs after it.
+        benchmark::RegisterBenchmark((label + ": dispatch generateCompleteCv, first run").c_str(), dispatchCompleteCv,
+                                     core)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark((label + ": dispatch generateCompleteCv, again").c_str(), dispatchCompleteCv, core)
+            ->Unit(benchmark::kMicrosecond);
+      });
 }

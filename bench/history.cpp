@@ -7,15 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "panels/app_tables.h"
+#include "core_cases.h"
 #include "runtime/app_core.h"
 #include "state/cv_state.h"
 
@@ -136,35 +133,13 @@ void restoreVersion(benchmark::State& s, cv::AppCore* core) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  std::vector<std::unique_ptr<cv::AppCore>> cores;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const size_t eq = arg.find('=');
-    if (eq == std::string::npos) {
-      std::fprintf(stderr, "usage: %s LABEL=DATA_DIR... [--benchmark_* options]\n", argv[0]);
-      return 2;
-    }
-    const std::string label = arg.substr(0, eq);
-    cv::AppCore* core = cores.emplace_back(std::make_unique<cv::AppCore>(arg.substr(eq + 1), cv::appTables())).get();
-    core->dispatch("startup", "{}");
-    const struct {
-      const char* name;
-      void (*fn)(benchmark::State&, cv::AppCore*);
-    } cases[] = {
-        {"keystroke dispatch (step recorded)", keystroke},
-        {"  of which the recording", keystrokeRecording},
-        {"end of a typing step (two patches)", stepEnd},
-        {"undo + redo, typing step", undoRedoTyping},
-        {"undo + redo, capacity ticked", undoRedoTick},
-        {"restore a version", restoreVersion},
-    };
-    for (const auto& c : cases) {
-      benchmark::RegisterBenchmark((label + ": " + c.name).c_str(), c.fn, core)->Unit(benchmark::kMicrosecond);
-    }
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runOnCores(argc, argv,
+                           {
+                               {"keystroke dispatch (step recorded)", keystroke},
+                               {"  of which the recording", keystrokeRecording},
+                               {"end of a typing step (two patches)", stepEnd},
+                               {"undo + redo, typing step", undoRedoTyping},
+                               {"undo + redo, capacity ticked", undoRedoTick},
+                               {"restore a version", restoreVersion},
+                           });
 }
