@@ -219,6 +219,12 @@ test('the CV printed by the engine: real text, embedded fonts, A4 pages, rows ke
     for (const value of ['Str. Ștefan cel Mare 12, Țuțora, Iași', 'ăâîșț ĂÂÎȘȚ', 'Școala Gimnazială nr. 4, Iași']) {
       assert.ok(all.includes(value), value);
     }
+    // The post whose activities take more than a page starts right under the row before it, not
+    // on a new page with the rest of the one before left empty.
+    const pageOf = text => texts.findIndex(t => t.includes(text));
+    const longPost = pageOf('Coordonarea activității 1 a catedrei: planificare, evaluare și raportare a rezultatelor elevilor, cu diseminare');
+    assert.ok(longPost >= 0);
+    assert.equal(longPost, pageOf('Profesor de limba română 1'));
     for (const block of blocks) {
       assert.ok(texts.some(t => t.replace(notes, '').includes(words(block))), `cut across a page end: ${words(block).slice(0, 80)}`);
     }

@@ -103,6 +103,42 @@ TEST(PreviewMarkup, ActivityGroupsAndLists) {
   EXPECT_EQ(inner(note), "<div class=\"euro-note\">Surse legislative: Legea nr. 198/2023.</div>");
 }
 
+// A row longer than a printed page is let break between its bullets; a shorter one is kept whole.
+// Lines are counted on the short side: 62 characters (letters, not bytes) or a typed line break
+// end a line, a group's heading takes two, and a page holds 57.
+TEST(PreviewMarkup, OnlyRowsLongerThanAPrintedPageBreakBetweenTheirBullets) {
+  const auto row = [](size_t groups, size_t bullets, const std::string& text) {
+    EuropassItem item;
+    item.t = "activities";
+    for (size_t g = 0; g < groups; ++g) item.groups.push_back({"Grup", std::vector<std::string>(bullets, text)});
+    return inner(item).starts_with("<div class=\"euro-row euro-flow\">");
+  };
+  const std::string line(62, 'a'), twoLines(63, 'a'), letters = std::string(52, 'a') + "șțăîâȘȚĂÎÂ";
+  const struct {
+    size_t groups, bullets;
+    std::string text;
+    bool flows;
+  } cases[] = {
+      {1, 55, line, false},                // 2 + 55 = 57 lines: one page
+      {1, 56, line, true},                 // 58
+      {1, 27, twoLines, false},            // 2 + 27 × 2 = 56
+      {1, 28, twoLines, true},             // 58
+      {1, 27, line + "\n" + line, false},  // a typed line break ends a line: 56
+      {1, 28, line + "\n" + line, true},   // 58
+      {3, 17, line, false},                // 3 × (2 + 17) = 57
+      {3, 18, line, true},                 // 60
+      {1, 55, letters, false},             // 62 letters in 72 bytes are one line
+  };
+  for (const auto& c : cases) EXPECT_EQ(row(c.groups, c.bullets, c.text), c.flows) << c.groups << " × " << c.bullets;
+
+  EuropassItem list;
+  list.t = "list";
+  list.items.assign(57, "Anexa");
+  EXPECT_TRUE(inner(list).starts_with("<div class=\"euro-row\">"));
+  list.items.push_back("Anexa");
+  EXPECT_TRUE(inner(list).starts_with("<div class=\"euro-row euro-flow\">"));
+}
+
 TEST(PreviewMarkup, EveryTextIsEscaped) {
   using Fill = std::function<void(EuropassItem&)>;
   const std::vector<std::pair<std::string, Fill>> cases = {

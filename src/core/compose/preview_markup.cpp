@@ -12,8 +12,44 @@ namespace {
 // Relative to the application document, served from the asset table.
 constexpr const char* kLogoUrl = "europass-logo.png";
 
-void openRow(std::string& out, std::string_view label) {
-  out += "<div class=\"euro-row\"><div class=\"euro-lab\">";
+// What a printed A4 page of the sheet holds in its value column at the regular size (10 pt, line
+// height 1.35, 273 mm): lines, and characters of a bullet's line, counted on the short side.
+constexpr size_t kPageLines = 57;
+constexpr size_t kLineChars = 62;
+
+size_t estimatedLines(std::string_view text) {
+  size_t lines = 1, chars = 0;
+  for (char ch : text) {
+    if (ch == '\n') {
+      ++lines;
+      chars = 0;
+    } else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80 && ++chars > kLineChars) {
+      ++lines;
+      chars = 1;
+    }
+  }
+  return lines;
+}
+
+size_t estimatedLines(const std::vector<std::string>& texts) {
+  size_t lines = 0;
+  for (const std::string& t : texts) lines += estimatedLines(t);
+  return lines;
+}
+
+size_t estimatedLines(const std::vector<EuropassGroup>& groups) {
+  size_t lines = 0;
+  for (const EuropassGroup& group : groups) lines += 2 + estimatedLines(group.items);  // its heading and margins
+  return lines;
+}
+
+// A row that cannot fit on one printed page whatever page it starts on breaks between its bullets
+// (`euro-flow`), so that it starts where the page before it ends; every other row is kept whole
+// and starts a new page when the rest of the page cannot hold it.
+bool flowsAcrossPages(size_t lines) { return lines > kPageLines; }
+
+void openRow(std::string& out, std::string_view label, bool flows = false) {
+  out += flows ? "<div class=\"euro-row euro-flow\"><div class=\"euro-lab\">" : "<div class=\"euro-row\"><div class=\"euro-lab\">";
   out += esc(label);
   out += "</div><div class=\"euro-val\">";
 }
@@ -123,7 +159,7 @@ void appendItem(std::string& out, const EuropassItem& item, bool links) {
   } else if (t == "field") {
     appendField(out, item, links);
   } else if (t == "activities") {
-    openRow(out, item.lab);
+    openRow(out, item.lab, flowsAcrossPages(estimatedLines(item.groups)));
     for (const EuropassGroup& group : item.groups) {
       out += "<div class=\"euro-actgroup\">";
       out += esc(group.name);
@@ -136,7 +172,7 @@ void appendItem(std::string& out, const EuropassItem& item, bool links) {
     }
     closeRow(out);
   } else if (t == "list") {
-    openRow(out, item.lab);
+    openRow(out, item.lab, flowsAcrossPages(estimatedLines(item.items)));
     appendList(out, item.items);
     closeRow(out);
   } else if (t == "langgrid") {
