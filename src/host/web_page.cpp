@@ -70,7 +70,9 @@ class ExternalLinkPage : public QWebEnginePage {
 
 }  // namespace
 
-bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
+bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+  // The page's forms only group its fields (see app.css); Enter in a field never reloads the page.
+  if (type == NavigationTypeFormSubmitted) return false;
   if (url.scheme() == kScheme) return true;
   // Frames the page makes itself (the raster's copy of the sheet) may hold its own data; the
   // window itself never shows anything but the program's pages.

@@ -116,3 +116,48 @@ test('a label without a link gets one, also in markup added later; changes insid
   await sleep(300);
   assert.equal(await page.$eval('#paperOnly', l => l.htmlFor), '');
 });
+
+// The engine's form filling reads, at every key typed in a text field, every field of the field's
+// form, or every field of the page that has none: each text field sits in a small form, so a key
+// costs the same on a large CV as on an empty one. The forms are never submitted.
+test('every text field sits in a small form, and Enter in a field never reloads the page', async () => {
+  const { page } = app;
+  await page.click('#nav [data-panel="experience"]');
+  await settle(page);
+  await page.click('#jobsList [data-op="addCustomActivity"]');
+  await settle(page);
+  await page.click('#nav [data-panel="education"]');
+  await settle(page);
+  for (const button of ['#addEducationBtn', '#addAchievementBtn', '#addLanguageBtn']) {
+    await page.click(button);
+    await settle(page);
+  }
+  for (const panel of ['library', 'criteria', 'preview', 'profile']) {
+    await page.click(`#nav [data-panel="${panel}"]`);
+    await settle(page);
+  }
+  const forms = await page.evaluate(() => {
+    // The program's fields (the label test before this one adds fields of its own).
+    const typed = [...document.querySelectorAll('input:is([data-op], [data-bind])')]
+      .filter(i => !['checkbox', 'radio', 'file', 'hidden', 'range'].includes(i.type));
+    return {
+      typed: typed.length,
+      formless: typed.filter(i => !i.form).map(i => i.id),
+      largest: Math.max(...[...document.forms].map(f => f.elements.length)),
+      editor: document.querySelectorAll('#selectedActivities form input').length,
+    };
+  });
+  assert.ok(forms.typed > 30 && forms.editor > 0, JSON.stringify(forms));
+  assert.deepEqual(forms.formless, []);
+  assert.ok(forms.largest <= 40, JSON.stringify(forms));
+
+  await page.evaluate(() => { window.__samePage = true; });
+  for (const [panel, field] of [['profile', '#fullName'], ['library', '#libSearch'], ['education', '#digitalSkillsOther']]) {
+    await page.click(`#nav [data-panel="${panel}"]`);
+    await settle(page);
+    await page.focus(field);
+    await page.keyboard.press('Enter');
+    await sleep(300);
+    assert.equal(await page.evaluate(() => window.__samePage), true, `Enter in ${field} reloaded the page`);
+  }
+});

@@ -61,13 +61,13 @@ std::string rowHtml(const Json& a) {
     out += kNoContent;
     out += "</small>";
   }
-  out += "</div></div><div class=\"annex-desc\"><input type=\"text\" placeholder=\"Descriere / denumire anexă\""
+  out += "</div></div><form class=\"annex-desc\"><input type=\"text\" placeholder=\"Descriere / denumire anexă\""
          " data-op=\"updateAttachment\"";
   appendAttr(out, "data-id", id);
   appendAttr(out, "aria-label", "Descrierea anexei " + name);
   out += " data-field=\"description\"";
   appendAttr(out, "value", text(a, "description"));
-  out += "></div><div class=\"annex-options\">";
+  out += "></form><div class=\"annex-options\">";
   appendCheck(out, id, "includeInCv", flagOn(a, "includeInCv"), "Include în inventarul anexelor");
   if (image) {
     appendCheck(out, id, "showImage", flagOn(a, "showImage"), "Afișează imaginea la final");

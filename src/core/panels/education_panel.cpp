@@ -132,9 +132,9 @@ void drawRecords(const Json& state, const RecordView& v, Patch& patch) {
     appendAttr(out, "data-op", v.deleteOp);
     appendAttr(out, "data-id", id);
     appendAttr(out, "aria-label", "Șterge înregistrarea " + heading);
-    out += ">Șterge</button></header><div class=\"form-grid\">";
+    out += ">Șterge</button></header><form class=\"form-grid\">";
     for (const FieldSpec& f : v.fields) appendControl(out, v, record, f);
-    out += "</div></article>";
+    out += "</form></article>";
   }
   if (out.empty()) out = std::string("<p class=\"empty\">") + v.emptyText + "</p>";
   patch.html(v.listId, std::move(out));
@@ -153,7 +153,7 @@ void drawLanguageRows(const Json& state, Patch& patch) {
     const std::string level = text(entry, "level");
     const std::string name = controlId("lang", id, "language");
     const std::string levelId = controlId("lang", id, "level");
-    out += "<div class=\"lang-row\"";
+    out += "<form class=\"lang-row\"";
     appendAttr(out, "id", "lang-" + id);
     out += "><div class=\"field\"><label";
     appendAttr(out, "for", name);
@@ -173,7 +173,7 @@ void drawLanguageRows(const Json& state, Patch& patch) {
     appendAttr(out, "id", controlId("lang", id, "delete"));
     appendAttr(out, "data-id", id);
     appendAttr(out, "aria-label", languageDeleteName(entry));
-    out += ">Șterge</button></div>";
+    out += ">Șterge</button></form>";
   }
   if (out.empty()) out = "<p class=\"empty\">Nu a fost adăugată nicio limbă. Apăsați „Adaugă limbă”.</p>";
   patch.html("languageRows", std::move(out));

@@ -217,7 +217,7 @@ std::string cardHtml(const Json& state, const Json& job, size_t position, const 
   appendAttr(out, "data-id", jobId);
   appendActionAttrs(out, job, kDeletePost);
   appendAttr(out, "data-confirm", kDeleteQuestion);
-  out += ">Șterge</button></div></header><div class=\"form-grid\">";
+  out += ">Șterge</button></div></header><form class=\"form-grid\">";
   appendField(out, job, "role", "Funcție / post", "text", "");
   appendField(out, job, "institution", "Unitatea / angajatorul", "text", "");
   appendField(out, job, "location", "Localitate", "text", "third");
@@ -230,7 +230,7 @@ std::string cardHtml(const Json& state, const Json& job, size_t position, const 
   if (current) out += " checked";
   out += "> În prezent</label></div>";
   appendField(out, job, "overview", "Prezentare succintă a funcției (opțional)", "textarea", "full");
-  out += "</div><section class=\"job-roles\"";
+  out += "</form><section class=\"job-roles\"";
   appendAttr(out, "id", partId(jobId, "roles"));
   out += ">";
   out += rolesHtml(state, job);

@@ -241,15 +241,16 @@ void renderSelectedActivities(OpContext& c) {
   std::string out;
   out.reserve(1500 * activities.size());
   // Entries go in groups of ten: the page renders only the groups in sight, and keeps track of
-  // a few dozen groups rather than of hundreds of entries.
+  // a few dozen groups rather than of hundreds of entries. A group is a form, so that a key typed
+  // in an entry has the engine's form filling read ten entries, not the whole page.
   size_t entries = 0;
   for (const Json& a : activities) {
     if (!a.is_object()) continue;
-    if (entries % kEditorGroup == 0) out += entries ? "</div><div class=\"sel-group\">" : "<div class=\"sel-group\">";
+    if (entries % kEditorGroup == 0) out += entries ? "</form><form class=\"sel-group\">" : "<form class=\"sel-group\">";
     appendEditorEntry(out, a, posts);
     ++entries;
   }
-  if (entries) out += "</div>";
+  if (entries) out += "</form>";
   if (out.empty()) out = "<p class=\"empty\">Nu ați inclus încă activități.</p>";
   c.patch.html("selectedActivities", std::move(out));
 }
