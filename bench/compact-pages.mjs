@@ -1,6 +1,7 @@
 // Pages of the large CV without and with "Mod compact": the sheet's rows (their height over the
 // PDF page's 273 mm), the Word file (as LibreOffice lays it out) and the PDF, each without the
-// ten image annex pages, which the setting does not change.
+// annexes' pages (the ten image annex pages; in the PDF also the appended PDF annexes), which the
+// setting does not change.
 //
 //   node bench/compact-pages.mjs     (after `make build`)
 import fs from 'node:fs';
@@ -41,9 +42,11 @@ try {
   await stopApp(app);
 }
 const read = readWithClients(rows.map(r => r.word));
-console.log(`Large CV (${SIZES.posts} posts, ${SIZES.activities} activities, ${SIZES.annexes} image annex pages left out of the counts)`);
+const PDF_ANNEX_PAGES = SIZES.annexes + SIZES.pdfAnnexes * SIZES.pdfPages;
+console.log(`Large CV (${SIZES.posts} posts, ${SIZES.activities} activities; the annexes' pages left out of the counts: ` +
+            `${SIZES.annexes} image annex pages, and in the PDF ${SIZES.pdfAnnexes} × ${SIZES.pdfPages} appended pages)`);
 console.log('                 sheet rows   Word   PDF');
 for (const r of rows) {
-  console.log(`${r.compact ? 'compact   ' : 'regular   '}       ${r.sheetPages.toFixed(1).padStart(6)}   ${String(read[r.word].pages - SIZES.annexes).padStart(4)}  ${String(r.pdfPages - SIZES.annexes).padStart(4)}`);
+  console.log(`${r.compact ? 'compact   ' : 'regular   '}       ${r.sheetPages.toFixed(1).padStart(6)}   ${String(read[r.word].pages - SIZES.annexes).padStart(4)}  ${String(r.pdfPages - PDF_ANNEX_PAGES).padStart(4)}`);
 }
 fs.rmSync(home, { recursive: true, force: true });
