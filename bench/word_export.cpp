@@ -34,22 +34,22 @@ Json readJson(const char* path) {
 }
 
 Json itemJson(const cv::EuropassItem& item) {
-  Json j{{"t", item.t}};
-  if (item.t == "header") j["photo"] = !item.photo.empty();
-  if (item.t == "section") j["s"] = item.s;
-  if (item.t == "field") j.update(Json{{"lab", item.lab}, {"val", item.val}, {"strong", item.strong}, {"multiline", item.multiline}});
-  if (item.t == "activities") {
-    j["lab"] = item.lab;
+  Json j{{"t", item.kind}};
+  if (item.kind == "header") j["photo"] = !item.photo.empty();
+  if (item.kind == "section") j["s"] = item.title;
+  if (item.kind == "field") j.update(Json{{"lab", item.label}, {"val", item.value}, {"strong", item.strong}, {"multiline", item.multiline}});
+  if (item.kind == "activities") {
+    j["lab"] = item.label;
     j["groups"] = Json::array();
     for (const auto& g : item.groups) j["groups"].push_back(Json{{"name", g.name}, {"items", g.items}});
   }
-  if (item.t == "langgrid") {
-    j["lab"] = item.lab;
+  if (item.kind == "langgrid") {
+    j["lab"] = item.label;
     j["langs"] = Json::array();
     for (const auto& l : item.langs) j["langs"].push_back(Json{{"name", l.name}, {"level", l.level}});
   }
-  if (item.t == "list") j.update(Json{{"lab", item.lab}, {"items", item.items}});
-  if (item.t == "annexpages") {
+  if (item.kind == "list") j.update(Json{{"lab", item.label}, {"items", item.items}});
+  if (item.kind == "annexpages") {
     j["pages"] = Json::array();
     for (const auto& p : item.pages) j["pages"].push_back(Json{{"no", p.no}, {"caption", p.caption}});
   }
@@ -73,10 +73,10 @@ int main(int argc, char** argv) {
   std::vector<cv::MediaSource> sources;
   sources.push_back({"logo", [] { return std::optional<std::string>(cv::europassLogoPng()); }});
   for (const cv::EuropassItem& item : items) {
-    if (item.t == "header" && !item.photo.empty()) {
+    if (item.kind == "header" && !item.photo.empty()) {
       sources.push_back({"photo", [&item] { return std::optional<std::string>(cv::decodeDataUrl(item.photo).bytes); }});
     }
-    if (item.t != "annexpages") continue;
+    if (item.kind != "annexpages") continue;
     for (size_t i = 0; i < item.pages.size(); ++i) {
       // The fixture carries its annexes as data URLs in the document.
       std::string img;

@@ -51,7 +51,7 @@ TEST(AnnexPages, EachAnnexGetsItsPagesInTheExportedFile) {
   // The inventory of the model carries them, line by line.
   std::vector<std::string> inventory;
   for (const EuropassItem& item : europassData(state, &notes)) {
-    if (item.t == "list" && !item.items.empty() && item.items[0].starts_with("Anexa 1")) inventory = item.items;
+    if (item.kind == "list" && !item.items.empty() && item.items[0].starts_with("Anexa 1")) inventory = item.items;
   }
   ASSERT_EQ(inventory.size(), 7u);
   EXPECT_EQ(inventory[0], "Anexa 1: diploma.png (imagine) — pagina 5");

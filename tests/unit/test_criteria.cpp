@@ -185,7 +185,7 @@ TEST(Criteria, EqualSentencesAreShownOnceAndClearingRemovesEverything) {
   EXPECT_EQ(state["generatedCriteria"].size(), 3u);
   EXPECT_EQ(state["generatedCriteria"][0]["text"], state["generatedCriteria"][2]["text"]);
   const std::vector<EuropassItem> model = europassData(state);
-  const auto criteria = std::find_if(model.begin(), model.end(), [](const EuropassItem& i) { return i.t == "list"; });
+  const auto criteria = std::find_if(model.begin(), model.end(), [](const EuropassItem& i) { return i.kind == "list"; });
   ASSERT_NE(criteria, model.end());
   EXPECT_EQ(criteria->items.size(), 2u);
 

@@ -50,9 +50,9 @@ std::string cellWith(const std::string& xml, const std::string& needle) {
 
 EuropassItem field(const std::string& lab, const std::string& val, bool strong = false) {
   EuropassItem i;
-  i.t = "field";
-  i.lab = lab;
-  i.val = val;
+  i.kind = "field";
+  i.label = lab;
+  i.value = val;
   i.strong = strong;
   return i;
 }
@@ -62,38 +62,38 @@ const std::string kPhotoUrl = "data:image/jpeg;base64,AAAA";
 std::vector<EuropassItem> smallModel(bool withPhoto = true) {
   std::vector<EuropassItem> items;
   EuropassItem header;
-  header.t = "header";
+  header.kind = "header";
   if (withPhoto) header.photo = kPhotoUrl;
   items.push_back(header);
   EuropassItem section;
-  section.t = "section";
-  section.s = "Informaţii personale";
+  section.kind = "section";
+  section.title = "Informaţii personale";
   items.push_back(section);
   items.push_back(field("Nume / Prenume", "Ana <Pop> & Co", true));
   items.push_back(field("Disciplinele principale studiate", "Linia 1\n\nLinia 3"));
   EuropassItem sep;
-  sep.t = "sep";
+  sep.kind = "sep";
   items.push_back(sep);
   EuropassItem acts;
-  acts.t = "activities";
-  acts.lab = "Activităţi şi responsabilităţi principale";
+  acts.kind = "activities";
+  acts.label = "Activităţi şi responsabilităţi principale";
   acts.groups = {{"Profesor diriginte", {"Coordonarea colectivului.", "Rând unu\nrând doi"}}};
   items.push_back(acts);
   EuropassItem langs;
-  langs.t = "langgrid";
-  langs.lab = "Limba(i) străină(e) cunoscută(e)";
+  langs.kind = "langgrid";
+  langs.label = "Limba(i) străină(e) cunoscută(e)";
   langs.langs = {{"Engleză", "B2"}, {"Germană", ""}};
   items.push_back(langs);
   EuropassItem list;
-  list.t = "list";
+  list.kind = "list";
   list.items = {"Anexa 1: Diplomă (imagine)"};
   items.push_back(list);
   EuropassItem emptyList;
-  emptyList.t = "list";
-  emptyList.lab = "Gol";
+  emptyList.kind = "list";
+  emptyList.label = "Gol";
   items.push_back(emptyList);
   EuropassItem pages;
-  pages.t = "annexpages";
+  pages.kind = "annexpages";
   pages.pages = {{1, "a1", "data:image/png;base64,", "Diplomă de licență"},
                  {2, "a2", "data:image/png;base64,", "Adeverință"},
                  {4, "a4", "data:image/png;base64,", "Nedecodabilă"}};
@@ -251,12 +251,12 @@ TEST(EuroDocx, ActivitiesAndListsUseTheDefaultBulletList) {
 
 TEST(EuroDocx, HeadingParagraphsCompactLookAndLegalNoteFollowTheModel) {
   std::vector<EuropassItem> items = smallModel();
-  items[0].s = "CV didactic";
+  items[0].title = "CV didactic";
   items[5].paragraphs = true;
   items[5].groups = {{"Profesor diriginte", {"Coordonarea colectivului. Consilierea elevilor."}}};
   EuropassItem note;
-  note.t = "note";
-  note.val = "Surse legislative: Legea nr. 198/2023.";
+  note.kind = "note";
+  note.value = "Surse legislative: Legea nr. 198/2023.";
   items.insert(items.end() - 1, note);
   const std::string regular = build(items, smallMedia()).document;
   EXPECT_NE(regular.find(R"(<w:sz w:val="30"/><w:szCs w:val="30"/></w:rPr><w:t xml:space="preserve">CV didactic Europass</w:t>)"),

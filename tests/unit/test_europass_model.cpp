@@ -22,26 +22,26 @@ std::string join(const Strings& parts, const std::string& separator) {
 
 // One line per item, so a whole model compares as a list of strings.
 std::string describe(const EuropassItem& item) {
-  std::string d = item.t;
-  if (item.t == "header") return item.photo.empty() ? d : d + "|photo";
-  if (item.t == "section") return d + "|" + item.s;
-  if (item.t == "field") {
-    return d + "|" + item.lab + "|" + item.val + (item.strong ? "|strong" : "") +
+  std::string d = item.kind;
+  if (item.kind == "header") return item.photo.empty() ? d : d + "|photo";
+  if (item.kind == "section") return d + "|" + item.title;
+  if (item.kind == "field") {
+    return d + "|" + item.label + "|" + item.value + (item.strong ? "|strong" : "") +
            (item.multiline ? "|multiline" : "");
   }
-  if (item.t == "activities") {
-    d += "|" + item.lab;
+  if (item.kind == "activities") {
+    d += "|" + item.label;
     for (const EuropassGroup& g : item.groups) d += "|" + g.name + "[" + join(g.items, ";") + "]";
     return d;
   }
-  if (item.t == "langgrid") {
-    d += "|" + item.lab;
+  if (item.kind == "langgrid") {
+    d += "|" + item.label;
     for (const EuropassLang& l : item.langs) d += "|" + l.name + ":" + l.level;
     return d;
   }
-  if (item.t == "list") return d + "|" + item.lab + "|" + join(item.items, ";");
-  if (item.t == "note") return d;
-  if (item.t == "annexpages") {
+  if (item.kind == "list") return d + "|" + item.label + "|" + join(item.items, ";");
+  if (item.kind == "note") return d;
+  if (item.kind == "annexpages") {
     for (const EuropassPage& p : item.pages) {
       d += "|" + std::to_string(p.no) + ":" + p.id + ":" + p.caption + ":" + p.version;
     }
@@ -141,7 +141,7 @@ TEST(EuropassModel, PersonalRowsInOrderWhenPresent) {
             "field|Locul de muncă vizat / Domeniul ocupaţional|Cadru didactic|strong");
 
   const auto items = europassData(state);
-  ASSERT_EQ(items.front().t, "header");
+  ASSERT_EQ(items.front().kind, "header");
   // The portrait is borrowed from the document, not copied.
   EXPECT_EQ(items.front().photo.data(), p["photo"].get_ref<const std::string&>().data());
 }
@@ -331,7 +331,7 @@ TEST(EuropassModel, ParagraphStyleJoinsEachGroupIntoOneParagraph) {
   const std::vector<EuropassItem> items = europassData(state);
   std::vector<const EuropassItem*> activities;
   for (const EuropassItem& item : items) {
-    if (item.t == "activities") activities.push_back(&item);
+    if (item.kind == "activities") activities.push_back(&item);
   }
   ASSERT_EQ(activities.size(), 2u);
   for (const EuropassItem* a : activities) EXPECT_TRUE(a->paragraphs);
@@ -358,9 +358,9 @@ TEST(EuropassModel, JoinedSentencesEachEndInOneFullStop) {
 TEST(EuropassModel, TheSettingsGiveTheHeadingTheDensityAndTheLegalNote) {
   Json state = emptyState();
   std::vector<EuropassItem> items = europassData(state);
-  EXPECT_EQ(items.front().s, "Curriculum vitae");
+  EXPECT_EQ(items.front().title, "Curriculum vitae");
   EXPECT_FALSE(items.front().compact);
-  EXPECT_NE(items.back().t, "note");
+  EXPECT_NE(items.back().kind, "note");
   EXPECT_EQ(cvDocumentTitle(state), "Curriculum vitae Europass");
 
   state["settings"]["documentTitle"] = "  CV didactic – gradație de merit ";
@@ -369,11 +369,11 @@ TEST(EuropassModel, TheSettingsGiveTheHeadingTheDensityAndTheLegalNote) {
   state["profile"]["showLegalFootnote"] = true;
   state["profile"]["targetCv"] = "merit";
   items = europassData(state);
-  EXPECT_EQ(items.front().s, "CV didactic – gradație de merit");
+  EXPECT_EQ(items.front().title, "CV didactic – gradație de merit");
   EXPECT_TRUE(items.front().compact);
   EXPECT_EQ(cvDocumentTitle(state), "CV didactic – gradație de merit Europass – Ana Pop");
   EXPECT_EQ(describe(items.back()), "note");
-  EXPECT_EQ(items.back().val,
+  EXPECT_EQ(items.back().value,
             "Surse legislative: Legea învățământului preuniversitar nr. 198/2023, forma consolidată; "
             "ROFUIP – OME nr. 5.726/2024, cu modificările și completările ulterioare; "
             "OMEC nr. 3.919/2026 – gradația de merit, sesiunea 2026.");
@@ -385,7 +385,7 @@ TEST(EuropassModel, TheSettingsGiveTheHeadingTheDensityAndTheLegalNote) {
   };
   for (const auto& [target, methodology] : own) {
     state["profile"]["targetCv"] = target;
-    const std::string note = europassData(state).back().val;
+    const std::string note = europassData(state).back().value;
     EXPECT_NE(note.find("Legea învățământului preuniversitar"), std::string::npos) << target;
     EXPECT_NE(note.find("ROFUIP"), std::string::npos) << target;
     EXPECT_EQ(note.find("Europass"), std::string::npos) << target;
@@ -398,10 +398,10 @@ TEST(EuropassModel, TheSettingsGiveTheHeadingTheDensityAndTheLegalNote) {
                                            {"includeInCv", true}, {"showImage", true}, {CONTENT_VERSION_KEY, "v1"}}});
   items = europassData(state);
   ASSERT_GE(items.size(), 3u);
-  EXPECT_EQ(items[items.size() - 2].t, "note");
-  EXPECT_EQ(items.back().t, "annexpages");
+  EXPECT_EQ(items[items.size() - 2].kind, "note");
+  EXPECT_EQ(items.back().kind, "annexpages");
   state["profile"]["showLegalFootnote"] = false;
-  for (const EuropassItem& item : europassData(state)) EXPECT_NE(item.t, "note");
+  for (const EuropassItem& item : europassData(state)) EXPECT_NE(item.kind, "note");
 }
 
 TEST(EuropassModel, ActivityGroupsFollowDestinationTags) {
@@ -426,7 +426,7 @@ TEST(EuropassModel, ActivityGroupsFollowDestinationTags) {
   for (const auto& [target, groups] : cases) {
     state["profile"]["targetCv"] = target;
     EuropassItem item;
-    item.t = "activities";
+    item.kind = "activities";
     item.groups = euroJobActivities(state, "j1");
     EXPECT_EQ(describe(item), "activities|" + groups) << target;
   }

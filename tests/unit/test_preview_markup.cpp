@@ -17,9 +17,9 @@ namespace {
 EuropassItem field(const std::string& lab, const std::string& val, bool strong = false,
                    bool multiline = false) {
   EuropassItem item;
-  item.t = "field";
-  item.lab = lab;
-  item.val = val;
+  item.kind = "field";
+  item.label = lab;
+  item.value = val;
   item.strong = strong;
   item.multiline = multiline;
   return item;
@@ -27,7 +27,7 @@ EuropassItem field(const std::string& lab, const std::string& val, bool strong =
 
 EuropassItem header(std::string_view photo) {
   EuropassItem item;
-  item.t = "header";
+  item.kind = "header";
   item.photo = photo;
   return item;
 }
@@ -46,10 +46,10 @@ constexpr const char* kEscaped = "a &amp; b &lt; c &gt; d &#39; e &quot; f";
 
 TEST(PreviewMarkup, RowsAndSections) {
   EuropassItem section;
-  section.t = "section";
-  section.s = "Informaţii personale";
+  section.kind = "section";
+  section.title = "Informaţii personale";
   EuropassItem sep;
-  sep.t = "sep";
+  sep.kind = "sep";
   const std::vector<std::pair<EuropassItem, std::string>> cases = {
       {section,
        "<div class=\"euro-secrow\"><div class=\"euro-lab euro-sec\">Informaţii personale</div>"
@@ -68,13 +68,13 @@ TEST(PreviewMarkup, RowsAndSections) {
        "<div class=\"euro-row\"><div class=\"euro-lab\">L</div>"
        "<div class=\"euro-val\"><strong>un rând\nal doilea</strong></div></div>"},
   };
-  for (const auto& [item, expected] : cases) EXPECT_EQ(inner(item), expected) << item.t;
+  for (const auto& [item, expected] : cases) EXPECT_EQ(inner(item), expected) << item.kind;
 }
 
 TEST(PreviewMarkup, ActivityGroupsAndLists) {
   EuropassItem activities;
-  activities.t = "activities";
-  activities.lab = "Activităţi";
+  activities.kind = "activities";
+  activities.label = "Activităţi";
   activities.groups = {{"Predare", {"Unu.", ""}}, {"Comisii", {"Doi."}}};
   EXPECT_EQ(inner(activities),
             "<div class=\"euro-row\"><div class=\"euro-lab\">Activităţi</div><div class=\"euro-val\">"
@@ -84,7 +84,7 @@ TEST(PreviewMarkup, ActivityGroupsAndLists) {
             "<ul class=\"euro-ul\"><li>Doi.</li></ul></div></div>");
 
   EuropassItem list;
-  list.t = "list";
+  list.kind = "list";
   list.items = {"Anexa 1: Diplomă (imagine)", "Notă", "Detalii\npe două rânduri"};
   EXPECT_EQ(inner(list),
             "<div class=\"euro-row\"><div class=\"euro-lab\"></div><div class=\"euro-val\">"
@@ -98,8 +98,8 @@ TEST(PreviewMarkup, ActivityGroupsAndLists) {
             "<div class=\"euro-actgroup\">Predare</div><p class=\"euro-actpara\">Unu. Doi.</p></div></div>");
 
   EuropassItem note;
-  note.t = "note";
-  note.val = "Surse legislative: Legea nr. 198/2023.";
+  note.kind = "note";
+  note.value = "Surse legislative: Legea nr. 198/2023.";
   EXPECT_EQ(inner(note), "<div class=\"euro-note\">Surse legislative: Legea nr. 198/2023.</div>");
 }
 
@@ -109,7 +109,7 @@ TEST(PreviewMarkup, ActivityGroupsAndLists) {
 TEST(PreviewMarkup, OnlyRowsLongerThanAPrintedPageBreakBetweenTheirBullets) {
   const auto row = [](size_t groups, size_t bullets, const std::string& text) {
     EuropassItem item;
-    item.t = "activities";
+    item.kind = "activities";
     for (size_t g = 0; g < groups; ++g) item.groups.push_back({"Grup", std::vector<std::string>(bullets, text)});
     return inner(item).starts_with("<div class=\"euro-row euro-flow\">");
   };
@@ -132,7 +132,7 @@ TEST(PreviewMarkup, OnlyRowsLongerThanAPrintedPageBreakBetweenTheirBullets) {
   for (const auto& c : cases) EXPECT_EQ(row(c.groups, c.bullets, c.text), c.flows) << c.groups << " × " << c.bullets;
 
   EuropassItem list;
-  list.t = "list";
+  list.kind = "list";
   list.items.assign(57, "Anexa");
   EXPECT_TRUE(inner(list).starts_with("<div class=\"euro-row\">"));
   list.items.push_back("Anexa");
@@ -142,23 +142,23 @@ TEST(PreviewMarkup, OnlyRowsLongerThanAPrintedPageBreakBetweenTheirBullets) {
 TEST(PreviewMarkup, EveryTextIsEscaped) {
   using Fill = std::function<void(EuropassItem&)>;
   const std::vector<std::pair<std::string, Fill>> cases = {
-      {"section", [](EuropassItem& i) { i.s = kRaw; }},
-      {"field", [](EuropassItem& i) { i.lab = kRaw; }},
-      {"field", [](EuropassItem& i) { i.val = kRaw; }},
-      {"field", [](EuropassItem& i) { i.val = kRaw, i.multiline = true; }},
-      {"field", [](EuropassItem& i) { i.val = kRaw, i.strong = true; }},
+      {"section", [](EuropassItem& i) { i.title = kRaw; }},
+      {"field", [](EuropassItem& i) { i.label = kRaw; }},
+      {"field", [](EuropassItem& i) { i.value = kRaw; }},
+      {"field", [](EuropassItem& i) { i.value = kRaw, i.multiline = true; }},
+      {"field", [](EuropassItem& i) { i.value = kRaw, i.strong = true; }},
       {"activities", [](EuropassItem& i) { i.groups = {{kRaw, {"x"}}}; }},
       {"activities", [](EuropassItem& i) { i.groups = {{"G", {kRaw}}}; }},
       {"list", [](EuropassItem& i) { i.items = {kRaw}; }},
       {"activities", [](EuropassItem& i) { i.groups = {{"G", {kRaw}}}, i.paragraphs = true; }},
-      {"note", [](EuropassItem& i) { i.val = kRaw; }},
-      {"header", [](EuropassItem& i) { i.s = kRaw; }},
+      {"note", [](EuropassItem& i) { i.value = kRaw; }},
+      {"header", [](EuropassItem& i) { i.title = kRaw; }},
       {"langgrid", [](EuropassItem& i) { i.langs = {{kRaw, "B2"}}; }},
-      {"langgrid", [](EuropassItem& i) { i.lab = kRaw, i.langs = {{"Engleză", ""}}; }},
+      {"langgrid", [](EuropassItem& i) { i.label = kRaw, i.langs = {{"Engleză", ""}}; }},
   };
   for (const auto& [kind, fill] : cases) {
     EuropassItem item;
-    item.t = kind;
+    item.kind = kind;
     fill(item);
     const std::string html = renderPreviewHtml({item});
     EXPECT_NE(html.find(kEscaped), std::string::npos) << kind << ": " << html;
@@ -174,7 +174,7 @@ TEST(PreviewMarkup, HeaderWithAndWithoutPortrait) {
       "<strong>Europass</strong></div>";
   EXPECT_EQ(inner(header("")), start + "</div>");
   EuropassItem titled = header("");
-  titled.s = "CV didactic";
+  titled.title = "CV didactic";
   EXPECT_NE(inner(titled).find("<span>CV didactic</span><strong>Europass</strong>"), std::string::npos);
 
   const std::string photo = "data:image/jpeg;base64," + std::string(20000, 'Q');
@@ -185,7 +185,7 @@ TEST(PreviewMarkup, HeaderWithAndWithoutPortrait) {
 
 TEST(PreviewMarkup, AnnexPagesFollowTheWrapper) {
   EuropassItem pages;
-  pages.t = "annexpages";
+  pages.kind = "annexpages";
   pages.pages = {{1, "a1", "0123456789abcdef", "Diplomă & atestat"}, {3, "a 3", "fedcba9876543210", "Adeverință"}};
   const std::string html = renderPreviewHtml({header(""), field("Sex", "F"), pages});
   const std::string expectedTail =
@@ -215,8 +215,8 @@ TEST(PreviewMarkup, LanguageGrid) {
   EXPECT_EQ(html, expected);
 
   EuropassItem grid;
-  grid.t = "langgrid";
-  grid.lab = "Limba(i) străină(e) cunoscută(e)";
+  grid.kind = "langgrid";
+  grid.label = "Limba(i) străină(e) cunoscută(e)";
   grid.langs = {{"Engleză", "B2"}, {"Germană", ""}};
   EXPECT_EQ(inner(grid),
             "<div class=\"euro-row\"><div class=\"euro-lab\">Limba(i) străină(e) cunoscută(e)"

@@ -57,9 +57,9 @@ TEST(PrintDocument, AddressesInARowBecomeLinks) {
   };
   for (const Case& c : cases) {
     EuropassItem field;
-    field.t = "field";
-    field.lab = "E";
-    field.val = c.value;
+    field.kind = "field";
+    field.label = "E";
+    field.value = c.value;
     const PreviewParts parts = renderPreviewParts({field}, true);
     ASSERT_EQ(parts.rows.size(), 1u);
     EXPECT_EQ(parts.rows[0], std::string("<div class=\"euro-row\"><div class=\"euro-lab\">E</div><div class=\"euro-val\">") +

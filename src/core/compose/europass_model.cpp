@@ -104,15 +104,15 @@ class Composer {
 
   EuropassItem& add(const char* kind) {
     out_.emplace_back();
-    out_.back().t = kind;
+    out_.back().kind = kind;
     return out_.back();
   }
-  void section(const char* title) { add("section").s = title; }
+  void section(const char* title) { add("section").title = title; }
   void sep() { add("sep"); }
   void field(std::string_view lab, std::string val, bool strong = false, bool multiline = false) {
     EuropassItem& item = add("field");
-    item.lab = lab;
-    item.val = std::move(val);
+    item.label = lab;
+    item.value = std::move(val);
     item.strong = strong;
     item.multiline = multiline;
   }
@@ -154,7 +154,7 @@ bool paragraphStyle(const Json& state) { return str(map(state, "settings"), "des
 // An activities row; in the paragraph style each group's texts become one paragraph.
 void addActivities(Composer& c, std::string_view label, std::vector<EuropassGroup> groups, bool paragraphs) {
   EuropassItem& item = c.add("activities");
-  item.lab = label;
+  item.label = label;
   item.paragraphs = paragraphs;
   if (paragraphs) {
     for (EuropassGroup& g : groups) g.items = {joinSentences(g.items)};
@@ -215,7 +215,7 @@ void addSkills(Composer& c, const Json& state, const Json& profile) {
   std::vector<EuropassLang> langs = euroLangs(str(state, "languages"));
   if (!langs.empty()) {
     EuropassItem& grid = c.add("langgrid");
-    grid.lab = "Limba(i) străină(e) cunoscută(e)";
+    grid.label = "Limba(i) străină(e) cunoscută(e)";
     grid.langs = std::move(langs);
   }
   c.fieldIfPresent("Competenţe şi abilităţi sociale", text(state, "pedagogicalSkills"), true);
@@ -259,7 +259,7 @@ void addLegalNote(Composer& c, const Json& profile) {
   if (sources.empty()) return;
   std::string note = "Surse legislative: ";
   for (size_t i = 0; i < sources.size(); ++i) note += (i ? "; " : "") + std::string(sources[i]->title);
-  c.add("note").val = note + ".";
+  c.add("note").value = note + ".";
 }
 
 void addAnnexes(Composer& c, const Json& state, const std::vector<std::string>* notes) {
@@ -446,7 +446,7 @@ std::vector<EuropassItem> europassData(const Json& state, const std::vector<std:
   const Json& profile = map(state, "profile");
   EuropassItem& header = c.add("header");
   header.photo = str(profile, "photo");
-  header.s = cvHeading(state);
+  header.title = cvHeading(state);
   header.compact = flag(map(state, "settings"), "compactMode");
   addPersonal(c, profile);
   addExperience(c, state);

@@ -42,12 +42,12 @@ struct EuropassPage {
 // list and stay unchanged while it lives. Annex pages carry no image data: their bytes stay in the
 // annex store and are read by id when a page is drawn or exported.
 struct EuropassItem {
-  std::string t;
+  std::string kind;                     // header, section, sep, field, activities, langgrid, list, note, annexpages
   std::string_view photo;               // header: the portrait data URL, or empty
-  std::string s;                        // section: the title; header: the heading (cvHeading)
+  std::string title;                    // section: the title; header: the heading (cvHeading)
   bool compact = false;                 // header: smaller type and tighter rows throughout
-  std::string lab;                      // field, activities, langgrid, list: the label
-  std::string val;                      // field: the value (may be empty); note: its text
+  std::string label;                    // field, activities, langgrid, list: the label
+  std::string value;                    // field: the value (may be empty); note: its text
   bool strong = false;                  // field: value in bold
   bool multiline = false;               // field: line feeds are line breaks
   std::vector<EuropassGroup> groups;    // activities

@@ -79,7 +79,7 @@ void appendHeader(std::string& out, const EuropassItem& item) {
   out += "<div class=\"euro-head\"><img class=\"euro-logo\" src=\"";
   out += kLogoUrl;
   out += "\" alt=\"Europass\"><div class=\"euro-cvtitle\"><span>";
-  out += esc(item.s.empty() ? std::string_view("Curriculum vitae") : std::string_view(item.s));
+  out += esc(item.title.empty() ? std::string_view("Curriculum vitae") : std::string_view(item.title));
   out += "</span><strong>Europass</strong></div>";
   if (!item.photo.empty()) {
     out += "<img class=\"euro-photo\" src=\"";
@@ -139,27 +139,27 @@ std::string linkedText(std::string_view text) {
 }
 
 void appendField(std::string& out, const EuropassItem& item, bool links) {
-  openRow(out, item.lab);
+  openRow(out, item.label);
   if (item.strong) out += "<strong>";
-  out += item.multiline ? nl2br(item.val) : links ? linkedText(item.val) : esc(item.val);
+  out += item.multiline ? nl2br(item.value) : links ? linkedText(item.value) : esc(item.value);
   if (item.strong) out += "</strong>";
   closeRow(out);
 }
 
 void appendItem(std::string& out, const EuropassItem& item, bool links) {
-  const std::string& t = item.t;
+  const std::string& t = item.kind;
   if (t == "header") {
     appendHeader(out, item);
   } else if (t == "section") {
     out += "<div class=\"euro-secrow\"><div class=\"euro-lab euro-sec\">";
-    out += esc(item.s);
+    out += esc(item.title);
     out += "</div><div class=\"euro-val\"></div></div>";
   } else if (t == "sep") {
     out += "<div class=\"euro-sep\"></div>";
   } else if (t == "field") {
     appendField(out, item, links);
   } else if (t == "activities") {
-    openRow(out, item.lab, flowsAcrossPages(estimatedLines(item.groups)));
+    openRow(out, item.label, flowsAcrossPages(estimatedLines(item.groups)));
     for (const EuropassGroup& group : item.groups) {
       out += "<div class=\"euro-actgroup\">";
       out += esc(group.name);
@@ -172,16 +172,16 @@ void appendItem(std::string& out, const EuropassItem& item, bool links) {
     }
     closeRow(out);
   } else if (t == "list") {
-    openRow(out, item.lab, flowsAcrossPages(estimatedLines(item.items)));
+    openRow(out, item.label, flowsAcrossPages(estimatedLines(item.items)));
     appendList(out, item.items);
     closeRow(out);
   } else if (t == "langgrid") {
-    openRow(out, item.lab);
+    openRow(out, item.label);
     out += euroLangGridHtml(item.langs);
     closeRow(out);
   } else if (t == "note") {
     out += "<div class=\"euro-note\">";
-    out += esc(item.val);
+    out += esc(item.value);
     out += "</div>";
   }
 }
@@ -238,13 +238,13 @@ std::string renderPreviewHtml(const std::vector<EuropassItem>& items) {
 PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items, bool links) {
   PreviewParts parts;
   for (const EuropassItem& item : items) {
-    if (item.t == "header") parts.compact = item.compact;
+    if (item.kind == "header") parts.compact = item.compact;
     std::string row;
     appendItem(row, item, links);
     if (!row.empty()) parts.rows.push_back(std::move(row));
   }
   for (const EuropassItem& item : items) {
-    if (item.t == "annexpages") appendAnnexPages(parts.annexPages, item);
+    if (item.kind == "annexpages") appendAnnexPages(parts.annexPages, item);
   }
   return parts;
 }

@@ -71,10 +71,10 @@ std::string sheetWithInlineImages(const std::vector<EuropassItem>& items, const 
   std::string markup = renderPreviewHtml(items);
   replaceSource(markup, "europass-logo.png", logoPng.empty() ? std::string() : dataUrl("image/png", logoPng));
   for (const EuropassItem& item : items) {
-    if (item.t == "header" && !item.photo.empty()) {
+    if (item.kind == "header" && !item.photo.empty()) {
       replaceSource(markup, esc(photoMediaPath(item.photo)), std::string(item.photo));
     }
-    if (item.t != "annexpages") continue;
+    if (item.kind != "annexpages") continue;
     for (const EuropassPage& page : item.pages) {
       std::optional<std::string> bytes;
       try {

@@ -135,12 +135,12 @@ void langGrid(DocumentWriter& d, const std::vector<EuropassLang>& langs, const L
 
 // The paragraphs of a value cell. Answers whether any was written.
 bool euroValParas(DocumentWriter& d, const EuropassItem& item, const Look& look) {
-  if (item.t == "field") {
+  if (item.kind == "field") {
     // Every line is a paragraph of its own, empty lines included, multiline or not.
     size_t from = 0;
     for (;;) {
-      const size_t lf = item.val.find('\n', from);
-      std::string_view line = std::string_view(item.val).substr(from, lf == std::string::npos ? std::string::npos : lf - from);
+      const size_t lf = item.value.find('\n', from);
+      std::string_view line = std::string_view(item.value).substr(from, lf == std::string::npos ? std::string::npos : lf - from);
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       d.paragraph(line, ParaProps{.spacingAfter = look.after},
                   RunProps{.bold = item.strong, .color = kInk, .size = look.value});
@@ -150,7 +150,7 @@ bool euroValParas(DocumentWriter& d, const EuropassItem& item, const Look& look)
     return true;
   }
   bool wrote = false;
-  if (item.t == "activities") {
+  if (item.kind == "activities") {
     for (const EuropassGroup& group : item.groups) {
       d.paragraph(group.name, ParaProps{.spacingBefore = look.groupBefore, .spacingAfter = look.after},
                   RunProps{.bold = true, .color = kGroupInk, .size = look.group});
@@ -164,10 +164,10 @@ bool euroValParas(DocumentWriter& d, const EuropassItem& item, const Look& look)
       }
       wrote = true;
     }
-  } else if (item.t == "list") {
+  } else if (item.kind == "list") {
     for (const std::string& text : item.items) bullet(d, text, look);
     wrote = !item.items.empty();
-  } else if (item.t == "langgrid") {
+  } else if (item.kind == "langgrid") {
     langGrid(d, item.langs, look);
     wrote = true;
   }
@@ -186,7 +186,7 @@ void headerTable(docx::DocxPackage& doc, const EuropassItem* header, const Media
   if (const PreparedImage* logo = find(media, "logo")) {
     pictureParagraph(doc, *logo, sizeFit(logo->w, logo->h, 120, 66), "Europass", ParaProps{.spacingAfter = 20});
   }
-  const std::string heading = (header && !header->s.empty() ? header->s : std::string("Curriculum vitae")) + " Europass";
+  const std::string heading = (header && !header->title.empty() ? header->title : std::string("Curriculum vitae")) + " Europass";
   d.paragraph(heading, ParaProps{.spacingAfter = 30}, RunProps{.bold = true, .color = kNavy, .size = look.heading});
   d.endCell();
   beginEuroCell(d, 24, docx::kNoBorder, 100, 60);
@@ -208,17 +208,17 @@ void rule(DocumentWriter& d) {
 
 void mainRow(DocumentWriter& d, const EuropassItem& item, const Look& look) {
   d.beginRow();
-  if (item.t == "sep") {
+  if (item.kind == "sep") {
     beginEuroCell(d, 33, docx::kNoBorder, 60, 60, look.cellPad);
     gapParagraph(d, look.sepGap);
     d.endCell();
     beginEuroCell(d, 67, docx::kNoBorder, 60, 60, look.cellPad);
     gapParagraph(d, look.sepGap);
     d.endCell();
-  } else if (item.t == "section") {
+  } else if (item.kind == "section") {
     const Border top = euroBorder(kNavy, 10);
     beginEuroCell(d, 33, top, 60, 80, look.cellPad);
-    d.paragraph(item.s, ParaProps{.jc = "left"}, RunProps{.bold = true, .color = kNavy, .size = look.section});
+    d.paragraph(item.title, ParaProps{.jc = "left"}, RunProps{.bold = true, .color = kNavy, .size = look.section});
     d.endCell();
     beginEuroCell(d, 67, top, 60, 60, look.cellPad);
     gapParagraph(d, look.section);
@@ -226,7 +226,7 @@ void mainRow(DocumentWriter& d, const EuropassItem& item, const Look& look) {
   } else {
     const Border top = euroBorder();
     beginEuroCell(d, 33, top, 60, 120, look.cellPad);
-    d.paragraph(item.lab, ParaProps{.jc = "right"}, RunProps{.color = kNavy, .size = look.label});
+    d.paragraph(item.label, ParaProps{.jc = "right"}, RunProps{.color = kNavy, .size = look.label});
     d.endCell();
     beginEuroCell(d, 67, top, 120, 60, look.cellPad);
     if (!euroValParas(d, item, look)) d.paragraph("", ParaProps{}, RunProps{.size = look.value});
@@ -237,7 +237,7 @@ void mainRow(DocumentWriter& d, const EuropassItem& item, const Look& look) {
 
 // The legal note under the table.
 void note(DocumentWriter& d, const EuropassItem& item, const Look& look) {
-  d.paragraph(item.val, ParaProps{.spacingBefore = 120},
+  d.paragraph(item.value, ParaProps{.spacingBefore = 120},
               RunProps{.italic = true, .color = kNoteGrey, .size = look.note});
 }
 
@@ -257,7 +257,7 @@ void annexPages(docx::DocxPackage& doc, const EuropassItem& item, const MediaSet
 
 const EuropassItem* headerOf(const std::vector<EuropassItem>& items) {
   for (const EuropassItem& item : items) {
-    if (item.t == "header") return &item;
+    if (item.kind == "header") return &item;
   }
   return nullptr;
 }
@@ -278,14 +278,14 @@ void writeEuroDocx(docx::DocxPackage& doc, const std::vector<EuropassItem>& item
   main.grid = {kLabelColumn, kValueColumn};
   d.beginTable(main);
   for (const EuropassItem& item : items) {
-    if (item.t != "header" && item.t != "annexpages" && item.t != "note") mainRow(d, item, look);
+    if (item.kind != "header" && item.kind != "annexpages" && item.kind != "note") mainRow(d, item, look);
   }
   d.endTable();
   for (const EuropassItem& item : items) {
-    if (item.t == "note") note(d, item, look);
+    if (item.kind == "note") note(d, item, look);
   }
   for (const EuropassItem& item : items) {
-    if (item.t == "annexpages") annexPages(doc, item, media);
+    if (item.kind == "annexpages") annexPages(doc, item, media);
   }
 }
 

@@ -21,11 +21,11 @@ std::vector<MediaSource> mediaSources(const WordExportJob& job, const std::vecto
                        return job.logoPng;
                      }});
   for (const EuropassItem& item : items) {
-    if (item.t == "header" && !item.photo.empty()) {
+    if (item.kind == "header" && !item.photo.empty()) {
       const std::string_view photo = item.photo;
       sources.push_back({"photo", [photo]() -> std::optional<std::string> { return decodeDataUrl(photo).bytes; }});
     }
-    if (item.t != "annexpages") continue;
+    if (item.kind != "annexpages") continue;
     for (size_t i = 0; i < item.pages.size(); ++i) {
       const std::string id = item.pages[i].id;
       sources.push_back({"annex" + std::to_string(i), [&job, id]() -> std::optional<std::string> {
@@ -53,7 +53,7 @@ std::string picturesLeftOut(const std::vector<MediaSource>& sources, const Media
     } else {
       const size_t index = std::stoul(source.key.substr(5));  // "annex<i>"
       for (const EuropassItem& item : items) {
-        if (item.t != "annexpages" || index >= item.pages.size()) continue;
+        if (item.kind != "annexpages" || index >= item.pages.size()) continue;
         const EuropassPage& page = item.pages[index];
         names.push_back("anexa " + std::to_string(page.no) + " („" + page.caption + "”)");
       }
