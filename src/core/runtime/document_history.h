@@ -29,7 +29,7 @@ struct StepInfo {
   std::string field;
   // After an undo or redo: the top-level parts of the document it changed ("profile", "jobs"…);
   // empty when the whole document was replaced.
-  std::set<std::string> parts;
+  std::set<std::string> parts{};
 };
 
 // How much history is kept: the oldest steps go first.

@@ -39,7 +39,7 @@ struct OpContext {
   bool saveAtOnce = false;
   // The name of the undo step the change makes, when the operation knows better than its table
   // entry ("bifarea „Diriginte”").
-  std::string step;
+  std::string step{};
   // The operation moved through the document's history itself (undo, redo): no step is recorded.
   bool historyHandled = false;
 };
