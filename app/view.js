@@ -13,14 +13,15 @@
   const root = document.documentElement;
 
   // ---- field read-back: the current values of the static controls ----
-  // The bound controls are looked up again only after a step that replaces an element's content
-  // (`html`, `text`: the only way one can come or go): a query of the whole document on every
-  // dispatch would grow with the markup of hidden panels.
+  // The bound controls are looked up once, and again only after a step brings markup that holds
+  // one: a query of the whole document on every dispatch would grow with the markup of the
+  // panels. A control that a step took out of the page is no longer read.
   let boundControls = null;
   function readFields() {
     if (!boundControls) boundControls = document.querySelectorAll('[data-bind]');
     const fields = {};
     for (const el of boundControls) {
+      if (!el.isConnected) continue;
       fields[el.id] = el.type === 'checkbox' ? el.checked : el.value;
     }
     return fields;
@@ -39,6 +40,10 @@
     }
   }
 
+  function markupArrived(markup) {
+    if (markup.includes('data-bind')) boundControls = null;
+  }
+
   const steps = {
     value(id, value) { const el = byId(id); if (el) setValue(el, value); },
     check(id, on) { const el = byId(id); if (el) el.checked = on; },
@@ -46,17 +51,15 @@
       const el = byId(id);
       if (!el) return;
       el.innerHTML = markup;
-      boundControls = null;
+      markupArrived(markup);
     },
     text(id, text) {
       const el = byId(id);
       if (!el) return;
       el.textContent = text;
-      boundControls = null;
     },
     textAll(selector, text) {
       for (const el of document.querySelectorAll(selector)) el.textContent = text;
-      boundControls = null;
     },
     attr(id, name, value) {
       const el = byId(id);
@@ -74,13 +77,12 @@
       const el = byId(id);
       if (!el || !['beforebegin', 'beforeend'].includes(where)) return;
       el.insertAdjacentHTML(where, markup);
-      boundControls = null;
+      markupArrived(markup);
     },
     remove(id) {
       const el = byId(id);
       if (!el) return;
       el.remove();
-      boundControls = null;
     },
     splice(id, from, count, markup) {
       const el = byId(id);
@@ -89,7 +91,7 @@
       const parsed = document.createElement('template');
       parsed.innerHTML = markup;
       el.insertBefore(parsed.content, el.children[from] || null);
-      boundControls = null;
+      markupArrived(markup);
     },
     print() { window.print(); },
     confirm(question, op, args) { if (window.confirm(question)) dispatch(op, args); },
@@ -190,6 +192,16 @@
   // backdrop closes it, a click inside the dialog does not) ----
   // Every control also says which it is and what it is called (its label, else its accessible
   // name): the core tells typing in one field from another and names what it undoes.
+  // A control's label: the one around it, else the one naming it in the control's form. The
+  // engine's `labels` would search every label of the page, hundreds of them on a large CV, on
+  // every keystroke.
+  function labelOf(el) {
+    const around = el.closest('label');
+    if (around || !el.id) return around;
+    if (el.form) return el.form.querySelector(`label[for="${CSS.escape(el.id)}"]`);
+    return el.labels?.[0] || null;
+  }
+
   function argsOf(el) {
     const args = Object.assign({}, el.dataset);
     delete args.op; delete args.on; delete args.confirm; delete args.bind; delete args.self;
@@ -197,7 +209,7 @@
     if ('value' in el && el.tagName !== 'BUTTON') args.value = el.value;
     if (el.type === 'checkbox') args.checked = el.checked;
     if (el.id) args.sourceId = el.id;
-    const label = (el.labels && el.labels[0] && el.labels[0].textContent) || el.getAttribute('aria-label') || '';
+    const label = labelOf(el)?.textContent || el.getAttribute('aria-label') || '';
     if (label.trim()) args.sourceLabel = label.trim();
     return args;
   }
@@ -264,7 +276,9 @@
     const quiet = Array.from(document.querySelectorAll('[data-no-labels]'));
     let timer = 0;
     const observer = new MutationObserver(records => {
-      const watched = records.some(r => !quiet.some(el => el === r.target || el.contains(r.target)));
+      // Only an element brings a label: a text or a value changed brings none.
+      const watched = records.some(r => Array.prototype.some.call(r.addedNodes, n => n.nodeType === Node.ELEMENT_NODE) &&
+        !quiet.some(el => el === r.target || el.contains(r.target)));
       if (!watched) return;
       clearTimeout(timer);
       timer = setTimeout(() => associateLabels(document), LABEL_DELAY_MS);

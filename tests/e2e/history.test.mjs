@@ -90,6 +90,13 @@ test('a role ticked, a post deleted and "Dosar nou", each taken back', async () 
   await redo(page);
   assert.equal(await page.$eval(box, el => el.checked), true);
   assert.equal(await activities(), ticked);
+  // Typing on a post card names the card's field by its label.
+  await typeInto(page, `#job-${job}-institution`, 'Școala Gimnazială nr. 1');
+  assert.equal((await buttons(page))[0].title, 'Anulează: scrierea în „Unitatea / angajatorul” (Ctrl+Z)');
+  // The post selectors of the criteria and of the library name the post as it is now.
+  for (const selector of ['#criteriaJobId', '#libraryJobId']) {
+    assert.match(await page.$eval(`${selector} option[value="${job}"]`, o => o.textContent), / – Școala Gimnazială nr\. 1$/);
+  }
 
   // A post deleted (after its question) comes back with its activities.
   await click(page, '#addJobBtn');

@@ -88,13 +88,18 @@ TEST(ExperiencePanel, TypingInAPostFieldRedrawsNoListButFollowsInTheHeaderAndSel
   }
   EXPECT_EQ(stepOf(c.run("updateJob", {}, {{"id", id}, {"field", "location"}, {"value", "Iași"}}), "attr", "job-" + id + "-delete"),
             Json());
-  // An explicit choice of "Fără asociere" stays chosen at the refill, in both selectors.
-  EXPECT_TRUE(has(p.find("html", "criteriaJobId"), "Profesor – Liceul „Mihai Eminescu”"));
-  EXPECT_EQ(p.find("value", "criteriaJobId"), "");
-  EXPECT_EQ(p.find("value", "libraryJobId"), id);
-  const cv::Patch none = c.run("updateJob", {{"criteriaJobId", ""}, {"libraryJobId", ""}},
-                               {{"id", id}, {"field", "institution"}, {"value", "Liceul „Mihai Eminescu”"}});
-  EXPECT_EQ(none.find("value", "libraryJobId"), "");
+  // Both post selectors rename this post's option and are not filled again: their choice stays.
+  for (const std::string selector : {"criteriaJobId", "libraryJobId"}) {
+    const std::string option = "#" + selector + " option[value=\"" + id + "\"]";
+    EXPECT_EQ(stepOf(p, "textAll", option), Json::array({"textAll", option, "Profesor – Liceul „Mihai Eminescu”"}));
+    EXPECT_EQ(stepOf(p, "html", selector), Json());
+    EXPECT_EQ(stepOf(p, "value", selector), Json());
+  }
+  // An explicit choice of "Fără asociere" stays chosen at a refill, in both selectors.
+  const cv::Patch refill = c.run("addJob", {{"criteriaJobId", ""}, {"libraryJobId", ""}});
+  for (const std::string selector : {"criteriaJobId", "libraryJobId"}) {
+    EXPECT_EQ(stepOf(refill, "value", selector), Json::array({"value", selector, ""}));
+  }
   EXPECT_EQ(c.state()["libraryBuilder"]["jobId"], "");
   // A post that went gives way to the default post (criteria) and the first post (library).
   c.run("addJob");

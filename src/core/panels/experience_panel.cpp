@@ -258,6 +258,7 @@ void fillSelector(const Json& state, const char* id, const std::string& selected
 }
 
 constexpr const char* kCriteriaSelector = "criteriaJobId";
+constexpr const char* kLibrarySelector = "libraryJobId";
 
 // The choice the criteria selector showed when the current operation began filling it.
 struct CriteriaChoice {
@@ -375,7 +376,7 @@ void fillJobSelectors(Json& state, const std::optional<std::string>& criteriaCho
   Json& libraryBuilder = mapRef(state, "libraryBuilder");
   const std::string library = text(libraryBuilder, "jobId");
   if (!library.empty() && !findJob(state, library)) libraryBuilder["jobId"] = first;
-  fillSelector(state, "libraryJobId", text(libraryBuilder, "jobId"), patch);
+  fillSelector(state, kLibrarySelector, text(libraryBuilder, "jobId"), patch);
 }
 
 }  // namespace
@@ -424,9 +425,14 @@ void opUpdateJob(OpContext& c) {
       for (const PostAction* a : kPostActions) c.patch.attr(partId(id, a->part), "aria-label", a->name + jobOptionText(jobs[i]));
     }
   }
-  renderJobSelectors(c);
-  // The editor's post selectors name the post (drawn when the library panel opens).
-  if (field == "role" || field == "institution") drawView(c, "activityEditor");
+  if (field == "role" || field == "institution") {
+    // The post selectors name the post: the criteria's and the library's option of this post
+    // follows, the editor's selectors are drawn when the library panel opens.
+    for (const char* selector : {kCriteriaSelector, kLibrarySelector}) {
+      c.patch.textAll("#" + std::string(selector) + " option[value=" + cssString(id) + "]", jobOptionText(*findJob(c.state, id)));
+    }
+    drawView(c, "activityEditor");
+  }
   c.changed();
 }
 
