@@ -190,11 +190,12 @@
   // ---- events: controls carry data-op (and data-on for the event), data-* travel as arguments;
   // one marked data-self reacts only to events on itself, not on what it holds (a dialog's
   // backdrop closes it, a click inside the dialog does not) ----
-  // Every control also says which it is and what it is called (its label, else its accessible
-  // name): the core tells typing in one field from another and names what it undoes.
-  // A control's label: the one around it, else the one naming it in the control's form. The
+  // Every control also says which it is, and a field what it is called (its label, else its
+  // accessible name): the core tells typing in one field from another and names what it undoes.
+  // A field's label is the one around it, else the one naming it in the field's form: the
   // engine's `labels` would search every label of the page, hundreds of them on a large CV, on
   // every keystroke.
+  const FIELD = 'textarea, select, input:not([type="checkbox"]):not([type="radio"]):not([type="file"])';
   function labelOf(el) {
     const around = el.closest('label');
     if (around || !el.id) return around;
@@ -209,8 +210,10 @@
     if ('value' in el && el.tagName !== 'BUTTON') args.value = el.value;
     if (el.type === 'checkbox') args.checked = el.checked;
     if (el.id) args.sourceId = el.id;
-    const label = labelOf(el)?.textContent || el.getAttribute('aria-label') || '';
-    if (label.trim()) args.sourceLabel = label.trim();
+    if (el.matches(FIELD)) {
+      const label = labelOf(el)?.textContent || el.getAttribute('aria-label') || '';
+      if (label.trim()) args.sourceLabel = label.trim();
+    }
     return args;
   }
 

@@ -57,6 +57,11 @@ TEST(JsonDiff, TurnsOneDocumentIntoTheOtherKeyOrderIncluded) {
       {"an item appended", R"({"l":[{"id":"1"}]})", R"({"l":[{"id":"1"},{"id":"2"}]})", 1},
       {"an item removed in the middle", R"({"l":[1,2,3,4]})", R"({"l":[1,3,4]})", 1},
       {"an item inserted first", R"({"l":[2,3]})", R"({"l":[1,2,3]})", 1},
+      // A post's activities generated again: some go from the middle, new ones come at the end.
+      {"items out of the middle, others in at the end", R"({"l":[1,2,3,4,5,6,7,8]})", R"({"l":[1,4,5,6,7,8,9,10]})", 4},
+      {"items out and in at several places", R"({"l":[1,2,3,4,5,6]})", R"({"l":[0,1,3,4,6,7,8]})", 5},
+      {"an item edited where another went", R"({"l":[{"id":"1","t":"a"},{"id":"2"},{"id":"3"}]})",
+       R"({"l":[{"id":"1","t":"b"},{"id":"3"}]})", 2},
       {"a type changed", R"({"a":{"b":1}})", R"({"a":[1]})", 1},
       {"names with / and ~", R"({"a/b":{"c~d":1}})", R"({"a/b":{"c~d":2}})", 1},
       {"another root", R"([1,2])", R"({"a":1})", 1},

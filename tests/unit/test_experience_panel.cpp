@@ -2,6 +2,8 @@
 // field being typed in keeps its focus), the post selectors and the confirmation of a deletion.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "core_fixture.h"
 #include "state/persistence.h"
 
@@ -186,6 +188,14 @@ TEST(ExperiencePanel, TickingChangesOnlyThatCapacitysBoxesAndTheActivitiesItAdds
   EXPECT_EQ(p.find("html", "job-" + id + "-activities"), "");  // the list is not written whole
   EXPECT_TRUE(has(p.dump(), R"(["remove","jobact-)" + edited + R"(-item"])"));  // typed into: sent again
   EXPECT_TRUE(has(p.dump(), "Text propriu."));
+
+  // Undo and redo of a tick bring back that box, not the post's 69 boxes.
+  QCoreApplication::processEvents();
+  p = c.run("undo");
+  expectChoice(p, "job-" + id + "-cap-ceac-member", false);
+  EXPECT_EQ(p.find("html", "job-" + id + "-roles"), "");
+  EXPECT_FALSE(has(p.dump(), "-cap-homeroom-homeroom"));
+  expectChoice(c.run("redo"), "job-" + id + "-cap-ceac-member", true);
 
   // The level switch redraws the post's choices and activities.
   EXPECT_TRUE(has(c.run("setJobDetail", {}, {{"id", id}, {"level", "summary"}}).find("html", "job-" + id + "-roles"),

@@ -1,8 +1,8 @@
 #include "panels/experience_panel.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
-
 #include <utility>
 #include <vector>
 
@@ -252,8 +252,14 @@ std::string optionsHtml(const std::vector<JobOption>& options, std::string_view 
   return out;
 }
 
-void fillSelector(const Json& state, const char* id, const std::string& selected, Patch& patch) {
-  patch.html(id, optionsHtml(jobOptions(state), selected));
+// The options of a post selector, sent when they differ from those the page holds (remembered as
+// the one item of a list named after the selector), and its choice.
+void fillSelector(const Json& state, const char* id, const std::string& selected, ShownLists& lists, Patch& patch) {
+  const std::vector<ListItem> options{{std::string(id) + "-options", optionsHtml(jobOptions(state), selected)}};
+  if (const auto changed = lists.changedItems(id, options); !changed || !changed->empty()) {
+    patch.html(id, options.front().markup);
+    lists.drawn(id, options);
+  }
   patch.value(id, selected);
 }
 
@@ -278,6 +284,29 @@ void showActivities(OpContext& c, std::string_view jobId) {
   c.core.lists().show(c.patch, activitiesListId(jobId), activityItems(c.state, jobId));
 }
 
+// What the capacity boxes of each post card show on the page: the level of the formulations, the
+// discipline their labels name and the boxes ticked. While level and labels stay, a change of
+// ticks (an undo, a redo) is sent box by box, not as the whole block drawn again.
+struct ShownRoleBoxes {
+  struct Card {
+    std::string detail;
+    std::string discipline;
+    Json roles;
+  };
+  std::map<std::string, Card, std::less<>> cards;
+};
+
+ShownRoleBoxes::Card roleBoxesOf(const Json& state, const Json& job) {
+  return {text(job, "detail"), fillText(map(state, "profile"), "{{discipline}}"), map(job, "roles")};
+}
+
+// One capacity box, ticked or not, and its label's look.
+void showRoleBox(OpContext& c, std::string_view jobId, const Role& role, const RoleVariant& variant, bool ticked) {
+  const std::string id = choiceId(jobId, role, variant);
+  c.patch.check(id, ticked);
+  c.patch.cls("[id=" + cssString(id + "-label") + "]", "on", ticked);
+}
+
 // The boxes of one capacity on a post card after it was ticked or unticked (its variants exclude
 // each other).
 void updateRoleChoices(OpContext& c, const Json& job, const Role& role) {
@@ -285,18 +314,39 @@ void updateRoleChoices(OpContext& c, const Json& job, const Role& role) {
   cardChangedOnPage(c, jobId);
   const Json& roles = map(job, "roles");
   for (const RoleVariant& variant : role.variants) {
-    const bool ticked = flag(roles, (role.id + ":" + variant.key).c_str());
-    const std::string id = choiceId(jobId, role, variant);
-    c.patch.check(id, ticked);
-    c.patch.cls("[id=" + cssString(id + "-label") + "]", "on", ticked);
+    showRoleBox(c, jobId, role, variant, flag(roles, (role.id + ":" + variant.key).c_str()));
   }
+  auto& shown = c.core.part<ShownRoleBoxes>().cards;
+  if (auto card = shown.find(jobId); card != shown.end()) card->second.roles = roles;
+}
+
+// Brings the capacity boxes of a shown post card to the document.
+void showRoleBoxes(OpContext& c, const Json& job) {
+  const std::string jobId = text(job, "id");
+  auto& shown = c.core.part<ShownRoleBoxes>().cards;
+  ShownRoleBoxes::Card now = roleBoxesOf(c.state, job);
+  const auto card = shown.find(jobId);
+  if (card == shown.end() || card->second.detail != now.detail || card->second.discipline != now.discipline) {
+    c.patch.html(partId(jobId, "roles"), rolesHtml(c.state, job));
+  } else {
+    for (const RoleGroup& group : roleCatalog()) {
+      for (const Role& role : group.roles) {
+        for (const RoleVariant& variant : role.variants) {
+          const std::string key = role.id + ":" + variant.key;
+          const bool ticked = flag(now.roles, key.c_str());
+          if (ticked != flag(card->second.roles, key.c_str())) showRoleBox(c, jobId, role, variant, ticked);
+        }
+      }
+    }
+  }
+  shown[jobId] = std::move(now);
 }
 
 // Redraws the parts of one post card that a change of its roles or activities touches.
 void redrawPostContent(OpContext& c, std::string_view jobId) {
   const Json* job = findJob(c.state, jobId);
   if (!job || !c.core.views().drawsNow("jobs")) return;
-  c.patch.html(partId(jobId, "roles"), rolesHtml(c.state, *job));
+  showRoleBoxes(c, *job);
   showActivities(c, jobId);
 }
 
@@ -330,6 +380,7 @@ void renderJobs(OpContext& c) {
         "<p>Apăsați „+ Adaugă experiență\" pentru a începe.</p></div>";
     c.patch.html("jobsList", empty);
     c.core.lists().drawn("jobsList", {ListItem{{}, empty}});
+    c.core.part<ShownRoleBoxes>().cards.clear();
     return;
   }
   std::vector<ListItem> cards;
@@ -349,12 +400,15 @@ void renderJobs(OpContext& c) {
     c.core.lists().drawn("jobsList", cards);
     return;
   }
-  // Otherwise the cards that changed are sent again, each with its activity list, which is
-  // remembered for later changes.
+  // Otherwise the cards that changed are sent again, each with its activity list and its boxes,
+  // which are remembered for later changes (the cards kept show the same).
+  auto& shown = c.core.part<ShownRoleBoxes>().cards;
+  shown.clear();
   for (const Json& job : jobs) {
     if (!job.is_object()) continue;
     const std::string jobId = text(job, "id");
     c.core.lists().drawn(activitiesListId(jobId), activityItems(c.state, jobId));
+    shown[jobId] = roleBoxesOf(c.state, job);
   }
   c.core.lists().show(c.patch, "jobsList", cards);
 }
@@ -362,7 +416,7 @@ void renderJobs(OpContext& c) {
 namespace {
 
 // `criteriaChoice`: what the criteria selector shows now, when the page has it filled.
-void fillJobSelectors(Json& state, const std::optional<std::string>& criteriaChoice, Patch& patch) {
+void fillJobSelectors(Json& state, const std::optional<std::string>& criteriaChoice, ShownLists& lists, Patch& patch) {
   const Json& jobs = list(state, "jobs");
   const std::string first = jobs.empty() ? std::string() : text(jobs.front(), "id");
   Json& roleBuilder = mapRef(state, "roleBuilder");
@@ -370,13 +424,13 @@ void fillJobSelectors(Json& state, const std::optional<std::string>& criteriaCho
   // A post chosen, or "Fără asociere", stays chosen; a post that went gives way to the default post.
   std::string criteria = defaultJobId(state);
   if (criteriaChoice && (criteriaChoice->empty() || findJob(state, *criteriaChoice))) criteria = *criteriaChoice;
-  fillSelector(state, kCriteriaSelector, criteria, patch);
+  fillSelector(state, kCriteriaSelector, criteria, lists, patch);
 
   // The same for the library; its choice is kept in the document ("" is "Fără asociere").
   Json& libraryBuilder = mapRef(state, "libraryBuilder");
   const std::string library = text(libraryBuilder, "jobId");
   if (!library.empty() && !findJob(state, library)) libraryBuilder["jobId"] = first;
-  fillSelector(state, kLibrarySelector, text(libraryBuilder, "jobId"), patch);
+  fillSelector(state, kLibrarySelector, text(libraryBuilder, "jobId"), lists, patch);
 }
 
 }  // namespace
@@ -386,12 +440,11 @@ void renderJobSelectors(OpContext& c) {
   // none yet); an operation that fills the selectors twice keeps the choice it started from.
   ShownLists& lists = c.core.lists();
   std::optional<std::string>& choice = c.core.part<CriteriaChoice>().shown;
-  if (c.patch.find("html", kCriteriaSelector).empty()) {
+  if (!c.patch.setsValue(kCriteriaSelector)) {
     choice.reset();
     if (lists.holds(kCriteriaSelector) && c.fields.contains(kCriteriaSelector)) choice = text(c.fields, kCriteriaSelector);
   }
-  fillJobSelectors(c.state, choice, c.patch);
-  if (!lists.holds(kCriteriaSelector)) lists.drawn(kCriteriaSelector, {});
+  fillJobSelectors(c.state, choice, lists, c.patch);
 }
 
 void renderActivityViews(OpContext& c) {
@@ -428,8 +481,9 @@ void opUpdateJob(OpContext& c) {
   if (field == "role" || field == "institution") {
     // The post selectors name the post: the criteria's and the library's option of this post
     // follows, the editor's selectors are drawn when the library panel opens.
+    const std::string option = " option[value=" + cssString(id) + "]";
     for (const char* selector : {kCriteriaSelector, kLibrarySelector}) {
-      c.patch.textAll("#" + std::string(selector) + " option[value=" + cssString(id) + "]", jobOptionText(*findJob(c.state, id)));
+      c.patch.textAll(std::string("#").append(selector).append(option), jobOptionText(*findJob(c.state, id)));
     }
     drawView(c, "activityEditor");
   }

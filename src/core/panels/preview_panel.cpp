@@ -38,7 +38,7 @@ void renderPreview(OpContext& c) {
     return;
   }
   if (shown.on != parts.compact) {
-    c.patch.cls("#" + std::string(kEuroId), "compact", parts.compact);
+    c.patch.cls(std::string("#").append(kEuroId), "compact", parts.compact);
     shown.on = parts.compact;
   }
   lists.show(c.patch, kEuroId, items(std::move(parts.rows)));

@@ -21,9 +21,11 @@ void renderParts(OpContext& c, const std::set<std::string>& parts) {
     return parts.empty() || std::any_of(parts.begin(), parts.end(), matches);
   };
   const auto named = [&](const char* key) { return touched([&](const std::string& p) { return p == key; }); };
-  writeStaticFields(c.state, c.patch);
-  updateTargetHint(c.state, c.patch);
-  applyProfileDefaults(c.state, false, c.patch);
+  if (touched([](const std::string& p) { return staticFieldsShow(p); })) writeStaticFields(c.state, c.patch);
+  if (named("profile")) {
+    updateTargetHint(c.state, c.patch);
+    applyProfileDefaults(c.state, false, c.patch);
+  }
   drawAllViews(c);
   renderJobSelectors(c);
   if (named("education")) renderEducation(c.state, c.patch);

@@ -1,5 +1,7 @@
 #include "panels/static_fields.h"
 
+#include <algorithm>
+
 #include "library/competences.h"
 
 namespace cv {
@@ -76,6 +78,11 @@ void writeStaticFields(const Json& state, Patch& patch) {
   patch.check("includeCriteria", flagOn(settings, "includeCriteria"));
   patch.check("numberPages", flagOn(settings, "numberPages"));
   patch.value("libraryPeriod", text(map(state, "libraryBuilder"), "period"));
+}
+
+bool staticFieldsShow(std::string_view key) {
+  const auto among = [&](const auto& keys) { return std::find(std::begin(keys), std::end(keys), key) != std::end(keys); };
+  return key == "profile" || key == "settings" || key == "libraryBuilder" || among(kFreeLines) || among(kDerivedTexts);
 }
 
 }  // namespace cv

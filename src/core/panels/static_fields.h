@@ -2,6 +2,8 @@
 // The binding of the static form controls to the document: the read-back copies what the form
 // shows into the document before an operation reads it; the write-back fills the form from the
 // document after it was replaced.
+#include <string_view>
+
 #include "runtime/patch.h"
 #include "state/json.h"
 
@@ -13,5 +15,7 @@ namespace cv {
 // the document changed.
 bool readStaticFields(Json& state, const Json& fields);
 void writeStaticFields(const Json& state, Patch& patch);
+// Whether the static controls show something of the document's top-level key `key`.
+bool staticFieldsShow(std::string_view key);
 
 }  // namespace cv

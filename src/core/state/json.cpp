@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace cv {
 
@@ -126,9 +127,57 @@ void diffObjects(Json& ops, const std::string& path, const Json& from, const Jso
   }
 }
 
+// At most this many items taken out or put in are looked for between two lists; beyond, the
+// middle that changed is replaced whole.
+constexpr int kMaxListEdits = 256;
+
+// The shortest way (Myers) from `from` to `to`, both counted from `head` over `n` and `m` items:
+// for each step, whether it keeps an item (0), takes one out (-1) or puts one in (+1). Empty when
+// more than kMaxListEdits items change.
+std::vector<int> listEdits(const Json& from, const Json& to, size_t head, int n, int m) {
+  const int most = std::min(n + m, kMaxListEdits);
+  const int offset = most + 1;
+  std::vector<int> v(2 * most + 3, 0);
+  std::vector<std::vector<int>> trace;
+  const auto same = [&](int x, int y) { return from[head + x] == to[head + y]; };
+  int found = -1;
+  for (int d = 0; d <= most && found < 0; ++d) {
+    trace.push_back(v);
+    for (int k = -d; k <= d; k += 2) {
+      int x = (k == -d || (k != d && v[offset + k - 1] < v[offset + k + 1])) ? v[offset + k + 1] : v[offset + k - 1] + 1;
+      int y = x - k;
+      while (x < n && y < m && same(x, y)) ++x, ++y;
+      v[offset + k] = x;
+      if (x >= n && y >= m) {
+        found = d;
+        break;
+      }
+    }
+  }
+  if (found < 0) return {};
+  std::vector<int> edits;
+  int x = n, y = m;
+  for (int d = found; d >= 0; --d) {
+    const std::vector<int>& at = trace[d];
+    const int k = x - y;
+    const int prevK = (k == -d || (k != d && at[offset + k - 1] < at[offset + k + 1])) ? k + 1 : k - 1;
+    const int prevX = d == 0 ? 0 : at[offset + prevK];
+    const int prevY = prevX - prevK;
+    while (x > prevX && y > prevY) {
+      edits.push_back(0);
+      --x, --y;
+    }
+    if (d > 0) edits.push_back(x == prevX ? 1 : -1);
+    x = prevX, y = prevY;
+  }
+  std::reverse(edits.begin(), edits.end());
+  return edits;
+}
+
 void diffArrays(Json& ops, const std::string& path, const Json& from, const Json& to) {
-  // The common start and end stay; the middle that changed is taken out and put in again, or,
-  // when it keeps its length, compared item by item.
+  // The common start and end stay; in the middle, the items kept stay and the others are taken
+  // out or put in. An item taken out where another is put in is compared with it, so that an
+  // edit inside an item changes only what changed.
   size_t head = 0;
   while (head < from.size() && head < to.size() && from[head] == to[head]) ++head;
   size_t tail = 0;
@@ -137,13 +186,32 @@ void diffArrays(Json& ops, const std::string& path, const Json& from, const Json
     ++tail;
   }
   const size_t removed = from.size() - head - tail, added = to.size() - head - tail;
-  if (removed == added) {
-    for (size_t i = head; i < head + added; ++i) diffInto(ops, path + "/" + std::to_string(i), from[i], to[i]);
+  const auto at = [&](size_t i) { return path + "/" + std::to_string(i); };
+  const std::vector<int> edits = listEdits(from, to, head, int(removed), int(added));
+  if (edits.empty()) {
+    // Too many changes to look for: item by item, then the rest.
+    const size_t common = std::min(removed, added);
+    for (size_t i = head; i < head + common; ++i) diffInto(ops, at(i), from[i], to[i]);
+    for (size_t k = common; k < removed; ++k) ops.push_back(Json{{"op", "remove"}, {"path", at(head + common)}});
+    for (size_t k = common; k < added; ++k) {
+      ops.push_back(Json{{"op", "add"}, {"path", at(head + k)}, {"value", to[head + k]}});
+    }
     return;
   }
-  for (size_t k = 0; k < removed; ++k) ops.push_back(Json{{"op", "remove"}, {"path", path + "/" + std::to_string(head)}});
-  for (size_t k = 0; k < added; ++k) {
-    ops.push_back(Json{{"op", "add"}, {"path", path + "/" + std::to_string(head + k)}, {"value", to[head + k]}});
+  size_t i = head, j = head, e = 0;  // i: the item of `from`, j: its place in the list as it changes
+  while (e < edits.size()) {
+    if (edits[e] == 0) {
+      ++i, ++j, ++e;
+      continue;
+    }
+    size_t out = 0, in = 0;
+    while (e < edits.size() && edits[e] != 0) (edits[e++] < 0 ? out : in)++;
+    const size_t paired = std::min(out, in);
+    for (size_t k = 0; k < paired; ++k) diffInto(ops, at(j + k), from[i + k], to[j + k]);
+    for (size_t k = paired; k < out; ++k) ops.push_back(Json{{"op", "remove"}, {"path", at(j + paired)}});
+    for (size_t k = paired; k < in; ++k) ops.push_back(Json{{"op", "add"}, {"path", at(j + k)}, {"value", to[j + k]}});
+    i += out;
+    j += in;
   }
 }
 
