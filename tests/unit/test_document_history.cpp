@@ -139,8 +139,16 @@ TEST(DocumentHistory, UndoShowsThePanelOfTheStepAndTheTickAgain) {
   EXPECT_TRUE(c.state()["activities"].empty());
   EXPECT_NE(undone.dump().find(R"(["class","#panel-experience","active",true])"), std::string::npos);
   EXPECT_EQ(c.core->views().shown(), "experience");
+  // The form's fields and hints show nothing the tick changed: none is written again.
+  for (const char* control : {"fullName", "documentTitle", "profileAdaptationHint", "targetHint"}) {
+    EXPECT_EQ(undone.dump().find(std::string("\"") + control + "\""), std::string::npos) << control;
+  }
   c.run("redo");
   EXPECT_EQ(c.state()["activities"].size(), activities);
+  // A setting taken back is written back into its field.
+  c.run("profileFieldInput", {{"documentTitle", "CV didactic"}}, {{"sourceId", "documentTitle"}});
+  settle();
+  EXPECT_EQ(c.run("undo").find("value", "documentTitle"), "Curriculum vitae");
 }
 
 TEST(DocumentHistory, BoundedInStepsAndInBytesOldestFirst) {
