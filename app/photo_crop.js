@@ -11,7 +11,7 @@
   const slider = document.getElementById('photoZoom');
   const applyButton = document.getElementById('photoCropApply');
   if (!canvas || !modal || !slider || !applyButton) return;
-  const ctx = canvas.getContext('2d');
+  let ctx = null;  // made when a picture is first framed: a drawing surface costs the start-up
 
   // The framing state while a picture is loaded: the picture, the scale at which it just covers
   // the frame, the zoom (1..3) and the position of its top-left corner in frame pixels.
@@ -32,6 +32,7 @@
 
   // The rule-of-thirds guides are drawn on screen only: the stored photo is encoded without them.
   function renderPhotoCrop(guides = true) {
+    ctx ||= canvas.getContext('2d');
     ctx.clearRect(0, 0, W, H);
     ctx.fillStyle = '#e7edf2';
     ctx.fillRect(0, 0, W, H);

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
+#include <string>
+#include <string_view>
 
 #include "runtime/app_core.h"
 #include "host/asset_lookup.h"
@@ -18,6 +20,26 @@ namespace {
 QString resourcePath(const QString& key) {
   if (key == QLatin1String("/qwebchannel.js")) return QStringLiteral(":/qtwebchannel/qwebchannel.js");
   return QStringLiteral(":/app") + key;
+}
+
+// The application page with its style sheets written into it: its first paint waits for no
+// further request.
+std::string withStyleSheetsInline(std::string page) {
+  static constexpr std::string_view kLink = "<link rel=\"stylesheet\" href=\"";
+  for (size_t at = page.find(kLink); at != std::string::npos; at = page.find(kLink, at)) {
+    const size_t nameStart = at + kLink.size();
+    const size_t end = page.find("\">", nameStart);
+    if (end == std::string::npos) break;
+    QFile sheet(resourcePath(QLatin1Char('/') + QString::fromStdString(page.substr(nameStart, end - nameStart))));
+    if (!sheet.open(QIODevice::ReadOnly)) {
+      at = end;
+      continue;
+    }
+    const std::string style = "<style>" + sheet.readAll().toStdString() + "</style>";
+    page.replace(at, end + 2 - at, style);
+    at += style.size();
+  }
+  return page;
 }
 
 void reply(QWebEngineUrlRequestJob* job, const QByteArray& mime, QByteArray bytes) {
@@ -74,7 +96,8 @@ void AssetSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   }
   // The application page comes with the core's drawing of the document in it.
   if (path == QLatin1String(kPagePath)) {
-    reply(job, assetMimeType(key), QByteArray::fromStdString(core_.startPage(file.readAll().toStdString())));
+    static const std::string page = withStyleSheetsInline(file.readAll().toStdString());
+    reply(job, assetMimeType(key), QByteArray::fromStdString(core_.startPage(page)));
     return;
   }
   reply(job, assetMimeType(key), file.readAll());
