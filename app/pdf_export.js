@@ -137,8 +137,12 @@
   const timings = {};
   let handedOver = null;  // the object URL of the last PDF handed to the host
 
+  // The preview loads its annex pictures as they come into sight: all of them are wanted now.
   function imagesLoaded(root) {
-    return Promise.all([...root.querySelectorAll('img')].map(img => img.decode().catch(() => {})));
+    return Promise.all([...root.querySelectorAll('img')].map(img => {
+      img.loading = 'eager';
+      return img.decode().catch(() => {});
+    }));
   }
 
   async function render(token) {

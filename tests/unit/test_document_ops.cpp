@@ -47,7 +47,7 @@ TEST(DocumentOps, TheSheetIsDrawnWhenShownAndRedrawnOnlyWhenItChanges) {
   EXPECT_EQ(sheetChanges(c.run("profileFieldInput", {{"fullName", "Ana"}})), "");
   // The first opening draws the whole sheet.
   const cv::Patch opened = c.run("navigate", {}, {{"panel", "preview"}});
-  EXPECT_EQ(opened.find("html", "cvPaper"), cv::joinPreviewParts(cv::renderPreviewParts(cv::europassData(c.state())), "cvEuro"));
+  EXPECT_EQ(opened.find("html", "cvPaper"), cv::joinPreviewParts(cv::renderPreviewParts(cv::europassData(c.state()), {.picturesInSight = true}), "cvEuro"));
   EXPECT_NE(opened.find("html", "cvPaper").find("Ana"), std::string::npos);
   // The page keeps it: opening again without a change sends nothing.
   EXPECT_EQ(sheetChanges(c.run("navigate", {}, {{"panel", "preview"}})), "");

@@ -197,6 +197,10 @@ TEST(PreviewMarkup, AnnexPagesFollowTheWrapper) {
   ASSERT_GE(html.size(), expectedTail.size());
   EXPECT_EQ(html.substr(html.size() - expectedTail.size()), expectedTail);
   EXPECT_EQ(html.find("data:"), std::string::npos);
+  // The preview panel's pictures load as they come into sight.
+  for (const std::string& page : renderPreviewParts({pages}, {.picturesInSight = true}).annexPages) {
+    EXPECT_NE(page.find("<img loading=\"lazy\" src=\"/media/annex/"), std::string::npos) << page;
+  }
 }
 
 TEST(PreviewMarkup, LanguageGrid) {

@@ -60,7 +60,7 @@ TEST(PrintDocument, AddressesInARowBecomeLinks) {
     field.kind = "field";
     field.label = "E";
     field.value = c.value;
-    const PreviewParts parts = renderPreviewParts({field}, true);
+    const PreviewParts parts = renderPreviewParts({field}, {.links = true});
     ASSERT_EQ(parts.rows.size(), 1u);
     EXPECT_EQ(parts.rows[0], std::string("<div class=\"euro-row\"><div class=\"euro-lab\">E</div><div class=\"euro-val\">") +
                                  c.markup + "</div></div>")

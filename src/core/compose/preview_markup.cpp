@@ -186,13 +186,13 @@ void appendItem(std::string& out, const EuropassItem& item, bool links) {
   }
 }
 
-void appendAnnexPages(std::vector<std::string>& pages, const EuropassItem& item) {
+void appendAnnexPages(std::vector<std::string>& pages, const EuropassItem& item, bool picturesInSight) {
   for (const EuropassPage& page : item.pages) {
     const std::string caption = esc(page.caption);
     std::string& out = pages.emplace_back();
     out += "<div class=\"annex-page\"><h2>Anexa ";
     out += std::to_string(page.no);
-    out += "</h2><img src=\"";
+    out += picturesInSight ? "</h2><img loading=\"lazy\" src=\"" : "</h2><img src=\"";
     out += esc(annexMediaPath(page.id, page.version));
     out += "\" alt=\"";
     out += caption;
@@ -235,16 +235,16 @@ std::string renderPreviewHtml(const std::vector<EuropassItem>& items) {
   return joinPreviewParts(renderPreviewParts(items));
 }
 
-PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items, bool links) {
+PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items, SheetOptions options) {
   PreviewParts parts;
   for (const EuropassItem& item : items) {
     if (item.kind == "header") parts.compact = item.compact;
     std::string row;
-    appendItem(row, item, links);
+    appendItem(row, item, options.links);
     if (!row.empty()) parts.rows.push_back(std::move(row));
   }
   for (const EuropassItem& item : items) {
-    if (item.kind == "annexpages") appendAnnexPages(parts.annexPages, item);
+    if (item.kind == "annexpages") appendAnnexPages(parts.annexPages, item, options.picturesInSight);
   }
   return parts;
 }

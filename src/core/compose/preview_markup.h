@@ -15,14 +15,20 @@ std::string renderPreviewHtml(const std::vector<EuropassItem>& items);
 
 // The sheet in parts: the markup of each element of the `euro` wrapper (one per model item that
 // shows), and of each image annex page after it. A compact CV's wrapper has the class `compact`.
-// With `links`, the e-mail and web addresses in single-line rows are links (the printed sheet;
-// the preview's sheet has none to click).
 struct PreviewParts {
   std::vector<std::string> rows;
   std::vector<std::string> annexPages;
   bool compact = false;
 };
-PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items, bool links = false);
+struct SheetOptions {
+  // The e-mail and web addresses in single-line rows are links (the printed sheet; the preview's
+  // sheet has none to click).
+  bool links = false;
+  // The annex pictures load as they come near the window (the preview panel: a large CV's
+  // annexes are megabytes the panel need not read before it is scrolled to them).
+  bool picturesInSight = false;
+};
+PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items, SheetOptions options = {});
 // The whole markup of `parts`; `euroId`, when given, is the id of the `euro` wrapper.
 std::string joinPreviewParts(const PreviewParts& parts, std::string_view euroId = {});
 

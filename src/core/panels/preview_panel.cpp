@@ -26,7 +26,7 @@ struct SheetCompact {
 }  // namespace
 
 void renderPreview(OpContext& c) {
-  PreviewParts parts = renderPreviewParts(europassData(c.state));
+  PreviewParts parts = renderPreviewParts(europassData(c.state), {.picturesInSight = true});
   ShownLists& lists = c.core.lists();
   SheetCompact& shown = c.core.part<SheetCompact>();
   if (!lists.holds(kEuroId)) {
