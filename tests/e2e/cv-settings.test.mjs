@@ -59,6 +59,8 @@ async function exportBoth(page, home, suffix) {
 function sheetFacts(page) {
   return page.evaluate(() => {
     const euro = document.getElementById('cvEuro');
+    // The panel lays out only the rows in sight: the facts are those of the whole sheet.
+    for (const row of euro.children) row.style.contentVisibility = 'visible';
     const rows = [...euro.querySelectorAll('.euro-row')].map(r => ({
       label: r.querySelector('.euro-lab').textContent, html: r.querySelector('.euro-val').innerHTML,
       text: r.querySelector('.euro-val').innerText,
