@@ -18,7 +18,7 @@ test('title, style and compact mode are kept and shape the sheet', async () => {
   await settle(page);
   const after = await sheet();
   assert.ok(after.includes('<div class="euro compact" id="cvEuro">'));
-  assert.ok(after.includes('<span>CV pentru gradație</span><strong>Europass</strong>'));
+  assert.ok(after.includes('<span id="cvTitle">CV pentru gradație</span><strong>Europass</strong>'));
   assert.equal(after.replace(' compact', '').replace('CV pentru gradație', 'Curriculum vitae'), before);
   await sleep(700);
   app = await restartApp(app);

@@ -47,15 +47,17 @@ TEST(DocumentOps, TheSheetIsDrawnWhenShownAndRedrawnOnlyWhenItChanges) {
   EXPECT_EQ(sheetChanges(c.run("profileFieldInput", {{"fullName", "Ana"}})), "");
   // The first opening draws the whole sheet.
   const cv::Patch opened = c.run("navigate", {}, {{"panel", "preview"}});
-  EXPECT_EQ(opened.find("html", "cvPaper"), cv::joinPreviewParts(cv::renderPreviewParts(cv::europassData(c.state()), {.picturesInSight = true}), "cvEuro"));
+  EXPECT_EQ(opened.find("html", "cvPaper"),
+            cv::joinPreviewParts(cv::renderPreviewParts(cv::europassData(c.state()), {.picturesInSight = true, .titleId = "cvTitle"}),
+                                 "cvEuro"));
   EXPECT_NE(opened.find("html", "cvPaper").find("Ana"), std::string::npos);
+  EXPECT_EQ(opened.find("text", "cvTitle"), "Curriculum vitae");
   // The page keeps it: opening again without a change sends nothing.
   EXPECT_EQ(sheetChanges(c.run("navigate", {}, {{"panel", "preview"}})), "");
-  // The document title is the heading beside the logo: only the header changes.
+  // The document title is the heading beside the logo: only its text changes.
   const cv::Patch titled = c.run("profileFieldInput", {{"documentTitle", "Alt titlu"}});
-  ASSERT_EQ(titled.steps().size(), 1u);
-  EXPECT_EQ(titled.steps()[0][2], 0);  // from the wrapper's first child, the header
-  EXPECT_NE(sheetChanges(titled).find("<span>Alt titlu</span><strong>Europass</strong>"), std::string::npos);
+  ASSERT_EQ(stepsBesideHistory(titled).size(), 1u);
+  EXPECT_EQ(titled.find("text", "cvTitle"), "Alt titlu");
   // The compact setting is the sheet's class, sent when it changes.
   const cv::Patch compact = c.run("targetChanged", {{"compactMode", true}});
   EXPECT_NE(compact.dump().find(R"(["class","#cvEuro","compact",true])"), std::string::npos);

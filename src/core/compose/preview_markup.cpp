@@ -75,12 +75,22 @@ void appendParagraphs(std::string& out, const std::vector<std::string>& texts) {
   }
 }
 
-void appendHeader(std::string& out, const EuropassItem& item) {
+std::string headingTitle(const EuropassItem& item) { return item.title.empty() ? "Curriculum vitae" : item.title; }
+
+void appendHeader(std::string& out, const EuropassItem& item, const char* titleId) {
   out += "<div class=\"euro-head\"><img class=\"euro-logo\" src=\"";
   out += kLogoUrl;
-  out += "\" alt=\"Europass\"><div class=\"euro-cvtitle\"><span>";
-  out += esc(item.title.empty() ? std::string_view("Curriculum vitae") : std::string_view(item.title));
-  out += "</span><strong>Europass</strong></div>";
+  out += "\" alt=\"Europass\"><div class=\"euro-cvtitle\">";
+  if (titleId) {
+    out += "<span id=\"";
+    out += esc(titleId);
+    out += "\"></span>";
+  } else {
+    out += "<span>";
+    out += esc(headingTitle(item));
+    out += "</span>";
+  }
+  out += "<strong>Europass</strong></div>";
   if (!item.photo.empty()) {
     out += "<img class=\"euro-photo\" src=\"";
     out += esc(photoMediaPath(item.photo));
@@ -146,10 +156,10 @@ void appendField(std::string& out, const EuropassItem& item, bool links) {
   closeRow(out);
 }
 
-void appendItem(std::string& out, const EuropassItem& item, bool links) {
+void appendItem(std::string& out, const EuropassItem& item, const SheetOptions& options) {
   const std::string& t = item.kind;
   if (t == "header") {
-    appendHeader(out, item);
+    appendHeader(out, item, options.titleId);
   } else if (t == "section") {
     out += "<div class=\"euro-secrow\"><div class=\"euro-lab euro-sec\">";
     out += esc(item.title);
@@ -157,7 +167,7 @@ void appendItem(std::string& out, const EuropassItem& item, bool links) {
   } else if (t == "sep") {
     out += "<div class=\"euro-sep\"></div>";
   } else if (t == "field") {
-    appendField(out, item, links);
+    appendField(out, item, options.links);
   } else if (t == "activities") {
     openRow(out, item.label, flowsAcrossPages(estimatedLines(item.groups)));
     for (const EuropassGroup& group : item.groups) {
@@ -238,9 +248,12 @@ std::string renderPreviewHtml(const std::vector<EuropassItem>& items) {
 PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items, SheetOptions options) {
   PreviewParts parts;
   for (const EuropassItem& item : items) {
-    if (item.kind == "header") parts.compact = item.compact;
+    if (item.kind == "header") {
+      parts.compact = item.compact;
+      parts.title = headingTitle(item);
+    }
     std::string row;
-    appendItem(row, item, options.links);
+    appendItem(row, item, options);
     if (!row.empty()) parts.rows.push_back(std::move(row));
   }
   for (const EuropassItem& item : items) {

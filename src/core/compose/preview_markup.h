@@ -19,6 +19,7 @@ struct PreviewParts {
   std::vector<std::string> rows;
   std::vector<std::string> annexPages;
   bool compact = false;
+  std::string title;  // the heading beside the logo
 };
 struct SheetOptions {
   // The e-mail and web addresses in single-line rows are links (the printed sheet; the preview's
@@ -27,6 +28,9 @@ struct SheetOptions {
   // The annex pictures load as they come near the window (the preview panel: a large CV's
   // annexes are megabytes the panel need not read before it is scrolled to them).
   bool picturesInSight = false;
+  // When given, the heading's title is left out, in an empty element of this id, for the caller
+  // to write as text (the preview panel: typing the title then changes that text alone).
+  const char* titleId = nullptr;
 };
 PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items, SheetOptions options = {});
 // The whole markup of `parts`; `euroId`, when given, is the id of the `euro` wrapper.

@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kPaperId = "cvPaper";
 constexpr const char* kEuroId = "cvEuro";
+constexpr const char* kTitleId = "cvTitle";
 
 std::vector<ListItem> items(std::vector<std::string> parts) {
   std::vector<ListItem> out;
@@ -18,31 +19,50 @@ std::vector<ListItem> items(std::vector<std::string> parts) {
   return out;
 }
 
-// Whether the page's sheet is set compact, as last sent (the class of the rows' wrapper).
-struct SheetCompact {
-  bool on = false;
+// What the page's sheet shows beside its rows: whether it is set compact (the class of the rows'
+// wrapper), and the title written into its heading.
+struct SheetShown {
+  bool compact = false;
+  std::string title;
 };
+
+// Whether the steps from `from` on write the sheet's first row, its heading: the whole sheet, the
+// whole list of rows, or a run of rows from the first.
+bool headingSent(const Patch& patch, size_t from) {
+  const Json& steps = patch.steps();
+  for (size_t i = from; i < steps.size(); ++i) {
+    const Json& step = steps[i];
+    if (step[0] == "html" && (step[1] == kPaperId || step[1] == kEuroId)) return true;
+    if (step[0] == "splice" && step[1] == kEuroId && step[2] == 0) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
 void renderPreview(OpContext& c) {
-  PreviewParts parts = renderPreviewParts(europassData(c.state), {.picturesInSight = true});
+  PreviewParts parts = renderPreviewParts(europassData(c.state), {.picturesInSight = true, .titleId = kTitleId});
   ShownLists& lists = c.core.lists();
-  SheetCompact& shown = c.core.part<SheetCompact>();
+  SheetShown& shown = c.core.part<SheetShown>();
+  const size_t stepsBefore = c.patch.steps().size();
   if (!lists.holds(kEuroId)) {
     // A new page: the wrapper of the rows, then the annex pages, in one markup.
     c.patch.html(kPaperId, joinPreviewParts(parts, kEuroId));
-    shown.on = parts.compact;
+    shown.compact = parts.compact;
     lists.drawn(kEuroId, items(std::move(parts.rows)));
     lists.drawn(kPaperId, items(std::move(parts.annexPages)));
-    return;
+  } else {
+    if (shown.compact != parts.compact) {
+      c.patch.cls(std::string("#").append(kEuroId), "compact", parts.compact);
+      shown.compact = parts.compact;
+    }
+    lists.show(c.patch, kEuroId, items(std::move(parts.rows)));
+    lists.show(c.patch, kPaperId, items(std::move(parts.annexPages)), 1);  // after the wrapper
   }
-  if (shown.on != parts.compact) {
-    c.patch.cls(std::string("#").append(kEuroId), "compact", parts.compact);
-    shown.on = parts.compact;
-  }
-  lists.show(c.patch, kEuroId, items(std::move(parts.rows)));
-  lists.show(c.patch, kPaperId, items(std::move(parts.annexPages)), 1);  // after the wrapper
+  // The heading comes without its title, which follows as text: typing the title sends that text
+  // alone, and a heading sent again gets it back.
+  if (headingSent(c.patch, stepsBefore) || parts.title != shown.title) c.patch.text(kTitleId, parts.title);
+  shown.title = parts.title;
 }
 
 }  // namespace cv

@@ -1,5 +1,7 @@
 #include "runtime/patch.h"
 
+#include <algorithm>
+
 namespace cv {
 
 void Patch::put(const std::string& kind, const std::string& id, Json step) {
@@ -67,6 +69,10 @@ void Patch::confirm(const std::string& question, const std::string& op, Json arg
 }
 
 std::string Patch::dump() const { return dumpJson(steps_); }
+
+bool Patch::setsValue(const std::string& id) const {
+  return std::any_of(steps_.begin(), steps_.end(), [&](const Json& s) { return s[0] == "value" && s[1] == id; });
+}
 
 std::string Patch::find(const std::string& kind, const std::string& id) const {
   for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {

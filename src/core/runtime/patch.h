@@ -66,7 +66,7 @@ class Patch {
   // Text of the last step of a kind for an element (tests and the benchmarks read patches).
   std::string find(const std::string& kind, const std::string& id) const;
   // Whether the patch sets the value of a control already.
-  bool setsValue(const std::string& id) const { return index_.count("value\x1f" + id) > 0; }
+  bool setsValue(const std::string& id) const;
 
  private:
   void put(const std::string& kind, const std::string& id, Json step);
