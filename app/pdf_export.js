@@ -11,6 +11,8 @@
   const RENDERER = 'vendor/html2pdf.bundle.min.js';
   const MARK = 'data-pdf-export';
   const SCALE = 2;
+  // The tallest canvas the engine draws, in pixels: a taller sheet would come out blank.
+  const MAX_CANVAS_PX = 32767;
   // An element that starts a page, and one that is never split (unless taller than a page).
   const BREAK_BEFORE = '.annex-page';
   const NO_SPLIT = '.euro-row, .euro-secrow, .euro-ul > li';
@@ -129,6 +131,9 @@
       this.prop.container.firstElementChild.removeAttribute('id');  // the sheet keeps its id alone
       const pageHeight = pageHeightPx(this.prop.container, this.prop.pageSize);
       const spacers = paginate(this.prop.container, pageHeight);
+      if (this.prop.container.getBoundingClientRect().height * SCALE > MAX_CANVAS_PX) {
+        throw new Error('foaia este prea lungă pentru o singură imagine');
+      }
       return { container: this.prop.container, overlay: this.prop.overlay, pageHeight, spacers };
     });
   }

@@ -364,6 +364,32 @@ test('when printing fails, the sheet is rasterised into A4 pages of one JPEG eac
   }
 });
 
+test('a sheet too tall for one picture is never saved blank: the print dialog opens', async () => {
+  const home = tempHome();
+  const cv = threePageCv();
+  for (let a = 0; a < 400; a++) {
+    cv.activities.push({ id: `lung-${a}`, jobId: 'j0', groupTitle: 'Formare continuă', origin: 'custom',
+      text: `Participarea la cursul ${a + 1} de formare: ` + 'metode active, evaluare formativă și incluziune, '.repeat(3) + 'cu certificat.' });
+  }
+  seedDocument(home, cv);
+  const app = await startApp({ home });
+  const { page } = app;
+  try {
+    failPrints(home, true);
+    await recordToasts(page);
+    await page.click('#pdfBtn');
+    await waitForToast(page, FALLBACK);
+    await waitForButtons(page);
+    assert.deepEqual(await page.evaluate(() => window.__dialogs), [['print']]);
+    assert.deepEqual(readDownloads(home), []);
+    const log = fs.readFileSync(path.join(dataDir(home), 'vernadil-cv-didactic.log'), 'utf8');
+    assert.match(log, /foaia este prea lungă pentru o singură imagine/);
+  } finally {
+    await stopApp(app);
+    fs.rmSync(home, { recursive: true, force: true });
+  }
+});
+
 test('when printing and the raster both fail, the print dialog opens on the sheet', async () => {
   const app = await startApp();
   const { home, page } = app;
