@@ -98,6 +98,17 @@ async function waitForFile(home, name, timeoutMs = 60000) {
 // A CV of several pages with every diacritic in its values and a post whose activities take more
 // than a page (its bullets meet page ends), and six annexes: two pictures, two good PDFs and two
 // unreadable ones.
+// "Descarcă CV PDF" when the PDF cannot be made: the print dialog opens, nothing is saved. Returns
+// the program's log.
+async function printDialogInstead(page, home) {
+  await page.click('#pdfBtn');
+  await waitForToast(page, FALLBACK);
+  await waitForButtons(page);
+  assert.deepEqual(await page.evaluate(() => window.__dialogs), [['print']]);
+  assert.deepEqual(readDownloads(home), []);
+  return fs.readFileSync(path.join(dataDir(home), 'vernadil-cv-didactic.log'), 'utf8');
+}
+
 async function cvWithAnnexes() {
   const home = tempHome();
   const cv = threePageCv();
@@ -377,12 +388,7 @@ test('a sheet too tall for one picture is never saved blank: the print dialog op
   try {
     failPrints(home, true);
     await recordToasts(page);
-    await page.click('#pdfBtn');
-    await waitForToast(page, FALLBACK);
-    await waitForButtons(page);
-    assert.deepEqual(await page.evaluate(() => window.__dialogs), [['print']]);
-    assert.deepEqual(readDownloads(home), []);
-    const log = fs.readFileSync(path.join(dataDir(home), 'vernadil-cv-didactic.log'), 'utf8');
+    const log = await printDialogInstead(page, home);
     assert.match(log, /foaia este prea lungă pentru o singură imagine/);
   } finally {
     await stopApp(app);
@@ -400,14 +406,9 @@ test('when printing and the raster both fail, the print dialog opens on the shee
     await page.evaluate(() => Object.defineProperty(window, 'html2pdf', { get: () => undefined, set: () => {}, configurable: false }));
     await page.click('#nav [data-panel="education"]');
     await settle(page);
-    await page.click('#pdfBtn');
-    await waitForToast(page, FALLBACK);
-    await waitForButtons(page);
-    assert.deepEqual(await page.evaluate(() => window.__dialogs), [['print']]);
-    assert.deepEqual(readDownloads(home), []);
+    const log = await printDialogInstead(page, home);
     // The sheet was drawn for the printout although the preview panel is not the one shown.
     assert.ok(await page.$eval('#cvPaper', el => el.querySelector('.euro-head') !== null));
-    const log = fs.readFileSync(path.join(dataDir(home), 'vernadil-cv-didactic.log'), 'utf8');
     assert.match(log, /Tipărirea PDF a CV-ului nu a reușit [^]*Exportul PDF a eșuat: randarea nu a reușit: Bibliotecă indisponibilă/);
 
     // The loader's outcomes: ready at once, a load that fails, a script that loads without what

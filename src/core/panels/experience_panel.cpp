@@ -96,6 +96,11 @@ std::string choiceLabel(const Json& profile, const Role& role, const RoleVariant
   return role.variants.size() > 1 ? title + " — " + variant.label : title;
 }
 
+// Whether a post's roles tick this capacity.
+bool isTicked(const Json& roles, const Role& role, const RoleVariant& variant) {
+  return flag(roles, (role.id + ":" + variant.key).c_str());
+}
+
 // The id of a capacity's box on a post card; its label is "<id>-label".
 std::string choiceId(std::string_view jobId, const Role& role, const RoleVariant& variant) {
   return cardId(jobId) + "-cap-" + role.id + "-" + variant.key;
@@ -132,8 +137,7 @@ std::string rolesHtml(const Json& state, const Json& job) {
     out += "</h5><div class=\"role-choices\">";
     for (const Role& role : group.roles) {
       for (const RoleVariant& variant : role.variants) {
-        const std::string key = role.id + ":" + variant.key;
-        const bool ticked = flag(roles, key.c_str());
+        const bool ticked = isTicked(roles, role, variant);
         const std::string id = choiceId(jobId, role, variant);
         out += ticked ? "<label class=\"role-choice on\"" : "<label class=\"role-choice\"";
         appendAttr(out, "id", id + "-label");
@@ -314,7 +318,7 @@ void updateRoleChoices(OpContext& c, const Json& job, const Role& role) {
   cardChangedOnPage(c, jobId);
   const Json& roles = map(job, "roles");
   for (const RoleVariant& variant : role.variants) {
-    showRoleBox(c, jobId, role, variant, flag(roles, (role.id + ":" + variant.key).c_str()));
+    showRoleBox(c, jobId, role, variant, isTicked(roles, role, variant));
   }
   auto& shown = c.core.part<ShownRoleBoxes>().cards;
   if (auto card = shown.find(jobId); card != shown.end()) card->second.roles = roles;
@@ -332,9 +336,8 @@ void showRoleBoxes(OpContext& c, const Json& job) {
     for (const RoleGroup& group : roleCatalog()) {
       for (const Role& role : group.roles) {
         for (const RoleVariant& variant : role.variants) {
-          const std::string key = role.id + ":" + variant.key;
-          const bool ticked = flag(now.roles, key.c_str());
-          if (ticked != flag(card->second.roles, key.c_str())) showRoleBox(c, jobId, role, variant, ticked);
+          const bool ticked = isTicked(now.roles, role, variant);
+          if (ticked != isTicked(card->second.roles, role, variant)) showRoleBox(c, jobId, role, variant, ticked);
         }
       }
     }
@@ -474,19 +477,18 @@ void opUpdateJob(OpContext& c) {
     // is left alone.
     if (field == "role") c.patch.text(partId(id, "title"), headTitle(jobs[i], i));
     if (field == "institution") c.patch.text(partId(id, "place"), headInstitution(jobs[i]));
-    if (field == "role" || field == "institution") {
-      for (const PostAction* a : kPostActions) c.patch.attr(partId(id, a->part), "aria-label", a->name + jobOptionText(jobs[i]));
-    }
-  }
-  if (field == "role" || field == "institution") {
-    // The post selectors name the post: the criteria's and the library's option of this post
-    // follows, the editor's selectors are drawn when the library panel opens.
+    if (field != "role" && field != "institution") continue;
+    // The post's name: on the card's buttons, and in the post's option of the criteria's and the
+    // library's selectors.
+    const std::string name = jobOptionText(jobs[i]);
+    for (const PostAction* a : kPostActions) c.patch.attr(partId(id, a->part), "aria-label", a->name + name);
     const std::string option = " option[value=" + cssString(id) + "]";
     for (const char* selector : {kCriteriaSelector, kLibrarySelector}) {
-      c.patch.textAll(std::string("#").append(selector).append(option), jobOptionText(*findJob(c.state, id)));
+      c.patch.textAll(std::string("#").append(selector).append(option), name);
     }
-    drawView(c, "activityEditor");
   }
+  // The editor's post selectors name the post too (drawn when the library panel opens).
+  if (field == "role" || field == "institution") drawView(c, "activityEditor");
   c.changed();
 }
 

@@ -187,16 +187,11 @@ void diffArrays(Json& ops, const std::string& path, const Json& from, const Json
   }
   const size_t removed = from.size() - head - tail, added = to.size() - head - tail;
   const auto at = [&](size_t i) { return path + "/" + std::to_string(i); };
-  const std::vector<int> edits = listEdits(from, to, head, int(removed), int(added));
+  std::vector<int> edits = listEdits(from, to, head, int(removed), int(added));
   if (edits.empty()) {
-    // Too many changes to look for: item by item, then the rest.
-    const size_t common = std::min(removed, added);
-    for (size_t i = head; i < head + common; ++i) diffInto(ops, at(i), from[i], to[i]);
-    for (size_t k = common; k < removed; ++k) ops.push_back(Json{{"op", "remove"}, {"path", at(head + common)}});
-    for (size_t k = common; k < added; ++k) {
-      ops.push_back(Json{{"op", "add"}, {"path", at(head + k)}, {"value", to[head + k]}});
-    }
-    return;
+    // Too many changes to look for: the whole middle taken out and put in, item by item.
+    edits.assign(removed, -1);
+    edits.insert(edits.end(), added, 1);
   }
   size_t i = head, j = head, e = 0;  // i: the item of `from`, j: its place in the list as it changes
   while (e < edits.size()) {
