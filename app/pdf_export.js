@@ -19,8 +19,8 @@
   const BREAK_VALUES = ['always', 'page', 'left', 'right'];
   const AVOID_VALUES = ['avoid', 'avoid-page'];
 
-  const paper = document.getElementById('cvPaper');
-  if (!paper) return;
+  // The sheet arrives with its panel's markup, after this script has run.
+  const sheet = () => document.getElementById('cvPaper');
 
   // ---- libraries ----
   // Loads one library asset unless `testFn` already passes. A second call for the same asset
@@ -155,6 +155,7 @@
     timings.start = performance.now();
     await ensurePdfLibraries();
     timings.libraries = performance.now();
+    const paper = sheet();
     await imagesLoaded(paper);
     const blob = await preparePages(paper, fname).toPdf().outputPdf('blob');
     timings.rendered = performance.now();
@@ -171,8 +172,9 @@
   }
 
   // The core names a render by setting the mark, and removes it when the export has ended.
-  new MutationObserver(() => {
-    const token = paper.getAttribute(MARK);
+  new MutationObserver(records => {
+    if (!records.some(r => r.target.id === 'cvPaper')) return;
+    const token = sheet().getAttribute(MARK);
     if (!token) {
       if (handedOver) URL.revokeObjectURL(handedOver);
       handedOver = null;
@@ -185,7 +187,7 @@
       console.error('pdf: ' + (err && err.stack || err));
       window.view.dispatch('pdfRenderFailed', { token, error: String(err && err.message || err) });
     });
-  }).observe(paper, { attributes: true, attributeFilter: [MARK] });
+  }).observe(document.body, { attributes: true, attributeFilter: [MARK], subtree: true });
 
   window.pdfExport = Object.freeze({ loadExternalScript, ensurePdfLibraries, cvRenderOptions, preparePages, paginate, timings });
 })();

@@ -147,6 +147,4 @@
     renderPhotoCrop(true);
     window.view.dispatch('applyPhotoCrop', { photo });
   });
-
-  renderPhotoCrop();
 })();

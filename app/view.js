@@ -352,34 +352,39 @@
   // through the same queue.
   window.view = Object.freeze({ dispatch });
 
-  // ---- start-up: the page arrives drawn by the core. Once the engine has painted it, the web
-  // channel opens and the start-up is dispatched first of all; its answer holds only what the
-  // markup could not (a notice), or everything when the core has drawn since ----
-  const ATTACH_FALLBACK_MS = 200;  // a window not shown paints no frame
+  // ---- start-up: the page arrives drawn by the core and has been painted before this script
+  // runs. The web channel opens and the start-up is dispatched first of all; its answer brings the
+  // panels not shown at first, and what the markup could not hold (a notice), or everything when
+  // the core has drawn since ----
   function attach() {
-    if (!attached) return;
-    const opened = attached;
-    attached = null;
-    console.info('vernadil: first render');
     new QWebChannel(qt.webChannelTransport, channel => {
       core = channel.objects.core;
       core.patch.connect(applyPatch);
-      opened();
+      attached();
     });
+  }
+
+  // What the teacher typed or chose between the first paint and this script is sent as if it
+  // came now.
+  function changedSinceServed(el) {
+    if (el.type === 'checkbox') return el.checked !== el.defaultChecked;
+    if (el.tagName === 'SELECT') return Array.from(el.options).some(o => o.selected !== o.defaultSelected);
+    return el.value !== el.defaultValue;
   }
 
   function start() {
     for (const type of ['click', 'input', 'change']) document.addEventListener(type, onEvent);
     initDialogs();
     initShortcuts();
+    const early = Array.from(document.querySelectorAll('[data-bind]')).filter(changedSinceServed);
     dispatch('startup').then(() => {
       initLabelObserver();
       associateLabels(document);
       root.dataset.ready = '1';
       console.info('vernadil: ready');
     });
-    requestAnimationFrame(() => setTimeout(attach));
-    setTimeout(attach, ATTACH_FALLBACK_MS);
+    for (const el of early) el.dispatchEvent(new Event(el.dataset.on || defaultEvent(el), { bubbles: true }));
+    attach();
   }
 
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);

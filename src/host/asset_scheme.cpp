@@ -1,6 +1,7 @@
 #include "host/asset_scheme.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QWebEngineUrlRequestJob>
@@ -39,6 +40,23 @@ std::string withStyleSheetsInline(std::string page) {
     page.replace(at, end + 2 - at, style);
     at += style.size();
   }
+  return page;
+}
+
+// The application page with its own inline scripts allowed by their hashes: its security policy
+// runs no other inline script.
+std::string withInlineScriptsAllowed(std::string page) {
+  static constexpr std::string_view kPolicy = "script-src 'self'";
+  std::string hashes;
+  for (size_t at = page.find("<script>"); at != std::string::npos; at = page.find("<script>", at)) {
+    at += std::string_view("<script>").size();
+    const size_t end = page.find("</script>", at);
+    if (end == std::string::npos) break;
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArray::fromRawData(page.data() + at, qsizetype(end - at)), QCryptographicHash::Sha256);
+    hashes += " 'sha256-" + digest.toBase64().toStdString() + "'";
+  }
+  if (const size_t policy = page.find(kPolicy); policy != std::string::npos) page.insert(policy + kPolicy.size(), hashes);
   return page;
 }
 
@@ -96,7 +114,7 @@ void AssetSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   }
   // The application page comes with the core's drawing of the document in it.
   if (path == QLatin1String(kPagePath)) {
-    static const std::string page = withStyleSheetsInline(file.readAll().toStdString());
+    static const std::string page = withInlineScriptsAllowed(withStyleSheetsInline(file.readAll().toStdString()));
     reply(job, assetMimeType(key), QByteArray::fromStdString(core_.startPage(page)));
     return;
   }

@@ -33,7 +33,7 @@ function pageState(page) {
   }));
 }
 
-test('the page arrives drawn: the start-up answer changes nothing, and what it showed is what the start-up draws', async () => {
+test('the page arrives drawn: the start-up answer brings only the panels not shown, and what it showed is what the start-up draws', async () => {
   const home = tempHome();
   seedDocument(home, {
     profile: { fullName: 'Ionescu <Ana> & „Maria”', teachingProfile: 'primary', targetCv: 'mobility', summary: '\nDouă\nrânduri' },
@@ -60,7 +60,9 @@ test('the page arrives drawn: the start-up answer changes nothing, and what it s
     });
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 30000 });
-    assert.deepEqual(await page.evaluate(() => window.__changes), []);
+    // The shown panel came finished; the others come in the answer, each in one piece.
+    assert.deepEqual(await page.evaluate(() => window.__changes),
+      ['experience', 'library', 'education', 'criteria', 'preview'].map(panel => `childList panel-${panel} `));
     const served = await pageState(page);
     assert.equal(served.controls.find(([id]) => id === 'fullName')[1], 'Ionescu <Ana> & „Maria”');
     assert.equal(served.controls.find(([id]) => id === 'summary')[1], '\nDouă\nrânduri');
@@ -71,6 +73,30 @@ test('the page arrives drawn: the start-up answer changes nothing, and what it s
     await settle(page);
     await sleep(300);  // the labels linked again
     assert.deepEqual(await pageState(page), served);
+  } finally {
+    await stopApp(app);
+  }
+});
+
+test('what is typed between the first paint and the scripts reaches the document', async () => {
+  const app = await startApp();
+  try {
+    const { page } = app;
+    // The page is parsed and painted before its scripts arrive: a name typed then is only in the field.
+    const early = await page.evaluateOnNewDocument(() => {
+      document.addEventListener('DOMContentLoaded', () => {
+        const name = document.getElementById('fullName');
+        if (name) name.value = 'Scris devreme';
+      });
+    });
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 30000 });
+    await settle(page);
+    // Served again from the core's document, the page shows it.
+    await page.removeScriptToEvaluateOnNewDocument(early.identifier);
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 30000 });
+    assert.equal(await page.$eval('#fullName', el => el.value), 'Scris devreme');
   } finally {
     await stopApp(app);
   }

@@ -12,6 +12,7 @@ struct Case {
   const char* steps;     // the patch's JSON
   const char* expected;  // the markup once filled
   const char* rest;      // the steps kept for the view
+  const char* deferred = "[]";  // the deferred elements' markup as served before filling
 };
 
 }  // namespace
@@ -56,10 +57,31 @@ TEST(PageFill, WritesWhatMarkupHoldsAndKeepsTheRestInOrder) {
       {"a value on an element that holds none is left to the view",
        R"(<div id="d">x</div>)", R"([["value","d","v"],["check","d",true]])",
        R"(<div id="d">x</div>)", R"([["value","d","v"],["check","d",true]])"},
+      {"a deferred element is served empty; its content, filled, comes first in the rest",
+       R"(<p id="a">a</p><section id="later" data-deferred><input id="b"><section id="in" data-deferred>i</section></section><p id="c">c</p>)",
+       R"([["toast","t"],["value","b","x"],["text","in","j"],["text","c","d"],["focus","b"]])",
+       R"(<p id="a">a</p><section id="later" data-deferred></section><p id="c">d</p>)",
+       R"([["html","later","<input id=\"b\" value=\"x\"><section id=\"in\" data-deferred>j</section>"],["toast","t"],["focus","b"]])",
+       R"([["html","later","<input id=\"b\"><section id=\"in\" data-deferred>i</section>"]])"},
+      {"markup a step draws in a deferred element holds what later steps write",
+       R"(<div id="d" data-deferred></div><div id="e" data-deferred>e</div>)",
+       R"([["html","d","<input id=\"f\">"],["value","f","v"],["text","e","<b id=\"g\">"],["text","g","x"]])",
+       R"(<div id="d" data-deferred></div><div id="e" data-deferred></div>)",
+       R"([["html","d","<input id=\"f\" value=\"v\">"],["html","e","&lt;b id=&quot;g&quot;&gt;"],["text","g","x"]])",
+       R"([["html","d",""],["html","e","e"]])"},
   };
   for (const Case& c : cases) {
     const cv::FilledPage page = cv::fillPage(c.markup, Json::parse(c.steps));
     EXPECT_EQ(page.markup, c.expected) << c.name;
     EXPECT_EQ(page.rest.dump(), c.rest) << c.name;
+    EXPECT_EQ(page.deferred.dump(), c.deferred) << c.name;
   }
+}
+
+TEST(PageFill, DrawnAgainTheDeferredMarkupIsFilledAsWhenServed) {
+  const Json deferred = Json::parse(R"([["html","later","<input id=\"b\" value=\"old\">"]])");
+  const Json steps = Json::parse(R"([["value","b","y"],["toast","t"],["value","a","z"]])");
+  EXPECT_EQ(cv::redrawDeferred(deferred, steps).dump(),
+            R"([["html","later","<input id=\"b\" value=\"y\">"],["toast","t"],["value","a","z"]])");
+  EXPECT_EQ(cv::redrawDeferred(Json::array(), steps), steps);
 }

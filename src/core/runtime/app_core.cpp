@@ -89,14 +89,14 @@ Patch AppCore::run(const std::string& op, const Json& fields, const Json& args) 
 }
 
 std::string AppCore::dispatch(const std::string& op, const std::string& payload) {
-  if (startRest_ && tables_.startOperation && op == tables_.startOperation) {
-    return std::exchange(startRest_, std::nullopt)->dump();
-  }
+  const bool start = tables_.startOperation && op == tables_.startOperation;
+  if (start && startRest_) return std::exchange(startRest_, std::nullopt)->dump();
   startRest_.reset();
   const Json parsed = Json::parse(payload, nullptr, false);
   const Json& fields = map(parsed, "fields");
   const Json& args = map(parsed, "args");
-  return run(op, fields, args).dump();
+  const Patch patch = run(op, fields, args);
+  return start ? dumpJson(redrawDeferred(startDeferred_, patch.steps())) : patch.dump();
 }
 
 std::string AppCore::startPage(std::string markup) {
@@ -104,6 +104,7 @@ std::string AppCore::startPage(std::string markup) {
   if (!tables_.startOperation) return markup;
   FilledPage page = fillPage(std::move(markup), run(tables_.startOperation, Json::object(), Json::object()).steps());
   startRest_ = std::move(page.rest);
+  startDeferred_ = std::move(page.deferred);
   return std::move(page.markup);
 }
 

@@ -51,8 +51,9 @@ class AppCore : public QObject {
   std::string dispatch(const std::string& op, const std::string& payload);
   // The markup of a new page with the start operation's drawing in it (see page_fill.h), so the
   // engine paints the finished page before its scripts run. When the page then dispatches the
-  // start operation, the answer holds only the steps the markup could not (a notice), as long as
-  // nothing was pushed since; otherwise the start operation runs again and draws everything.
+  // start operation, the answer holds the deferred panels' markup and the steps the markup could
+  // not hold (a notice), as long as nothing was pushed since; otherwise the start operation runs
+  // again and draws everything, after the deferred panels' markup as served.
   std::string startPage(std::string markup);
   Patch run(const std::string& op, const Json& fields, const Json& args);
   // Runs work that finished later (an import, a file choice) as an operation without form fields
@@ -165,6 +166,7 @@ class AppCore : public QObject {
   std::unique_ptr<ExportRuns> exports_;  // last: destroyed first, after its exports finished
   std::string expectedChooser_;
   std::optional<Json> startRest_;  // what the page served last still awaits from its start operation
+  Json startDeferred_ = Json::array();  // the markup the page served last left out, unfilled
   std::set<std::string> savedAnnexIds_;  // the annexes the last document written names
 };
 

@@ -5,6 +5,10 @@
 // every other step (a notice, a focus, a selector's class) and every step whose element the
 // markup lacks is kept for the view to apply, in the order of the patch.
 //
+// An element marked data-deferred (a panel not shown at first) is served empty, so that the engine
+// parses and paints only what is shown: its markup, filled, comes first in the rest as one `html`
+// step, before the steps that markup could not hold.
+//
 // The markup is the program's own page: elements closed explicitly (`<option>…</option>`), void
 // elements without content, attribute values quoted.
 #include <string>
@@ -15,9 +19,14 @@ namespace cv {
 
 struct FilledPage {
   std::string markup;
-  Json rest = Json::array();  // the steps markup cannot hold
+  Json rest = Json::array();      // the deferred elements' markup, then the steps markup cannot hold
+  Json deferred = Json::array();  // the deferred elements' markup before filling, as `html` steps
 };
 
 FilledPage fillPage(std::string markup, const Json& steps);
+// The answer that draws a served page again: the markup its deferred elements were served with
+// (`deferred` of the page served), filled with `steps` as when served, then the steps that markup
+// could not hold.
+Json redrawDeferred(const Json& deferred, const Json& steps);
 
 }  // namespace cv
