@@ -1,5 +1,5 @@
 // The core's share of start-up and of a keystroke, without the web engine: the start-up dispatch
-// (the stored document loaded, everything rendered), the dispatch the bridge runs for a profile
+// (the stored document loaded, everything rendered), the page served with it drawn in, the dispatch the bridge runs for a profile
 // field (read-back, Europass model, preview markup, patch JSON) and its parts, the operation that
 // answers an empty patch, the silent save that follows typing, and "Generează CV complet".
 //
@@ -9,6 +9,7 @@
 // document); the core loads it as the program does at start-up (core_cases.h).
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
@@ -34,6 +35,20 @@ QString fieldPayload(int i) {
 // Runs before the silent save below, which writes the document back without annex contents.
 void startup(benchmark::State& s, cv::AppCore* core) {
   for (auto _ : s) benchmark::DoNotOptimize(bridgeDispatch(*core, QStringLiteral("startup"), QStringLiteral("{}")));
+}
+
+// The page the host serves at start-up: the application page with the start-up drawn into it.
+void servedPage(benchmark::State& s, cv::AppCore* core) {
+  QFile file(QStringLiteral(APP_PAGE));
+  if (!file.open(QIODevice::ReadOnly)) {
+    s.SkipWithError("the application page cannot be read");
+    return;
+  }
+  const std::string page = file.readAll().toStdString();
+  size_t bytes = 0;
+  for (auto _ : s) bytes = core->startPage(page).size();
+  s.counters["page_bytes"] = double(bytes);
+  core->dispatch("startup", "{}");  // the answer the page then asks for
 }
 
 // Shows the profile or the preview panel, as the navigation buttons do.
@@ -130,6 +145,7 @@ int main(int argc, char* argv[]) {
       argc, argv,
       {
           {"dispatch startup", startup},
+          {"served page (start-up drawn into it)", servedPage},
           {"dispatch profileFieldInput, preview hidden", dispatchFieldPreviewHidden},
           {"dispatch profileFieldInput, preview shown", dispatchFieldPreviewShown},
           {"  europassData", europassModel},

@@ -41,6 +41,23 @@ TEST(DocumentOps, APageServedDrawnIsAnsweredOnlyWhatItsMarkupCannotHoldUntilSome
   EXPECT_TRUE(touches(Json::parse(c.core->dispatch("startup", "{}")), "fullName"));
 }
 
+TEST(DocumentOps, APanelServedLaterComesFilledFirstInTheStartupsAnswerAndWithEveryRedraw) {
+  Core c;
+  c.core->store().put(cv::OLD_STORAGE_KEY, R"({"profile":{"fullName":"Ana Pop"}})");
+  const std::string markup = R"(<p id="storeNotice"></p><section id="later" data-deferred><input id="fullName"></section>)";
+  EXPECT_EQ(c.core->startPage(markup), R"(<p id="storeNotice" hidden=""></p><section id="later" data-deferred></section>)");
+  const Json later = Json::array({"html", "later", R"(<input id="fullName" value="Ana Pop">)"});
+  const Json first = Json::parse(c.core->dispatch("startup", "{}"));
+  EXPECT_EQ(first[0], later);
+  EXPECT_EQ(first[1][0], "toast");
+  EXPECT_FALSE(touches(Json(first.begin() + 1, first.end()), "fullName"));
+  // Drawn again (a push before the channel, or asked again), the panel comes filled as served.
+  c.core->push([](cv::OpContext& ctx) { ctx.patch.toast("x"); });
+  const Json again = Json::parse(c.core->dispatch("startup", "{}"));
+  EXPECT_EQ(again[0], later);
+  EXPECT_TRUE(touches(again, "storeNotice"));
+}
+
 TEST(DocumentOps, TheSheetIsDrawnWhenShownAndRedrawnOnlyWhenItChanges) {
   Core c;
   c.run("startup");
