@@ -355,7 +355,7 @@
   // ---- start-up: the page arrives drawn by the core and has been painted before this script
   // runs. The web channel opens and the start-up is dispatched first of all; its answer brings the
   // panels not shown at first, and what the markup could not hold (a notice), or everything when
-  // the core has drawn since ----
+  // the core has drawn or changed since ----
   function attach() {
     new QWebChannel(qt.webChannelTransport, channel => {
       core = channel.objects.core;
@@ -364,8 +364,8 @@
     });
   }
 
-  // What the teacher typed or chose between the first paint and this script is sent as if it
-  // came now.
+  // What the teacher typed or chose between the first paint and this script is sent first, as if
+  // it came now, so that the start-up draws the page with it.
   function changedSinceServed(el) {
     if (el.type === 'checkbox') return el.checked !== el.defaultChecked;
     if (el.tagName === 'SELECT') return Array.from(el.options).some(o => o.selected !== o.defaultSelected);
@@ -376,14 +376,15 @@
     for (const type of ['click', 'input', 'change']) document.addEventListener(type, onEvent);
     initDialogs();
     initShortcuts();
-    const early = Array.from(document.querySelectorAll('[data-bind]')).filter(changedSinceServed);
+    for (const el of Array.from(document.querySelectorAll('[data-bind]')).filter(changedSinceServed)) {
+      el.dispatchEvent(new Event(el.dataset.on || defaultEvent(el), { bubbles: true }));
+    }
     dispatch('startup').then(() => {
       initLabelObserver();
       associateLabels(document);
       root.dataset.ready = '1';
       console.info('vernadil: ready');
     });
-    for (const el of early) el.dispatchEvent(new Event(el.dataset.on || defaultEvent(el), { bubbles: true }));
     attach();
   }
 
