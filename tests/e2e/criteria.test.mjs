@@ -2,7 +2,7 @@
 // sentences and activities, the inclusion setting, clearing, a restart, and the one-click CV.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp, stopApp, restartApp, settle, typeInto, toastText, storedDocument, screenshot, sleep } from './harness.mjs';
+import { startApp, stopApp, restartApp, settle, typeInto, toastText, storedDocument, screenshot, sleep, sheetText } from './harness.mjs';
 
 const PROGRESS_CV = 'Rezultate profesionale susținute prin monitorizarea progresului elevilor și valorificarea datelor din evaluări și examene.';
 const MANAGEMENT_CV = 'Competențe de management educațional, legislație, planificare strategică, analiză și coordonarea echipelor.';
@@ -13,7 +13,6 @@ async function click(page, selector) {
   await page.click(selector);
   await settle(page);
 }
-const sheetText = page => page.$eval('#cvPaper', el => el.innerText);
 // The items of the sheet's list under "Informaţii suplimentare" (empty when the section is absent).
 const supplementary = page => page.$eval('#cvPaper', el => {
   const sec = [...el.querySelectorAll('.euro-sec')].find(s => s.textContent === 'Informaţii suplimentare');

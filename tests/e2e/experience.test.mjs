@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  startApp, stopApp, restartApp, settle, typeInto, stubDialogs, storedDocument, screenshot, sleep, clickSeen,
+  startApp, stopApp, restartApp, settle, typeInto, stubDialogs, storedDocument, screenshot, sleep, clickSeen, sheetText,
 } from './harness.mjs';
 
 const cards = page => page.$$eval('#jobsList article.job-card', els => els.map(e => ({
@@ -119,7 +119,7 @@ test('posts, ticked capacities and their activities, from the first click to a r
 
   // The preview: each post's groups in CV order (the current post first).
   await click(page, '#nav [data-panel="preview"]');
-  const sheet = await page.$eval('#cvPaper', el => el.innerText);
+  const sheet = await sheetText(page);
   const at = s => { const i = sheet.indexOf(s); assert.ok(i >= 0, s); return i; };
   assert.ok(at('Profesor B') < at('Coordonarea cercului de robotică.'));
   assert.ok(at('Profesor A') < at('Profesor diriginte'));

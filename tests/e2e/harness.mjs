@@ -218,6 +218,18 @@ export async function stubDialogs(page, { confirmAnswer = true } = {}) {
   }, confirmAnswer);
 }
 
+// The whole text of the preview's sheet, as laid out: the panel lays out only the rows and annex
+// pages near the window, and the text of the others is left out of `innerText` until then.
+export function sheetText(page) {
+  return page.$eval('#cvPaper', paper => {
+    const parts = [...paper.querySelectorAll('#cvEuro > *, .annex-page')];
+    for (const el of parts) el.style.contentVisibility = 'visible';
+    const text = paper.innerText;
+    for (const el of parts) el.style.contentVisibility = '';
+    return text;
+  });
+}
+
 // Waits until every dispatch sent so far has been answered and applied.
 export async function settle(page) {
   await page.waitForFunction(() => (document.documentElement.dataset.pending || '0') === '0');

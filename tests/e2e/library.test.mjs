@@ -6,7 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  startApp, stopApp, restartApp, settle, typeInto, toastText, storedDocument, screenshot, sleep,
+  startApp, stopApp, restartApp, settle, typeInto, toastText, storedDocument, screenshot, sleep, sheetText,
 } from './harness.mjs';
 
 async function click(page, selector) {
@@ -38,7 +38,6 @@ const editorEntries = page => page.$$eval('#selectedActivities .sel-act', els =>
   text: e.querySelector('textarea[data-field="text"]').value,
 })));
 // The sheet's text, and the value cell of the row with that label (null when absent).
-const sheetText = page => page.$eval('#cvPaper', el => el.innerText);
 const rowHtml = (page, label) => page.$eval('#cvPaper', (el, l) => {
   const row = [...el.querySelectorAll('.euro-row')].find(r => r.querySelector('.euro-lab').textContent === l);
   return row ? row.querySelector('.euro-val').innerHTML : null;
