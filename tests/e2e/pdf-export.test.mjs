@@ -95,9 +95,6 @@ async function waitForFile(home, name, timeoutMs = 60000) {
   return file;
 }
 
-// A CV of several pages with every diacritic in its values and a post whose activities take more
-// than a page (its bullets meet page ends), and six annexes: two pictures, two good PDFs and two
-// unreadable ones.
 // "Descarcă CV PDF" when the PDF cannot be made: the print dialog opens, nothing is saved. Returns
 // the program's log.
 async function printDialogInstead(page, home) {
@@ -109,6 +106,9 @@ async function printDialogInstead(page, home) {
   return fs.readFileSync(path.join(dataDir(home), 'vernadil-cv-didactic.log'), 'utf8');
 }
 
+// A CV of several pages with every diacritic in its values and a post whose activities take more
+// than a page (its bullets meet page ends), and six annexes: two pictures, two good PDFs and two
+// unreadable ones.
 async function cvWithAnnexes() {
   const home = tempHome();
   const cv = threePageCv();

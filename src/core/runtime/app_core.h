@@ -52,8 +52,8 @@ class AppCore : public QObject {
   // The markup of a new page with the start operation's drawing in it (see page_fill.h), so the
   // engine paints the finished page before its scripts run. When the page then dispatches the
   // start operation, the answer holds the deferred panels' markup and the steps the markup could
-  // not hold (a notice), as long as nothing was pushed since; otherwise the start operation runs
-  // again and draws everything, after the deferred panels' markup as served.
+  // not hold (a notice), as long as nothing was pushed or run since; otherwise the start operation
+  // runs again and draws everything, the deferred panels' markup as served included.
   std::string startPage(std::string markup);
   Patch run(const std::string& op, const Json& fields, const Json& args);
   // Runs work that finished later (an import, a file choice) as an operation without form fields

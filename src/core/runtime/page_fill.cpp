@@ -173,35 +173,42 @@ Element closeElement(const std::string& m, Tag tag) {
   return e;
 }
 
-// The element carrying id="id", from `from` on.
-std::optional<Element> findElement(const std::string& m, std::string_view id, size_t from = 0,
-                                   size_t until = std::string::npos) {
+constexpr size_t kStop = std::string::npos;
+
+// Calls `visit` with each start tag in [from, until), in order. `visit` answers where reading goes
+// on: `afterStartTag` to go on after the tag, further to pass over its element, or kStop.
+template <class Visit>
+void eachStartTag(const std::string& m, size_t from, size_t until, Visit visit) {
   size_t i = from;
   while ((i = m.find('<', i)) != std::string::npos && i < until) {
     size_t next = i + 1;
     std::optional<Tag> t = readTag(m, i, next);
-    if (t && !t->closing) {
-      if (const Attribute* a = t->find("id"); a && a->value == id) return closeElement(m, std::move(*t));
-      next = afterStartTag(m, *t);
-    }
+    if (t && !t->closing && (next = visit(std::move(*t))) == kStop) return;
     i = next;
   }
-  return std::nullopt;
+}
+
+// The element carrying id="id", from `from` on.
+std::optional<Element> findElement(const std::string& m, std::string_view id, size_t from = 0,
+                                   size_t until = std::string::npos) {
+  std::optional<Element> found;
+  eachStartTag(m, from, until, [&](Tag t) {
+    const Attribute* a = t.find("id");
+    if (!a || a->value != id) return afterStartTag(m, t);
+    found = closeElement(m, std::move(t));
+    return kStop;
+  });
+  return found;
 }
 
 // Every start tag named `name` in [from, until).
 std::vector<Tag> startTags(const std::string& m, std::string_view name, size_t from, size_t until) {
   std::vector<Tag> tags;
-  size_t i = from;
-  while ((i = m.find('<', i)) != std::string::npos && i < until) {
-    size_t next = i + 1;
-    std::optional<Tag> t = readTag(m, i, next);
-    if (t && !t->closing) {
-      next = afterStartTag(m, *t);
-      if (t->name == name) tags.push_back(std::move(*t));
-    }
-    i = next;
-  }
+  eachStartTag(m, from, until, [&](Tag t) {
+    const size_t next = afterStartTag(m, t);
+    if (t.name == name) tags.push_back(std::move(t));
+    return next;
+  });
   return tags;
 }
 
@@ -295,21 +302,11 @@ struct Piece {
 
 std::vector<Piece> cutDeferred(std::string markup) {
   std::vector<Element> deferred;
-  size_t i = 0;
-  while ((i = markup.find('<', i)) != std::string::npos) {
-    size_t next = i + 1;
-    std::optional<Tag> t = readTag(markup, i, next);
-    if (t && !t->closing) {
-      const Attribute* id = t->find("id");
-      if (id && t->find("data-deferred") && !isVoid(t->name) && !isRawText(t->name)) {
-        deferred.push_back(closeElement(markup, std::move(*t)));
-        next = deferred.back().end;
-      } else {
-        next = afterStartTag(markup, *t);
-      }
-    }
-    i = next;
-  }
+  eachStartTag(markup, 0, std::string::npos, [&](Tag t) {
+    if (!t.find("id") || !t.find("data-deferred") || isVoid(t.name) || isRawText(t.name)) return afterStartTag(markup, t);
+    deferred.push_back(closeElement(markup, std::move(t)));
+    return deferred.back().end;
+  });
   std::vector<Piece> pieces(1);
   for (const Element& e : deferred) {
     pieces.push_back({e.tag.find("id")->value, markup.substr(e.contentBegin, e.contentEnd - e.contentBegin)});
@@ -341,16 +338,10 @@ class IdIndex {
 
  private:
   void add(const std::string& m, size_t piece) {
-    size_t i = 0;
-    while ((i = m.find('<', i)) != std::string::npos) {
-      size_t next = i + 1;
-      std::optional<Tag> t = readTag(m, i, next);
-      if (t && !t->closing) {
-        if (const Attribute* id = t->find("id")) pieces_.emplace(id->value, piece);
-        next = afterStartTag(m, *t);
-      }
-      i = next;
-    }
+    eachStartTag(m, 0, std::string::npos, [&](Tag t) {
+      if (const Attribute* id = t.find("id")) pieces_.emplace(id->value, piece);
+      return afterStartTag(m, t);
+    });
   }
 
   std::unordered_map<std::string, size_t> pieces_;
@@ -365,10 +356,6 @@ size_t replacedPiece(const std::vector<Piece>& pieces, const Json& step) {
   }
   return 0;
 }
-
-}  // namespace
-
-namespace {
 
 FilledPage fillPieces(std::vector<Piece> pieces, const Json& steps) {
   FilledPage page;
