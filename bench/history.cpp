@@ -104,7 +104,7 @@ void undoRedoTick(benchmark::State& s, cv::AppCore* core) {
   }
   const std::string id = jobs[1]["id"].get<std::string>();
   core->dispatch("navigate", R"({"args":{"panel":"experience"}})");
-  const bool on = !core->state()["jobs"][1]["roles"].contains("homeroom");
+  const bool on = !core->state()["jobs"][1]["roles"].contains("homeroom:homeroom");
   core->dispatch("toggleJobRole", R"({"args":{"id":")" + id + R"(","role":"homeroom","variant":"homeroom","checked":)" +
                                        (on ? "true" : "false") + "}}");
   core->history().endStep();

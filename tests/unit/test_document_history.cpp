@@ -151,6 +151,30 @@ TEST(DocumentHistory, UndoShowsThePanelOfTheStepAndTheTickAgain) {
   EXPECT_EQ(c.run("undo").find("value", "documentTitle"), "Curriculum vitae");
 }
 
+TEST(DocumentHistory, TextsTheStartUpComposesAreNoPartOfTheFirstStep) {
+  Core c;
+  c.run("startup");
+  settle();
+  // A stored document whose competence text no longer matches its ticked choices (written by
+  // hand into a data file, or by an older version).
+  c.state()["pedagogicalSkillsOther"] = "Mentorat";
+  c.state()["pedagogicalSkills"] = "text vechi";
+  c.restart();
+  const std::string composed = c.state()["pedagogicalSkills"];
+  ASSERT_EQ(composed, "Mentorat");
+  c.show("experience");
+  const std::string job = c.state()["jobs"][0]["id"];
+  c.run("toggleJobRole", {}, {{"id", job}, {"role", "homeroom"}, {"variant", "homeroom"}, {"checked", true}});
+  settle();
+  const Patch undone = c.run("undo");
+  EXPECT_EQ(c.state()["pedagogicalSkills"], composed);
+  // Only the tick is taken back: the competence blocks and the form are not drawn again.
+  for (const char* id : {"pedagogicalSkillsCatalog", "languageRows", "pedagogicalSkills", "fullName"}) {
+    EXPECT_EQ(undone.dump().find(std::string("\"") + id + "\""), std::string::npos) << id;
+  }
+  EXPECT_FALSE(c.core->history().canUndo());
+}
+
 TEST(DocumentHistory, BoundedInStepsAndInBytesOldestFirst) {
   ensureQtApp();
   Json doc = {{"n", 0}};

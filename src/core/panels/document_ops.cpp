@@ -54,6 +54,10 @@ void opStartup(OpContext& c) {
   renderStoreNotice(c);
   renderAll(c);
   ensureFirstPost(c);
+  // Texts that drawing brings up to date (those composed from the ticked competences) are where
+  // undo starts: taken into the teacher's first step, its undo would take them back and redraw
+  // their blocks.
+  c.core.history().absorb();
 }
 
 void opSaveState(OpContext& c) {
