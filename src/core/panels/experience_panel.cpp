@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -160,11 +161,11 @@ std::string rolesHtml(const Json& state, const Json& job) {
 std::string activityItemId(std::string_view activityId) { return "jobact-" + std::string(activityId) + "-item"; }
 std::string activitiesListId(std::string_view jobId) { return partId(jobId, "activities"); }
 
-// The post's activities in CV order, each with its heading, "×" and its editable text; or the
-// note that it has none.
-std::vector<ListItem> activityItems(const Json& state, std::string_view jobId) {
+// A post's activities in CV order, each with its heading, "×" and its editable text; or the note
+// that it has none.
+std::vector<ListItem> activityItems(const std::vector<const Json*>& activities) {
   std::vector<ListItem> items;
-  for (const Json* a : orderedActivities(state, jobId)) {
+  for (const Json* a : activities) {
     const std::string id = text(*a, "id");
     const std::string group = text(*a, "groupTitle");
     const std::string heading = group.empty() ? "Activitate" : group;
@@ -189,6 +190,10 @@ std::vector<ListItem> activityItems(const Json& state, std::string_view jobId) {
                          "Puteți adăuga și manual.</p>"});
   }
   return items;
+}
+
+std::vector<ListItem> activityItems(const Json& state, std::string_view jobId) {
+  return activityItems(orderedActivities(state, jobId));
 }
 
 std::string cardHtml(const Json& state, const Json& job, size_t position, const std::vector<ListItem>& activities) {
@@ -353,6 +358,27 @@ void redrawPostContent(OpContext& c, std::string_view jobId) {
   showActivities(c, jobId);
 }
 
+// Each post card's markup as last drawn, and a hash of what it was drawn from: its post, its place
+// in the list, its activities in order and the discipline the capacities name. A card drawn from
+// the same is the same markup, so a change of one post draws one card.
+struct DrawnCards {
+  struct Card {
+    size_t inputs = 0;
+    std::string markup;
+  };
+  std::unordered_map<std::string, Card> cards;
+};
+
+size_t cardInputs(const Json& job, size_t position, const std::string& discipline,
+                  const std::vector<const Json*>& activities) {
+  size_t h = std::hash<Json>{}(job);
+  const auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  mix(position);
+  mix(std::hash<std::string>{}(discipline));
+  for (const Json* a : activities) mix(std::hash<Json>{}(*a));
+  return h;
+}
+
 // Brings a post card the page holds to the document: its header, fields, capacity boxes and
 // activities, without drawing the card again.
 void updateCardInPlace(OpContext& c, const Json& job, size_t position) {
@@ -384,14 +410,28 @@ void renderJobs(OpContext& c) {
     c.patch.html("jobsList", empty);
     c.core.lists().drawn("jobsList", {ListItem{{}, empty}});
     c.core.part<ShownRoleBoxes>().cards.clear();
+    c.core.part<DrawnCards>().cards.clear();
     return;
   }
   std::vector<ListItem> cards;
+  auto& drawn = c.core.part<DrawnCards>().cards;
+  std::unordered_map<std::string, DrawnCards::Card> kept;
+  const std::string discipline = fillText(map(c.state, "profile"), "{{discipline}}");
   for (size_t i = 0; i < jobs.size(); ++i) {
     if (!jobs[i].is_object()) continue;
     const std::string jobId = text(jobs[i], "id");
-    cards.push_back({cardId(jobId), cardHtml(c.state, jobs[i], i, activityItems(c.state, jobId))});
+    const std::vector<const Json*> activities = orderedActivities(c.state, jobId);
+    const size_t inputs = cardInputs(jobs[i], i, discipline, activities);
+    auto card = drawn.find(jobId);
+    DrawnCards::Card& now = kept[jobId];
+    if (card != drawn.end() && card->second.inputs == inputs) {
+      now = std::move(card->second);
+    } else {
+      now = {inputs, cardHtml(c.state, jobs[i], i, activityItems(activities))};
+    }
+    cards.push_back({cardId(jobId), now.markup});
   }
+  drawn = std::move(kept);
   // The same posts in the same order: the cards that changed are brought up to date in place, so
   // the page keeps their activities' fields and lays out only what changed.
   if (const auto changed = c.core.lists().changedItems("jobsList", cards)) {

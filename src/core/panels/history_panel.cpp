@@ -19,10 +19,11 @@ std::string when(long long created) {
 }
 
 // The document after a move through its history: shown where the step happened, the field typed
-// in focused again; bytes of annexes it names again are in the annex store still.
+// in focused again; bytes of annexes it names again are in the annex store still, and when it
+// changed the annexes, their records name the bytes' versions again.
 void showMovedDocument(OpContext& c, const StepInfo& step) {
   c.historyHandled = true;
-  markAnnexVersions(c.state, c.core.annexes().versions());
+  if (step.parts.empty() || step.parts.count("attachments")) markAnnexVersions(c.state, c.core.annexes().versions());
   if (!step.panel.empty() && step.panel != c.core.views().shown()) setActivePanel(c, step.panel);
   renderParts(c, step.parts);
   if (!step.field.empty()) c.patch.focus(step.field);
