@@ -296,4 +296,38 @@ TEST(ExperiencePanel, DeletingAPostRedrawsEverythingAndMovesTheDefaultPost) {
   EXPECT_EQ(c.state()["roleBuilder"]["jobId"], "");
 }
 
+TEST(ExperiencePanel, ACardIsDrawnAgainWhenItsPlaceOrItsActivitiesChangeThroughUndo) {
+  Core c;
+  c.run("startup");
+  c.show("experience");
+  c.run("addJob");
+  const std::string first = firstJob(c);
+  const std::string second = c.state()["jobs"][1]["id"];
+  for (const std::string& id : {first, second}) c.run("updateJob", {}, {{"id", id}, {"field", "role"}, {"value", ""}});
+  c.run("moveJob", {}, {{"id", second}, {"dir", "-1"}});
+  QCoreApplication::processEvents();
+  c.show("profile");
+  // The post named by its place takes its first name back, whichever way the page gets it.
+  const cv::Patch back = c.run("undo");
+  EXPECT_EQ(c.state()["jobs"][0]["id"], first);
+  EXPECT_TRUE(has(back.find("html", "jobsList"), "<strong id=\"job-" + first + "-title\">Experiența 1</strong>") ||
+              back.find("text", "job-" + first + "-title") == "Experiența 1");
+
+  // A tick taken back: the card's activities go, the other card is left as it is.
+  c.run("toggleJobRole", {}, {{"id", first}, {"role", "ceac"}, {"variant", "member"}, {"checked", true}});
+  QCoreApplication::processEvents();
+  const cv::Patch untick = c.run("undo");
+  EXPECT_TRUE(c.state()["activities"].empty());
+  EXPECT_TRUE(has(untick.find("html", "job-" + first + "-activities"), "Bifați roluri mai sus"));
+  EXPECT_FALSE(has(untick.dump(), "job-" + second));
+
+  // Activities added to the post from the library reach its card when the panel opens again.
+  c.show("library");
+  const Json form = {{"libSearch", ""}, {"libCategory", "all"}, {"libRelevance", "all"}, {"libraryJobId", first}};
+  c.run("toggleLibrarySelection", form, {{"id", "lib_mentor"}, {"checked", true}});
+  c.run("addSelectedLibraryActivities", form);
+  const std::string added = c.state()["activities"][0]["id"];
+  EXPECT_TRUE(has(c.show("experience").dump(), "jobact-" + added + "-item"));
+}
+
 }  // namespace
