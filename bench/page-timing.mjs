@@ -9,7 +9,8 @@
 import { startApp } from '../tests/e2e/harness.mjs';
 import { percentile } from './stats.mjs';
 
-// Defines window.__benchTiming in the page: nextFrame(), idle() and measure(act, count, unmeasured).
+// Defines window.__benchTiming in the page: nextFrame(), idle() and
+// measure(act, count, unmeasured, settled).
 function pageTiming() {
   const root = document.documentElement;
   const nextFrame = () => new Promise(resolve => requestAnimationFrame(() => resolve(performance.now())));
@@ -36,10 +37,14 @@ function pageTiming() {
   });
   // Takes `unmeasured + count` actions, act(i), each right after an animation frame. Returns
   // { updated, frame }: ms from t0 to t1 and to t2 of the measured ones.
-  async function measure(act, count, unmeasured) {
+  // The frame of t2 paints the previous action's changes after its callbacks have run, so an
+  // action taken there waits for that painting. `settled` takes each action one frame later, when
+  // the previous one has been painted, as a key pressed at any moment finds the page.
+  async function measure(act, count, unmeasured, settled = false) {
     const updated = [], frame = [];
     await nextFrame();
     for (let i = 0; i < unmeasured + count; i++) {
+      if (settled) await nextFrame();
       const done = applied();
       const t0 = performance.now();
       act(i);

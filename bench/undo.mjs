@@ -6,6 +6,10 @@
 // - A capacity ticked on the second post, the experience panel shown: the same.
 // - "Restabilește" on the newest version of "Istoric versiuni", the window opened before each:
 //   15 after 2 unmeasured.
+// Undo and redo are timed twice: each move taken in the frame that paints the one before (the
+// page's painting of the last move then runs before the answer can apply), and each move taken
+// once that painting is done, as a key pressed at any moment finds the page ("settled"). The goal
+// is read on the second: the first counts work of the move before.
 // Goals: undo and redo p95 under one frame (16 ms); restoring p95 under 200 ms.
 import fs from 'node:fs';
 import { stopApp, tempHome } from '../tests/e2e/harness.mjs';
@@ -22,9 +26,15 @@ const GOAL_RESTORE_P95_MS = 200;
 const CARD = '#jobsList > article.job-card:nth-of-type(2)';
 
 // Undo (even i) and redo (odd i) by their buttons.
-function undoRedo(page) {
-  return page.evaluate((count, unmeasured) => window.__benchTiming.measure(
-    i => document.getElementById(i % 2 ? 'redoBtn' : 'undoBtn').click(), count, unmeasured), MOVES, UNMEASURED_MOVES);
+function undoRedo(page, settled) {
+  return page.evaluate((count, unmeasured, settled) => window.__benchTiming.measure(
+    i => document.getElementById(i % 2 ? 'redoBtn' : 'undoBtn').click(), count, unmeasured, settled),
+  MOVES, UNMEASURED_MOVES, settled);
+}
+
+// Both timings of undo and redo.
+async function undoRedoBoth(page) {
+  return { backToBack: await undoRedo(page, false), settled: await undoRedo(page, true) };
 }
 
 async function tickOnce(page) {
@@ -64,10 +74,10 @@ try {
     const { page } = app;
     await openPanel(page, 'profile');
     await typeInPage(page, '#fullName', 5, 0);
-    typing = await undoRedo(page);
+    typing = await undoRedoBoth(page);
     await openPanel(page, 'experience');
     await tickOnce(page);
-    tick = await undoRedo(page);
+    tick = await undoRedoBoth(page);
     restore = await restores(page);
   } finally {
     await stopApp(app);
@@ -76,12 +86,14 @@ try {
   console.log(`${''.padEnd(LABEL)}   updated and laid out        next frame`);
   console.log(`${''.padEnd(LABEL)}${['p50', 'p95', 'max', 'p50', 'p95', 'max'].map(h => h.padStart(7)).join('')}`);
   const row = (name, t) => console.log(`${name.padEnd(LABEL)}${spread(t.updated)}${spread(t.frame)}`);
-  row('undo/redo of a typing step', typing);
-  row('undo/redo of a capacity ticked', tick);
+  row('undo/redo of a typing step', typing.settled);
+  row('  in the frame painting the one before', typing.backToBack);
+  row('undo/redo of a capacity ticked', tick.settled);
+  row('  in the frame painting the one before', tick.backToBack);
   row('restoring a version', restore);
   const p95 = t => percentile(t.updated, 95);
-  console.log(`goal: undo and redo p95 < ${GOAL_MOVE_P95_MS} ms: typing ${met(p95(typing) < GOAL_MOVE_P95_MS)}, ` +
-    `capacity ${met(p95(tick) < GOAL_MOVE_P95_MS)}`);
+  console.log(`goal: undo and redo p95 < ${GOAL_MOVE_P95_MS} ms: typing ${met(p95(typing.settled) < GOAL_MOVE_P95_MS)}, ` +
+    `capacity ${met(p95(tick.settled) < GOAL_MOVE_P95_MS)}`);
   console.log(`goal: restoring a version p95 < ${GOAL_RESTORE_P95_MS} ms: ${met(p95(restore) < GOAL_RESTORE_P95_MS)}`);
 } finally {
   fs.rmSync(home, { recursive: true, force: true });
