@@ -1,7 +1,10 @@
 // The start-up baseline: the least a Qt WebEngine program does to show a page. It opens a shown
-// 1440 × 900 view on a small inline page, writes "loaded" on the standard error stream when the
-// page has loaded and stays alive until it is ended by a signal.
+// 1440 × 900 view on a small inline page and writes on the standard error stream "loaded" when
+// the page has loaded, then "painted" when the page reports its first frame painted, the way the
+// program's page reports its own (a script's timer set from the first animation frame, told
+// through the console). It stays alive until it is ended by a signal.
 #include <QApplication>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <cstdio>
 #include <unistd.h>
@@ -11,7 +14,19 @@ namespace {
 constexpr char kPage[] =
     "<!DOCTYPE html><html lang=\"ro\"><head><meta charset=\"UTF-8\"><title>Pagină de bază</title>"
     "<style>body{font-family:sans-serif;margin:40px}</style></head>"
-    "<body><h1>Pagină de bază</h1><p>Un paragraf scurt, ca reper de pornire.</p></body></html>";
+    "<body><h1>Pagină de bază</h1><p>Un paragraf scurt, ca reper de pornire.</p>"
+    "<script>requestAnimationFrame(() => setTimeout(() => console.info('painted')));</script></body></html>";
+
+class BarePage : public QWebEnginePage {
+ public:
+  using QWebEnginePage::QWebEnginePage;
+
+ protected:
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int, const QString&) override {
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    std::fflush(stderr);
+  }
+};
 
 }  // namespace
 
@@ -21,6 +36,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
 
   QWebEngineView view;
+  view.setPage(new BarePage(&view));
   view.resize(1440, 900);
   QObject::connect(&view, &QWebEngineView::loadFinished, [](bool ok) {
     std::fputs(ok ? "loaded\n" : "load failed\n", stderr);

@@ -2,8 +2,11 @@
 // and the store are created) and warm (the same HOME again after one priming run), beside the
 // load time of a bare Qt WebEngine page measured the same way in the same run, and cold on the
 // large CV of make-large-cv.mjs. Each time runs from the spawn to the line the process writes on
-// its standard error stream: for the program, the page has been painted with the document in it
-// ("first render"); "ready" (the web channel open, the start-up answered) is shown beside it.
+// its standard error stream when its page has been painted, told the same way by both: a timer
+// set from the first animation frame writes to the console, which the host copies there. For the
+// program, the page is painted with the document in it ("first render"); "ready" (the web channel
+// open, the start-up answered) is shown beside it, and the bare page's "loaded" (the engine's load
+// finished, before its first frame; the baseline of earlier figures) beside its own.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -21,7 +24,7 @@ const ALSO_WAIT_MS = 3000;
 
 const subjects = {
   program: { bin: BIN, line: 'vernadil.view: "vernadil: first render"', also: 'vernadil.view: "vernadil: ready"' },
-  bare: { bin: BARE_BIN, line: 'loaded' },
+  bare: { bin: BARE_BIN, line: 'painted', also: 'loaded' },
 };
 
 // The environment of the end-to-end harness, without remote debugging.
@@ -60,14 +63,15 @@ function timeToLine(subject, home, into, alsoInto = [], timeoutMs = 30000) {
 
 async function measure() {
   const times = { program: { cold: [], warm: [], large: [] }, bare: { cold: [], warm: [] } };
-  const ready = { cold: [], warm: [], large: [] };
+  // The second line of each: the program ready, the bare page loaded.
+  const also = { program: { cold: [], warm: [], large: [] }, bare: { cold: [], warm: [] } };
   const homes = [];
   const home = () => { const h = tempHome(); homes.push(h); return h; };
   try {
     // One unmeasured run of each: the executables and libraries come into the file cache.
     for (const s of Object.values(subjects)) await timeToLine(s, home(), []);
     for (let i = 0; i < RUNS; i++) {
-      for (const [name, s] of Object.entries(subjects)) await timeToLine(s, home(), times[name].cold, ready.cold);
+      for (const [name, s] of Object.entries(subjects)) await timeToLine(s, home(), times[name].cold, also[name].cold);
     }
     const warmHomes = {};
     for (const [name, s] of Object.entries(subjects)) {
@@ -75,22 +79,22 @@ async function measure() {
       await timeToLine(s, warmHomes[name], []);  // priming run
     }
     for (let i = 0; i < RUNS; i++) {
-      for (const [name, s] of Object.entries(subjects)) await timeToLine(s, warmHomes[name], times[name].warm, ready.warm);
+      for (const [name, s] of Object.entries(subjects)) await timeToLine(s, warmHomes[name], times[name].warm, also[name].warm);
     }
     for (let i = 0; i < RUNS; i++) {
       const h = home();
       seedLargeCv(h);
-      await timeToLine(subjects.program, h, times.program.large, ready.large);
+      await timeToLine(subjects.program, h, times.program.large, also.program.large);
       // The bare page again, so that the large CV's runs meet the same machine as its own.
       await timeToLine(subjects.bare, home(), times.bare.cold);
     }
   } finally {
     for (const h of homes) fs.rmSync(h, { recursive: true, force: true });
   }
-  return { times, ready };
+  return { times, also };
 }
 
-function report({ times, ready }) {
+function report({ times, also }) {
   const row = (label, list) =>
     `${label.padEnd(28)}${ms(median(list)).padStart(10)}   (${list.map(v => v.toFixed(0)).join(', ')})`;
   console.log(`Start-up to the page painted with the document, median of ${RUNS} runs (each run in ms)`);
@@ -99,9 +103,12 @@ function report({ times, ready }) {
     console.log(row(`bare page, ${kind}`, times.bare[kind]));
   }
   console.log(row('program, cold, large CV', times.program.large));
-  console.log('The program ready (channel open, start-up answered):');
+  console.log('The program ready (channel open, start-up answered), the bare page loaded (before its first frame):');
   for (const kind of ['cold', 'warm', 'large']) {
-    if (ready[kind].length) console.log(row(`program ready, ${kind}`, ready[kind]));
+    if (also.program[kind].length) console.log(row(`program ready, ${kind}`, also.program[kind]));
+  }
+  for (const kind of ['cold', 'warm']) {
+    if (also.bare[kind].length) console.log(row(`bare page loaded, ${kind}`, also.bare[kind]));
   }
   const bare = { cold: median(times.bare.cold), warm: median(times.bare.warm) };
   for (const kind of ['cold', 'warm']) {
