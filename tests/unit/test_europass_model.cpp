@@ -427,7 +427,7 @@ TEST(EuropassModel, ActivityGroupsFollowDestinationTags) {
     state["profile"]["targetCv"] = target;
     EuropassItem item;
     item.kind = "activities";
-    item.groups = euroJobActivities(state, "j1");
+    item.groups = euroActivityGroups(orderedActivities(state, "j1"));
     EXPECT_EQ(describe(item), "activities|" + groups) << target;
   }
 }

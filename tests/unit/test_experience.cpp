@@ -252,6 +252,15 @@ TEST(Experience, DestinationTagsOrderThePostsActivitiesUntilRegeneration) {
   ordered = orderedActivities(state, job);
   EXPECT_EQ((*ordered.front())["id"], "lib");
   EXPECT_EQ((*ordered[1])["tags"], Json::array({"general", "merit"}));
+
+  // Every post's list at once is the same as one post's, and a post without activities has none.
+  const std::string other = addJob(state);
+  state["activities"].push_back(Json{{"id", "o1"}, {"text", "Alt text."}, {"jobId", other}, {"tags", Json::array()}});
+  state["activities"].push_back(Json{{"id", "none"}, {"text", "Fără post."}, {"jobId", ""}});
+  const auto byPost = activitiesByPost(state);
+  EXPECT_EQ(byPost.at(job), orderedActivities(state, job));
+  EXPECT_EQ(byPost.at(other), orderedActivities(state, other));
+  EXPECT_EQ(byPost.size(), 2u);
 }
 
 TEST(Experience, BaseRoleTextCountsPerTeachingProfile) {

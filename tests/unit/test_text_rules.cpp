@@ -16,8 +16,25 @@ TEST(TextRules, ComparisonForm) {
 }
 
 TEST(TextRules, EscapingAndLineBreaks) {
-  EXPECT_EQ(cv::esc(R"(a & b < c > d ' e " f)"), "a &amp; b &lt; c &gt; d &#39; e &quot; f");
-  EXPECT_EQ(cv::nl2br("x<1>\ny\r\nz"), "x&lt;1&gt;<br>y<br>z");
+  struct Case {
+    std::string in, esc, nl2br;
+  };
+  const Case cases[] = {
+      {R"(a & b < c > d ' e " f)", "a &amp; b &lt; c &gt; d &#39; e &quot; f", "a &amp; b &lt; c &gt; d &#39; e &quot; f"},
+      {"x<1>\ny\r\nz", "x&lt;1&gt;\ny\r\nz", "x&lt;1&gt;<br>y<br>z"},
+      {"", "", ""},
+      {"<<&&>>", "&lt;&lt;&amp;&amp;&gt;&gt;", "&lt;&lt;&amp;&amp;&gt;&gt;"},
+      {"ș\rț\n\n", "ș\rț\n\n", "ș<br>ț<br><br>"},
+      {"capăt\r\n", "capăt\r\n", "capăt<br>"},
+      {std::string("a\0b", 3), std::string("a\0b", 3), std::string("a\0b", 3)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cv::esc(c.in), c.esc) << c.in;
+    EXPECT_EQ(cv::nl2br(c.in), c.nl2br) << c.in;
+    std::string appended = "<p>";
+    cv::appendEscaped(appended, c.in);
+    EXPECT_EQ(appended, "<p>" + c.esc);
+  }
 }
 
 TEST(TextRules, ExportFileNames) {

@@ -60,36 +60,60 @@ std::string normalizedText(std::string_view s) {
   return toUtf8(out.trimmed());
 }
 
+namespace {
+
+// The entity that stands for a character in markup, or null for a character that stands as it is.
+const char* entityOf(char c) {
+  switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '\'': return "&#39;";
+    case '"': return "&quot;";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void appendEscaped(std::string& out, std::string_view s) {
+  // Runs of characters that stand as they are go in at once.
+  size_t run = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char* entity = entityOf(s[i]);
+    if (!entity) continue;
+    out.append(s.data() + run, i - run);
+    out += entity;
+    run = i + 1;
+  }
+  out.append(s.data() + run, s.size() - run);
+}
+
 std::string esc(std::string_view s) {
   std::string out;
   out.reserve(s.size() + 16);
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\'': out += "&#39;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
+  appendEscaped(out, s);
   return out;
 }
 
 std::string nl2br(std::string_view s) {
-  const std::string e = esc(s);
   std::string out;
-  out.reserve(e.size());
-  for (size_t i = 0; i < e.size(); ++i) {
-    if (e[i] == '\r') {
-      if (i + 1 < e.size() && e[i + 1] == '\n') ++i;
-      out += "<br>";
-    } else if (e[i] == '\n') {
-      out += "<br>";
+  out.reserve(s.size() + 16);
+  size_t run = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    const char* entity = entityOf(c);
+    if (!entity && c != '\r' && c != '\n') continue;
+    out.append(s.data() + run, i - run);
+    if (entity) {
+      out += entity;
     } else {
-      out += e[i];
+      out += "<br>";
+      if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;  // CR LF is one break
     }
+    run = i + 1;
   }
+  out.append(s.data() + run, s.size() - run);
   return out;
 }
 

@@ -28,6 +28,8 @@ std::string normalizedText(std::string_view s);
 // HTML escaping of & < > ' and the double quote; nl2br also turns line breaks into <br>.
 std::string esc(std::string_view s);
 std::string nl2br(std::string_view s);
+// esc(s) appended to `out`.
+void appendEscaped(std::string& out, std::string_view s);
 
 // The name of an exported file: the full name (or "CV_cadru_didactic"), trimmed, every run of
 // characters other than ASCII letters and digits, ă â î ș ț Ă Â Î Ș Ț, "_" and "-" made one "_",

@@ -166,6 +166,7 @@ void addExperience(Composer& c, const Json& state) {
   c.section("Experienţa profesională");
   const bool paragraphs = paragraphStyle(state);
   const std::vector<const Json*> jobs = sortedJobs(state);
+  const auto activities = activitiesByPost(state);
   if (jobs.empty()) c.field("Perioada", "");
   for (size_t i = 0; i < jobs.size(); ++i) {
     const Json& job = *jobs[i];
@@ -173,7 +174,8 @@ void addExperience(Composer& c, const Json& state) {
     c.field("Perioada", fmtPeriod(str(job, "start"), str(job, "end"), flag(job, "current")));
     c.field("Funcţia sau postul ocupat", text(job, "role"), true);
     static constexpr std::string_view activitiesLabel = "Activităţi şi responsabilităţi principale";
-    std::vector<EuropassGroup> groups = euroJobActivities(state, str(job, "id"));
+    const auto own = activities.find(str(job, "id"));
+    std::vector<EuropassGroup> groups = own == activities.end() ? std::vector<EuropassGroup>() : euroActivityGroups(own->second);
     if (!groups.empty()) {
       addActivities(c, activitiesLabel, std::move(groups), paragraphs);
     } else {
@@ -344,16 +346,27 @@ std::vector<const Json*> orderedActivities(const Json& state, std::string_view j
   return destinationFirst(state, [&](const Json& a) { return str(a, "jobId") == jobId; });
 }
 
+std::unordered_map<std::string_view, std::vector<const Json*>> activitiesByPost(const Json& state) {
+  std::unordered_map<std::string_view, std::vector<const Json*>> tagged, others;
+  const std::string_view target = str(map(state, "profile"), "targetCv");
+  for (const Json& a : list(state, "activities")) {
+    const std::string_view jobId = str(a, "jobId");
+    if (jobId.empty()) continue;
+    (hasTag(a, target) ? tagged : others)[jobId].push_back(&a);
+  }
+  for (auto& [jobId, rest] : others) {
+    std::vector<const Json*>& ordered = tagged[jobId];
+    ordered.insert(ordered.end(), rest.begin(), rest.end());
+  }
+  return tagged;
+}
+
 std::vector<const Json*> unassignedActivities(const Json& state) {
   std::unordered_set<std::string_view> posts;
   for (const Json& job : list(state, "jobs")) {
     if (const std::string_view id = str(job, "id"); !id.empty()) posts.insert(id);
   }
   return destinationFirst(state, [&](const Json& a) { return a.is_object() && !posts.count(str(a, "jobId")); });
-}
-
-std::vector<EuropassGroup> euroJobActivities(const Json& state, std::string_view jobId) {
-  return euroActivityGroups(orderedActivities(state, jobId));
 }
 
 std::vector<EuropassGroup> euroActivityGroups(const std::vector<const Json*>& activities) {

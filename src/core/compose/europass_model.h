@@ -7,6 +7,7 @@
 // derived texts) into the document before calling europassData.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "state/json.h"
@@ -91,12 +92,13 @@ std::vector<const Json*> sortedAchievements(const Json& state);
 // The activities of one post: those tagged with the profile's current destination first, each
 // part in list order. An empty jobId has no activities.
 std::vector<const Json*> orderedActivities(const Json& state, std::string_view jobId);
+// The same for every post at once, by post id, in one pass over the activities (a post without
+// activities has no entry). Its keys view the document, which must outlive it unchanged.
+std::unordered_map<std::string_view, std::vector<const Json*>> activitiesByPost(const Json& state);
 // The activities without a post (an empty jobId, or one that names no post), in the same order.
 std::vector<const Json*> unassignedActivities(const Json& state);
-// The activity groups of one post, by group title in order of first appearance; an activity
-// without a group title goes to "Responsabilităţi principale".
-std::vector<EuropassGroup> euroJobActivities(const Json& state, std::string_view jobId);
-// The same grouping for any activities.
+// Activities grouped by group title in order of first appearance; an activity without a group
+// title goes to "Responsabilităţi principale".
 std::vector<EuropassGroup> euroActivityGroups(const std::vector<const Json*>& activities);
 
 // The lines of a text, split at line feeds, trimmed, empty ones dropped.

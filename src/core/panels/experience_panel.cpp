@@ -417,10 +417,13 @@ void renderJobs(OpContext& c) {
   auto& drawn = c.core.part<DrawnCards>().cards;
   std::unordered_map<std::string, DrawnCards::Card> kept;
   const std::string discipline = fillText(map(c.state, "profile"), "{{discipline}}");
+  const auto byPost = activitiesByPost(c.state);
+  static const std::vector<const Json*> kNone;
   for (size_t i = 0; i < jobs.size(); ++i) {
     if (!jobs[i].is_object()) continue;
     const std::string jobId = text(jobs[i], "id");
-    const std::vector<const Json*> activities = orderedActivities(c.state, jobId);
+    const auto own = byPost.find(jobId);
+    const std::vector<const Json*>& activities = own == byPost.end() ? kNone : own->second;
     const size_t inputs = cardInputs(jobs[i], i, discipline, activities);
     auto card = drawn.find(jobId);
     DrawnCards::Card& now = kept[jobId];

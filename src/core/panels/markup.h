@@ -12,7 +12,7 @@ inline void appendAttr(std::string& out, std::string_view name, std::string_view
   out += ' ';
   out += name;
   out += "=\"";
-  out += esc(value);
+  appendEscaped(out, value);
   out += '"';
 }
 
