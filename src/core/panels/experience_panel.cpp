@@ -428,7 +428,7 @@ void renderJobs(OpContext& c) {
     auto card = drawn.find(jobId);
     DrawnCards::Card& now = kept[jobId];
     if (card != drawn.end() && card->second.inputs == inputs) {
-      now = std::move(card->second);
+      now = card->second;  // a copy: a document may name one post twice
     } else {
       now = {inputs, cardHtml(c.state, jobs[i], i, activityItems(activities))};
     }
