@@ -175,7 +175,8 @@ void addExperience(Composer& c, const Json& state) {
     c.field("Funcţia sau postul ocupat", text(job, "role"), true);
     static constexpr std::string_view activitiesLabel = "Activităţi şi responsabilităţi principale";
     const auto own = activities.find(str(job, "id"));
-    std::vector<EuropassGroup> groups = own == activities.end() ? std::vector<EuropassGroup>() : euroActivityGroups(own->second);
+    std::vector<EuropassGroup> groups;
+    if (own != activities.end()) groups = euroActivityGroups(own->second);
     if (!groups.empty()) {
       addActivities(c, activitiesLabel, std::move(groups), paragraphs);
     } else {
