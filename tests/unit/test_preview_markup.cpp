@@ -2,6 +2,7 @@
 // breaks, the header with and without portrait, annex pages after the wrapper, language table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -237,6 +238,48 @@ TEST(PreviewMarkup, WholeDocumentCarriesNoImageData) {
   EXPECT_EQ(html.find("data:"), std::string::npos);
   EXPECT_NE(html.find("class=\"euro-photo\""), std::string::npos);
   EXPECT_NE(html.find("<h2>Anexa 1</h2><img src=\"/media/annex/an1/00000000000000aa\""), std::string::npos);
+}
+
+TEST(PreviewMarkup, SheetDrawnAgainIsTheSheetDrawnAnew) {
+  Json state = emptyState();
+  state["jobs"].push_back(newJob());
+  const std::string job = state["jobs"][0]["id"];
+  const auto activity = [&](const std::string& id, const std::string& text) {
+    return Json{{"id", id}, {"jobId", job}, {"groupTitle", "Diriginte"}, {"text", text}};
+  };
+  // Each change to the document, made in turn; the sheet kept from the drawings before must come
+  // out as the sheet drawn from nothing.
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"nothing yet", [] {}},
+      {"a name", [&] { state["profile"]["fullName"] = "Ana <Pop>"; }},
+      {"the title", [&] { state["settings"]["documentTitle"] = "CV didactic"; }},
+      {"a portrait", [&] { state["profile"]["photo"] = "data:image/jpeg;base64," + std::string(4000, 'A'); }},
+      {"the portrait changed in place", [&] {
+         std::string& photo = state["profile"]["photo"].get_ref<std::string&>();
+         std::fill(photo.end() - 100, photo.end(), 'B');
+       }},
+      {"an activity", [&] { state["activities"].push_back(activity("a1", "Organizarea consiliului clasei.")); }},
+      {"its text", [&] { state["activities"][0]["text"] = "Coordonarea consiliului clasei."; }},
+      {"a second activity", [&] { state["activities"].push_back(activity("a2", "Consilierea elevilor.")); }},
+      {"set compact", [&] { state["settings"]["compactMode"] = true; }},
+      {"paragraphs", [&] { state["settings"]["descriptionStyle"] = "paragraphs"; }},
+      {"no portrait", [&] { state["profile"]["photo"] = ""; }},
+      {"nothing again", [] {}},
+  };
+  const SheetOptions options[] = {{.picturesInSight = true, .titleId = "cvTitle"}, {.links = true}};
+  SheetParts kept[2];
+  for (const auto& [what, change] : changes) {
+    change();
+    const std::vector<EuropassItem> items = europassData(state);
+    for (size_t k = 0; k < 2; ++k) {
+      const PreviewParts again = kept[k].render(items, options[k]);
+      const PreviewParts anew = renderPreviewParts(items, options[k]);
+      EXPECT_EQ(again.rows, anew.rows) << what;
+      EXPECT_EQ(again.annexPages, anew.annexPages) << what;
+      EXPECT_EQ(again.compact, anew.compact) << what;
+      EXPECT_EQ(again.title, anew.title) << what;
+    }
+  }
 }
 
 }  // namespace

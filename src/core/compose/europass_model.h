@@ -17,11 +17,13 @@ namespace cv {
 struct EuropassGroup {
   std::string name;                // heading of the group
   std::vector<std::string> items;  // activity texts, in display order
+  bool operator==(const EuropassGroup&) const = default;
 };
 
 struct EuropassLang {
   std::string name;
   std::string level;  // "A1".."C2", or empty
+  bool operator==(const EuropassLang&) const = default;
 };
 
 struct EuropassPage {
@@ -29,6 +31,7 @@ struct EuropassPage {
   std::string id;       // the attachment's id: its bytes are read from the annex store by it
   std::string version;  // the version of its stored bytes (media URL of the preview)
   std::string caption;
+  bool operator==(const EuropassPage&) const = default;
 };
 
 // One item of the model, tagged by `t`: "header", "section", "field", "sep", "activities",
@@ -56,6 +59,7 @@ struct EuropassItem {
   std::vector<EuropassLang> langs;      // langgrid
   std::vector<std::string> items;       // list
   std::vector<EuropassPage> pages;      // annexpages
+  bool operator==(const EuropassItem&) const = default;
 };
 
 // The whole model for `state`. Never fails: absent values have fallbacks. `annexNotes`, when

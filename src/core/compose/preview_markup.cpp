@@ -245,20 +245,59 @@ std::string renderPreviewHtml(const std::vector<EuropassItem>& items) {
   return joinPreviewParts(renderPreviewParts(items));
 }
 
-PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items, SheetOptions options) {
+namespace {
+
+// The parts of the sheet of `items`, the markup of item i's row (empty when it shows none) given
+// by rowOf(i).
+template <typename RowOf>
+PreviewParts partsOf(const std::vector<EuropassItem>& items, const SheetOptions& options, RowOf rowOf) {
   PreviewParts parts;
-  for (const EuropassItem& item : items) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const EuropassItem& item = items[i];
     if (item.kind == "header") {
       parts.compact = item.compact;
       parts.title = headingTitle(item);
     }
-    std::string row;
-    appendItem(row, item, options);
+    std::string row = rowOf(i);
     if (!row.empty()) parts.rows.push_back(std::move(row));
   }
   for (const EuropassItem& item : items) {
     if (item.kind == "annexpages") appendAnnexPages(parts.annexPages, item, options.picturesInSight);
   }
+  return parts;
+}
+
+}  // namespace
+
+PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items, SheetOptions options) {
+  return partsOf(items, options, [&](size_t i) {
+    std::string row;
+    appendItem(row, items[i], options);
+    return row;
+  });
+}
+
+PreviewParts SheetParts::render(std::vector<EuropassItem> items, SheetOptions options) {
+  const bool sameOptions = options == options_;
+  std::vector<std::string> rows(items.size());
+  PreviewParts parts = partsOf(items, options, [&](size_t i) {
+    if (sameOptions && i < items_.size() && items_[i] == items[i]) {
+      rows[i] = rows_[i];
+    } else {
+      appendItem(rows[i], items[i], options);
+    }
+    return rows[i];
+  });
+  // The items are kept for the next drawing; the portrait they view is the document's, which
+  // changes: they view a copy of it instead.
+  for (EuropassItem& item : items) {
+    if (item.photo.empty()) continue;
+    if (photo_ != item.photo) photo_ = item.photo;
+    item.photo = photo_;
+  }
+  items_ = std::move(items);
+  rows_ = std::move(rows);
+  options_ = options;
   return parts;
 }
 

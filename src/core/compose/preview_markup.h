@@ -31,8 +31,23 @@ struct SheetOptions {
   // When given, the heading's title is left out, in an empty element of this id, for the caller
   // to write as text (the preview panel: typing the title then changes that text alone).
   const char* titleId = nullptr;
+  bool operator==(const SheetOptions&) const = default;
 };
 PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items, SheetOptions options = {});
+
+// The same parts drawn again and again as the document changes: the row of an item equal to the
+// last drawing's item in its place is taken as it was drawn, so a keystroke draws the rows it
+// changed, not the whole sheet.
+class SheetParts {
+ public:
+  PreviewParts render(std::vector<EuropassItem> items, SheetOptions options);
+
+ private:
+  std::vector<EuropassItem> items_;  // the last drawing's items
+  std::vector<std::string> rows_;    // their rows, one per item ("" for an item without one)
+  std::string photo_;                // the portrait the kept items view
+  SheetOptions options_;
+};
 // The whole markup of `parts`; `euroId`, when given, is the id of the `euro` wrapper.
 std::string joinPreviewParts(const PreviewParts& parts, std::string_view euroId = {});
 
