@@ -95,12 +95,7 @@ void DocumentHistory::endStep() {
   step.reverse = jsonDiff(document_, committed_);
   step.bytes = patchBytes(step.forward) + patchBytes(step.reverse);
   if (afterStep_) afterStep_(committed_);
-  try {
-    committed_.patch_inplace(step.forward);
-  } catch (const std::exception& e) {
-    logDiagnostic(std::string("Pasul de anulare nu a putut fi înregistrat: ") + e.what());
-    committed_ = document_;
-  }
+  catchUp(step.forward);
   for (const Step& s : redo_) bytes_ -= s.bytes;
   redo_.clear();
   bytes_ += step.bytes;
@@ -110,7 +105,17 @@ void DocumentHistory::endStep() {
 
 void DocumentHistory::absorb() {
   endStep();
-  committed_ = document_;
+  catchUp(jsonDiff(committed_, document_));
+}
+
+void DocumentHistory::catchUp(const Json& patch) {
+  // Patched rather than copied: a change touches a few values of a document of hundreds of KB.
+  try {
+    committed_.patch_inplace(patch);
+  } catch (const std::exception& e) {
+    logDiagnostic(std::string("Pasul de anulare nu a putut fi înregistrat: ") + e.what());
+    committed_ = document_;
+  }
 }
 
 void DocumentHistory::trim() {

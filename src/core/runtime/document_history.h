@@ -82,6 +82,9 @@ class DocumentHistory : public QObject {
     std::string typingKey;
   };
   void trim();
+  // Brings the document before the step in hand level with the document, by `patch` taken
+  // between them (a copy when it does not apply).
+  void catchUp(const Json& patch);
   // Applies the last step of `from` (its `patch`) and moves it onto `to`.
   std::optional<StepInfo> move(std::deque<Step>& from, std::deque<Step>& to, Json Step::*patch);
 
