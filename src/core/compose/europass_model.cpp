@@ -348,18 +348,12 @@ std::vector<const Json*> orderedActivities(const Json& state, std::string_view j
 }
 
 std::unordered_map<std::string_view, std::vector<const Json*>> activitiesByPost(const Json& state) {
-  std::unordered_map<std::string_view, std::vector<const Json*>> tagged, others;
-  const std::string_view target = str(map(state, "profile"), "targetCv");
-  for (const Json& a : list(state, "activities")) {
-    const std::string_view jobId = str(a, "jobId");
-    if (jobId.empty()) continue;
-    (hasTag(a, target) ? tagged : others)[jobId].push_back(&a);
+  // Dealt out in the order of all posts' activities, each post's keep theirs.
+  std::unordered_map<std::string_view, std::vector<const Json*>> byPost;
+  for (const Json* a : destinationFirst(state, [](const Json& a) { return !str(a, "jobId").empty(); })) {
+    byPost[str(*a, "jobId")].push_back(a);
   }
-  for (auto& [jobId, rest] : others) {
-    std::vector<const Json*>& ordered = tagged[jobId];
-    ordered.insert(ordered.end(), rest.begin(), rest.end());
-  }
-  return tagged;
+  return byPost;
 }
 
 std::vector<const Json*> unassignedActivities(const Json& state) {
