@@ -11,6 +11,14 @@ namespace {
 
 std::string firstJob(Core& c) { return c.state()["jobs"][0]["id"]; }
 
+// A started core showing the experience panel with a second post added; the two posts' ids.
+std::pair<std::string, std::string> twoPostsShown(Core& c) {
+  c.run("startup");
+  c.show("experience");
+  c.run("addJob");
+  return {firstJob(c), c.state()["jobs"][1]["id"]};
+}
+
 bool has(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
 
 // The last step of a kind for an element or selector, or null.
@@ -279,11 +287,7 @@ TEST(ExperiencePanel, TheCurrentFlagEmptiesAndDisablesTheEnd) {
 
 TEST(ExperiencePanel, DeletingAPostRedrawsEverythingAndMovesTheDefaultPost) {
   Core c;
-  c.run("startup");
-  c.show("experience");
-  c.run("addJob");
-  const std::string first = firstJob(c);
-  const std::string second = c.state()["jobs"][1]["id"];
+  const auto [first, second] = twoPostsShown(c);
   c.run("toggleJobRole", {}, {{"id", first}, {"role", "ceac"}, {"variant", "member"}, {"checked", true}});
   const cv::Patch p = c.run("deleteJob", {{"criteriaJobId", first}}, {{"id", first}});
   EXPECT_FALSE(has(p.find("html", "jobsList"), first));
@@ -298,11 +302,7 @@ TEST(ExperiencePanel, DeletingAPostRedrawsEverythingAndMovesTheDefaultPost) {
 
 TEST(ExperiencePanel, ACardIsDrawnAgainWhenItsPlaceOrItsActivitiesChangeThroughUndo) {
   Core c;
-  c.run("startup");
-  c.show("experience");
-  c.run("addJob");
-  const std::string first = firstJob(c);
-  const std::string second = c.state()["jobs"][1]["id"];
+  const auto [first, second] = twoPostsShown(c);
   for (const std::string& id : {first, second}) c.run("updateJob", {}, {{"id", id}, {"field", "role"}, {"value", ""}});
   c.run("moveJob", {}, {{"id", second}, {"dir", "-1"}});
   QCoreApplication::processEvents();
