@@ -9,7 +9,9 @@ Bridge::Bridge(cv::AppCore& core, QObject* parent) : QObject(parent), core_(core
 }
 
 QString Bridge::dispatch(const QString& op, const QString& payload) {
-  return QString::fromStdString(core_.dispatch(op.toStdString(), payload.toStdString()));
+  const QString answer = QString::fromStdString(core_.dispatch(op.toStdString(), payload.toStdString()));
+  emit answered();
+  return answer;
 }
 
 }  // namespace host

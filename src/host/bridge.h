@@ -16,6 +16,8 @@ class Bridge : public QObject {
  signals:
   // A patch for work that finished in the background.
   void patch(const QString& patchJson);
+  // An operation was answered.
+  void answered();
 
  private:
   cv::AppCore& core_;

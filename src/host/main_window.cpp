@@ -14,6 +14,7 @@
 #include "host/bridge.h"
 #include "host/request_guard.h"
 #include "host/external_links.h"
+#include "host/heap_trim.h"
 #include "host/pdf_printer.h"
 #include "host/rendered_pdf.h"
 #include "host/sheet_printer.h"
@@ -48,7 +49,11 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
   // The page needs no local files: everything it shows comes from the program's own scheme.
   page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
   channel_ = new QWebChannel(page_);
-  channel_->registerObject(QStringLiteral("core"), new Bridge(core_, channel_));
+  auto* bridge = new Bridge(core_, channel_);
+  channel_->registerObject(QStringLiteral("core"), bridge);
+  auto* trim = new HeapTrim(this);
+  connect(bridge, &Bridge::answered, trim, &HeapTrim::soon);
+  connect(bridge, &Bridge::patch, trim, &HeapTrim::soon);
   page_->setWebChannel(channel_);
 
   view_ = new WebView(this);

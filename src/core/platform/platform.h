@@ -23,6 +23,9 @@ RenameResult renameNoReplace(const std::filesystem::path& from, const std::files
 // to the window.
 void lowerThreadPriority();
 
+// Gives memory the C library holds freed back to the system.
+void releaseFreeMemory();
+
 // True when the process runs as the system administrator (root).
 bool runningAsAdministrator();
 

@@ -7,6 +7,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef __linux__
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -58,6 +61,12 @@ void lowerThreadPriority() {
   // On Linux a thread's nice value is its own; raising it needs no privilege.
   const id_t tid = static_cast<id_t>(::syscall(SYS_gettid));
   if (::getpriority(PRIO_PROCESS, tid) < 10) ::setpriority(PRIO_PROCESS, tid, 10);
+#endif
+}
+
+void releaseFreeMemory() {
+#ifdef __GLIBC__
+  ::malloc_trim(0);
 #endif
 }
 

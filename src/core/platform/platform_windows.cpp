@@ -2,6 +2,7 @@
 #include "platform/platform.h"
 
 #include <io.h>
+#include <malloc.h>
 #include <windows.h>
 
 namespace cv::platform {
@@ -34,6 +35,8 @@ RenameResult renameNoReplace(const std::filesystem::path& from, const std::files
 }
 
 void lowerThreadPriority() { ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); }
+
+void releaseFreeMemory() { ::_heapmin(); }
 
 // The engine's sandbox works for administrators on Windows: it never needs switching off there.
 bool runningAsAdministrator() { return false; }
