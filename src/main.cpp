@@ -46,6 +46,12 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
   if (previousHandler) previousHandler(type, context, message);
 }
 
+void setProductIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size));
+  QApplication::setWindowIcon(icon);
+}
+
 // Another program holds the data folder but did not answer: the user reads why nothing opens.
 void tellAlreadyRunning() {
   const QString message = QStringLiteral(
@@ -53,6 +59,7 @@ void tellAlreadyRunning() {
       "Închideți programul deschis (sau așteptați să pornească) și încercați din nou.");
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
   if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+    setProductIcon();
     QMessageBox::information(nullptr, QString::fromUtf8(host::kWindowTitle), message);
   }
 }
@@ -73,9 +80,6 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName(QStringLiteral("Vernadil"));
   QApplication::setOrganizationDomain(QStringLiteral("vernadil.ro"));
   QApplication::setDesktopFileName(QStringLiteral("ro.vernadil.zevuveveze"));
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size));
-  QApplication::setWindowIcon(icon);
   host::locateDictionaries();
 
   const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -100,6 +104,7 @@ int main(int argc, char* argv[]) {
   host::quitOnTerminationSignals(&app);
   window.show();
   window.load();
+  setProductIcon();  // its pictures are read while the engine starts the page's process
   runningCore = &core;
   const int status = app.exec();
   runningCore = nullptr;
