@@ -3,7 +3,12 @@
 // the page has loaded, then "painted" when the page reports its first frame painted, the way the
 // program's page reports its own (a script's timer set from the first animation frame, told
 // through the console). It stays alive until it is ended by a signal.
+//
+// Given a file, it shows the markup in it instead (base address http://localhost/, where nothing
+// else can be fetched): the program's own first page, served once and kept by startup.mjs, so
+// that the engine's cost of that page shows apart from the program's.
 #include <QApplication>
+#include <QFile>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <cstdio>
@@ -42,7 +47,16 @@ int main(int argc, char* argv[]) {
     std::fputs(ok ? "loaded\n" : "load failed\n", stderr);
     std::fflush(stderr);
   });
+  QFile file(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+  if (argc > 1 && !file.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    return 1;
+  }
   view.show();
-  view.setHtml(QString::fromUtf8(kPage));
+  if (argc > 1) {
+    view.setHtml(QString::fromUtf8(file.readAll()), QUrl(QStringLiteral("http://localhost/")));
+  } else {
+    view.setHtml(QString::fromUtf8(kPage));
+  }
   return app.exec();
 }

@@ -7,11 +7,15 @@
 // program, the page is painted with the document in it ("first render"); "ready" (the web channel
 // open, the start-up answered) is shown beside it, and the bare page's "loaded" (the engine's load
 // finished, before its first frame; the baseline of earlier figures) beside its own.
+//
+// A second baseline, with no goal of its own: the bare page's program showing the program's own
+// first page (served once by the program, empty and large CV, and kept in a file). It parts what
+// the engine spends on that page from what the program adds around it.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { performance } from 'node:perf_hooks';
-import { BIN, programEnv, tempHome } from '../tests/e2e/harness.mjs';
+import { BIN, programEnv, startApp, stopApp, tempHome } from '../tests/e2e/harness.mjs';
 import { seedLargeCv } from './make-large-cv.mjs';
 import { median, ms } from './stats.mjs';
 
@@ -26,6 +30,8 @@ const subjects = {
   program: { bin: BIN, line: 'vernadil.view: "vernadil: first render"', also: 'vernadil.view: "vernadil: ready"' },
   bare: { bin: BARE_BIN, line: 'painted', also: 'loaded' },
 };
+// The bare page's program showing a page the program served (`args`: its file).
+const bareShowing = file => ({ bin: BARE_BIN, args: [file], line: 'vernadil: first render' });
 
 // The environment of the end-to-end harness, without remote debugging.
 const envFor = home => programEnv(home, { QT_LOGGING_RULES: 'vernadil.view.debug=true' });
@@ -37,7 +43,7 @@ function timeToLine(subject, home, into, alsoInto = [], timeoutMs = 30000) {
   const env = envFor(home);
   return new Promise((resolve, reject) => {
     const t0 = performance.now();
-    const proc = spawn(subject.bin, [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    const proc = spawn(subject.bin, subject.args || [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
     let stderr = '';
     let elapsed = null, also = null;
     const timer = setTimeout(() => proc.kill('SIGKILL'), timeoutMs);
@@ -61,17 +67,45 @@ function timeToLine(subject, home, into, alsoInto = [], timeoutMs = 30000) {
   });
 }
 
+// The page the program serves first for the document in `home`, asked for again once it runs (the
+// same document gives the same page), written to a file of `dir`.
+async function servedPage(home, dir, name) {
+  const app = await startApp({ home });
+  try {
+    // The engine lets a page fetch from its own scheme only by XMLHttpRequest.
+    const markup = await app.page.evaluate(() => new Promise((resolve, reject) => {
+      const request = new XMLHttpRequest();
+      request.open('GET', '/index.html');
+      request.onload = () => resolve(request.responseText);
+      request.onerror = () => reject(new Error('the page could not be asked for again'));
+      request.send();
+    }));
+    const file = path.join(dir, name);
+    fs.writeFileSync(file, markup);
+    return file;
+  } finally {
+    await stopApp(app);
+  }
+}
+
 async function measure() {
-  const times = { program: { cold: [], warm: [], large: [] }, bare: { cold: [], warm: [] } };
+  const times = { program: { cold: [], warm: [], large: [] }, bare: { cold: [], warm: [] },
+                  page: { cold: [], large: [] } };
   // The second line of each: the program ready, the bare page loaded.
   const also = { program: { cold: [], warm: [], large: [] }, bare: { cold: [], warm: [] } };
   const homes = [];
   const home = () => { const h = tempHome(); homes.push(h); return h; };
   try {
+    const pages = home();
+    const largeHome = home();
+    seedLargeCv(largeHome);
+    const shown = { cold: bareShowing(await servedPage(home(), pages, 'empty.html')),
+                    large: bareShowing(await servedPage(largeHome, pages, 'large.html')) };
     // One unmeasured run of each: the executables and libraries come into the file cache.
     for (const s of Object.values(subjects)) await timeToLine(s, home(), []);
     for (let i = 0; i < RUNS; i++) {
       for (const [name, s] of Object.entries(subjects)) await timeToLine(s, home(), times[name].cold, also[name].cold);
+      await timeToLine(shown.cold, home(), times.page.cold);
     }
     const warmHomes = {};
     for (const [name, s] of Object.entries(subjects)) {
@@ -87,6 +121,7 @@ async function measure() {
       await timeToLine(subjects.program, h, times.program.large, also.program.large);
       // The bare page again, so that the large CV's runs meet the same machine as its own.
       await timeToLine(subjects.bare, home(), times.bare.cold);
+      await timeToLine(shown.large, home(), times.page.large);
     }
   } finally {
     for (const h of homes) fs.rmSync(h, { recursive: true, force: true });
@@ -103,6 +138,8 @@ function report({ times, also }) {
     console.log(row(`bare page, ${kind}`, times.bare[kind]));
   }
   console.log(row('program, cold, large CV', times.program.large));
+  console.log(row('bare, program\'s page, cold', times.page.cold));
+  console.log(row('bare, program\'s page, large', times.page.large));
   console.log('The program ready (channel open, start-up answered), the bare page loaded (before its first frame):');
   for (const kind of ['cold', 'warm', 'large']) {
     if (also.program[kind].length) console.log(row(`program ready, ${kind}`, also.program[kind]));
@@ -118,6 +155,13 @@ function report({ times, also }) {
   const large = median(times.program.large) / bare.cold;
   console.log(`ratio program on the large CV / bare page, cold: ${large.toFixed(2)}× (goal ≤ ${GOAL_LARGE_RATIO}×: ` +
     `${large <= GOAL_LARGE_RATIO ? 'MET' : 'MISSED'})`);
+  // The parts of the ratio: the engine showing the program's page, then the program around it.
+  for (const kind of ['cold', 'large']) {
+    const page = median(times.page[kind]);
+    const program = median(times.program[kind]);
+    console.log(`${kind === 'cold' ? 'empty CV' : 'large CV'}: bare showing the program's page / bare page ` +
+      `${(page / bare.cold).toFixed(2)}×, program / bare showing its page ${(program / page).toFixed(2)}× (no goal)`);
+  }
 }
 
 report(await measure());
