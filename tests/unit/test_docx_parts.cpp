@@ -161,6 +161,46 @@ TEST(DocxDocument, KeepsWordsRulesForCellsBodyAndDrawings) {
             std::string::npos) << xml.substr(xml.size() - 400);
 }
 
+// The packager's archives as another reader sees them: every entry's bytes back (read whole, so
+// that libzip checks each CRC), its method, its UTF-8 name; records consistent with each other.
+TEST(ZipPackage, AnotherReaderGetsEveryEntryBack) {
+  std::string text;
+  for (int i = 0; text.size() < 300000; ++i) text += "<w:p>rândul " + std::to_string(i) + " ș ț</w:p>";
+  std::string noise(200000, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = char((i * 2654435761u) >> 13);
+  const std::string small = "<a/>";
+  const std::vector<ZipEntry> entries{{"[Content_Types].xml", small, true},
+                                      {"word/document.xml", text, true},
+                                      {"word/media/image1.jpeg", noise, false},
+                                      {"gol.xml", "", true},
+                                      {"word/media/anexă ș.png", small, false}};
+  const std::string archive = packZip(entries);
+  EXPECT_LT(archive.size(), text.size() / 4 + noise.size() + 2000);  // the text deflated, the picture not
+
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
+  zip_t* zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  ASSERT_NE(zip, nullptr) << zip_error_strerror(&error);
+  ASSERT_EQ(zip_get_num_entries(zip, 0), zip_int64_t(entries.size()));
+  for (size_t i = 0; i < entries.size(); ++i) {
+    zip_stat_t st;
+    ASSERT_EQ(zip_stat_index(zip, i, 0, &st), 0);
+    EXPECT_EQ(std::string(st.name), entries[i].name);
+    EXPECT_EQ(st.comp_method, entries[i].deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE) << st.name;
+    std::string bytes(st.size + 1, '\0');
+    zip_file_t* file = zip_fopen_index(zip, i, 0);
+    ASSERT_NE(file, nullptr) << st.name;
+    const zip_int64_t read = zip_fread(file, bytes.data(), bytes.size());
+    zip_fclose(file);
+    EXPECT_EQ(read, zip_int64_t(entries[i].data.size())) << st.name;
+    bytes.resize(size_t(std::max<zip_int64_t>(read, 0)));
+    EXPECT_EQ(bytes, entries[i].data) << st.name;
+  }
+  zip_close(zip);
+  EXPECT_THROW(packZip({{"", small, true}}), ZipError);
+}
+
 TEST(DocxPackage, ZipsEveryPartWithTypesAndRelationships) {
   const std::string png = "\x89PNG fake bytes";
   DocxPackage doc;
