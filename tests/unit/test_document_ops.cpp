@@ -1,8 +1,13 @@
 // Operations of the frame run through the core as the view dispatches them.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFile>
+#include <set>
+
 #include "core_fixture.h"
 #include "state/persistence.h"
+#include "state/store.h"
 
 TEST(DocumentOps, StartupOnAnEmptyStoreDrawsTheFormAndAddsTheFirstPost) {
   Core c;
@@ -204,4 +209,41 @@ TEST(DocumentOps, RecordsOfAnyShapeAreDrawnWithoutFailing) {
               std::string::npos) << op;
   }
   EXPECT_EQ(c.run("saveState").find("toast", ""), "Datele au fost salvate local.");
+}
+
+// The program opens the store and reads the document on a thread of its own while the web engine
+// starts; what that finds is what opening the store on first use finds: the document, what the
+// kept versions name, and a damaged file moved aside with its notice.
+TEST(DocumentOps, TheStoreOpenedAheadFindsWhatOpeningItOnFirstUseFinds) {
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "opened ahead" : "opened on first use");
+    Core c;
+    c.run("startup");
+    c.run("profileFieldInput", {{"fullName", "Ana Pop"}}, {{"sourceId", "fullName"}});
+    ASSERT_TRUE(c.core->store().putVersion({0, QDateTime::currentSecsSinceEpoch(), "editare", "[\"anexa-1\"]"},
+                                           qCompress("{}").toStdString()));
+    const auto startAgain = [&] {
+      c.core = std::make_unique<cv::AppCore>(c.dir.path().toStdString(), cv::appTables());
+      if (ahead) c.core->readDocumentAhead();
+      return c.run("startup");
+    };
+    c.core->flush();
+    c.core.reset();
+    startAgain();
+    EXPECT_EQ(c.profile()["fullName"], "Ana Pop");
+    EXPECT_EQ(c.core->versions().annexIds(), std::set<std::string>{"anexa-1"});
+    EXPECT_TRUE(c.core->movedAsideStores().empty());
+
+    c.core->flush();
+    c.core.reset();
+    QFile store(c.dir.filePath(cv::DOCUMENT_STORE_FILE));
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+    store.write(QByteArray(8192, 'x'));
+    store.close();
+    const cv::Patch started = startAgain();
+    EXPECT_EQ(c.profile()["fullName"], "");
+    EXPECT_FALSE(c.core->storeOpenResult().movedAside.empty());
+    EXPECT_EQ(c.core->movedAsideStores().size(), 1u);
+    EXPECT_NE(started.find("html", "storeNotice").find("deteriorat"), std::string::npos) << started.dump();
+  }
 }

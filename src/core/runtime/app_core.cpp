@@ -19,15 +19,8 @@ AppCore::AppCore(const std::string& dataDir, const AppTables& tables, QObject* p
   QDir().mkpath(QString::fromStdString(dataDir));
   setDiagnosticLogFile(dataDir + "/" + DIAGNOSTIC_LOG_FILE);
   storePath_ = dataDir + "/" + DOCUMENT_STORE_FILE;
-  storeOpen_ = store_.open(storePath_);
-  if (!storeOpen_.error.empty()) {
-    logDiagnostic("Fișierul de date local nu a putut fi folosit (" + storeOpen_.error + ")" +
-                  (storeOpen_.movedAside.empty() ? std::string()
-                                                 : "; a fost mutat în " + storeOpen_.movedAside));
-  }
   annexStorePath_ = dataDir + "/" + ANNEX_STORE_FILE;
   annexes_ = std::make_unique<AnnexStore>(annexStorePath_, this);
-  if (!movedAsideStores().empty()) annexes_->holdDeletions();
   persistence_ = std::make_unique<Persistence>(store_, [this] { return stateSnapshot(state_, false); }, this);
   if (tables_.saveReport) {
     persistence_->setSaveReport([this](bool ok, const std::string& error) {
@@ -53,12 +46,13 @@ AppCore::AppCore(const std::string& dataDir, const AppTables& tables, QObject* p
 }
 
 AppCore::~AppCore() {
-  if (readAhead_.valid()) readAhead_.wait();  // it reads through the persistence
+  if (readAhead_.valid()) readAhead_.wait();  // it opens the store and reads through the persistence
   // The writer's jobs report to the versions, which go before the persistence does.
   persistence_->waitWritten();
 }
 
 Patch AppCore::run(const std::string& op, const Json& fields, const Json& args) {
+  storeReady();
   const auto spec = std::find_if(tables_.operations.begin(), tables_.operations.end(),
                                  [&](const OpSpec& s) { return op == s.name; });
   if (spec == tables_.operations.end()) {
@@ -113,6 +107,7 @@ void AppCore::pushLater(std::function<void(OpContext&)> fn) {
 }
 
 void AppCore::push(const std::function<void(OpContext&)>& fn, const std::string& step) {
+  storeReady();
   Patch patch;
   const Json none = Json::object();
   try {
@@ -200,13 +195,38 @@ std::optional<MediaReply> AppCore::media(const std::string& path) {
   return std::nullopt;
 }
 
+void AppCore::openStore() {
+  storeOpen_ = store_.open(storePath_);
+  versions_->readStored();
+}
+
 void AppCore::readDocumentAhead() {
-  if (load_ || readAhead_.valid()) return;
-  readAhead_ = std::async(std::launch::async, [persistence = persistence_.get()] { return persistence->load(); });
+  if (storeReady_ || readAhead_.valid()) return;
+  readAhead_ = std::async(std::launch::async, [this] {
+    openStore();
+    return persistence_->load();
+  });
+}
+
+void AppCore::storeReady() {
+  if (storeReady_) return;
+  storeReady_ = true;
+  if (readAhead_.valid()) {
+    readAhead_.wait();
+  } else {
+    openStore();
+  }
+  if (!storeOpen_.error.empty()) {
+    logDiagnostic("Fișierul de date local nu a putut fi folosit (" + storeOpen_.error + ")" +
+                  (storeOpen_.movedAside.empty() ? std::string()
+                                                 : "; a fost mutat în " + storeOpen_.movedAside));
+  }
+  if (!movedAsideStores().empty()) annexes_->holdDeletions();
 }
 
 const DocumentLoad& AppCore::loadDocument() {
   if (load_) return *load_;
+  storeReady();
   load_.emplace();
   LoadResult loaded = readAhead_.valid() ? readAhead_.get() : persistence_->load();
   load_->migrated = loaded.migrated;
@@ -266,6 +286,9 @@ void AppCore::replaceDocument(Json document) {
   markAnnexVersions(state_, annexes_->versions());
 }
 
-void AppCore::flush() { persistence_->flush(); }
+void AppCore::flush() {
+  storeReady();
+  persistence_->flush();
+}
 
 }  // namespace cv

@@ -79,15 +79,20 @@ class AppCore : public QObject {
   // Reads the stored document the first time it is called; later calls answer what that found.
   // The document is read once per process: a page loaded again is drawn from memory.
   const DocumentLoad& loadDocument();
-  // Starts reading and parsing the stored document on a thread of its own, so that it is ready
-  // when loadDocument() asks for it; nothing else may use the store until then.
+  // Starts opening the document's store (its integrity check reads the whole file, the kept
+  // versions included) and reading and parsing the stored document on a thread of its own, so
+  // that both are ready when loadDocument() asks for them. Whatever uses the store first waits
+  // for that thread (storeReady()). Without it, the store is opened on first use.
   void readDocumentAhead();
   // Sets the stored document that could not be read aside, in a file of the data folder (its
   // path in `file`), and lets saves go on. False, and nothing changes, when it cannot be written.
   bool setAsideUnreadable(std::string* file, std::string* error);
   // The files damaged document stores were moved aside to, oldest first. While one exists, no
   // annex bytes are deleted: they may belong to the document it holds.
-  std::vector<std::string> movedAsideStores() const { return Store::movedAsideFiles(storePath_); }
+  std::vector<std::string> movedAsideStores() {
+    storeReady();
+    return Store::movedAsideFiles(storePath_);
+  }
 
   // Gives every annex record of the document just loaded (or imported) its content version from
   // the annex store, and moves the data URLs it may carry into the store. Bytes of annexes that
@@ -120,18 +125,30 @@ class AppCore : public QObject {
   }
 
   Json& state() { return state_; }
-  Store& store() { return store_; }
+  Store& store() {
+    storeReady();
+    return store_;
+  }
   AnnexStore& annexes() { return *annexes_; }
-  Persistence& persistence() { return *persistence_; }
+  Persistence& persistence() {
+    storeReady();
+    return *persistence_;
+  }
   PanelViews& views() { return views_; }
   DocumentHistory& history() { return *history_; }
-  DocumentVersions& versions() { return *versions_; }
+  DocumentVersions& versions() {
+    storeReady();
+    return *versions_;
+  }
   ShownLists& lists() { return lists_; }
   // A new page holds none of the lists and shows the history buttons as its markup has them.
   void pageReplaced();
   ExportRuns& exports() { return *exports_; }
   const std::string& dataDir() const { return dataDir_; }
-  const Store::OpenResult& storeOpenResult() const { return storeOpen_; }
+  const Store::OpenResult& storeOpenResult() {
+    storeReady();
+    return storeOpen_;
+  }
   std::string storePath() const { return storePath_; }
   std::string annexStorePath() const { return annexStorePath_; }
 
@@ -146,10 +163,17 @@ class AppCore : public QObject {
   // Every annex id the document, its history and its kept versions can still name.
   std::set<std::string> annexIdsInUse() const;
   void showHistoryButtons(Patch& patch);
+  // Opens the document's store and lists its kept versions: on the thread readDocumentAhead()
+  // starts, or else on first use.
+  void openStore();
+  // The store open, waiting for the thread that opens it when there is one; what the opening
+  // found is logged, and a store moved aside holds back the deletion of annex bytes.
+  void storeReady();
 
   AppTables tables_;
   std::optional<DocumentLoad> load_;
   std::future<LoadResult> readAhead_;
+  bool storeReady_ = false;
   std::string dataDir_;
   Json state_;
   Store store_;

@@ -40,9 +40,9 @@ std::set<std::string> storedAnnexIds(Store& store, long long* newest) {
 }  // namespace
 
 DocumentVersions::DocumentVersions(Store& store, Persistence& persistence, QObject* parent)
-    : QObject(parent), store_(store), persistence_(persistence) {
-  annexIds_ = storedAnnexIds(store_, &lastKept_);
-}
+    : QObject(parent), store_(store), persistence_(persistence) {}
+
+void DocumentVersions::readStored() { annexIds_ = storedAnnexIds(store_, &lastKept_); }
 
 DocumentVersions::~DocumentVersions() { persistence_.waitWritten(); }
 

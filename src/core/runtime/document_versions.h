@@ -34,6 +34,8 @@ class DocumentVersions : public QObject {
   DocumentVersions(Store& store, Persistence& persistence, QObject* parent = nullptr);
   // Waits for the versions asked for: their writes name this object.
   ~DocumentVersions() override;
+  // Reads what the store's kept versions name, once the store is open.
+  void readStored();
 
   // Keeps `document` as it is now, described in one line ("înainte de importul datelor").
   void keep(const Json& document, const std::string& description);
