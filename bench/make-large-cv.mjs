@@ -11,6 +11,7 @@
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { annexStorePath, dataDir, storePath, tempHome } from '../tests/e2e/harness.mjs';
 import { makePagedPdf } from '../tests/e2e/fixtures.mjs';
 
@@ -291,6 +292,29 @@ export function seedLargeCv(home) {
     annexMB: annexFiles.filter(a => a.type === 'image/jpeg').map(a => a.size / 1048576),
     pdfAnnexes: annexFiles.filter(a => a.type === 'application/pdf').length,
   };
+}
+
+// Adds `count` kept versions of the large document to the store seeded in `home`, an hour apart,
+// as the program keeps them (the document's JSON compressed as Qt's qCompress writes it: its
+// length in four bytes, big-endian, then a zlib stream), as a teacher's store holds them after a
+// few months of work: the store's file grows by about 0.25 MB each.
+export function seedKeptVersions(home, count) {
+  const { state } = largeCv();
+  const json = Buffer.from(JSON.stringify(state));
+  const length = Buffer.alloc(4);
+  length.writeUInt32BE(json.length);
+  const blobFile = path.join(dataDir(home), 'version.bin');
+  fs.writeFileSync(blobFile, Buffer.concat([length, zlib.deflateSync(json, { level: 6 })]));
+  const annexes = sqlText(JSON.stringify(state.attachments.map(a => a.id)));
+  const now = Math.floor(Date.now() / 1000);
+  execFileSync('sqlite3', [storePath(home)], { input: [
+    'CREATE TABLE IF NOT EXISTS versions (id INTEGER PRIMARY KEY AUTOINCREMENT, created INTEGER NOT NULL,' +
+      ' description TEXT NOT NULL, annexes TEXT NOT NULL, document BLOB NOT NULL);',
+    ...Array.from({ length: count }, (_, i) =>
+      `INSERT INTO versions (created, description, annexes, document) VALUES (${now - 3600 * (count - i)}, 'editare', ` +
+      `${annexes}, readfile(${sqlText(blobFile)}));`),
+  ].join('\n') });
+  fs.rmSync(blobFile);
 }
 
 export function describe(seeded) {

@@ -6,7 +6,8 @@
 // set from the first animation frame writes to the console, which the host copies there. For the
 // program, the page is painted with the document in it ("first render"); "ready" (the web channel
 // open, the start-up answered) is shown beside it, and the bare page's "loaded" (the engine's load
-// finished, before its first frame; the baseline of earlier figures) beside its own.
+// finished, before its first frame; the baseline of earlier figures) beside its own. The large CV
+// is also started with its store holding 100 kept versions (about 26 MB), as after months of work.
 //
 // A second baseline, with no goal of its own: the bare page's program showing the program's own
 // first page (served once by the program, empty and large CV, and kept in a file). It parts what
@@ -16,7 +17,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { performance } from 'node:perf_hooks';
 import { BIN, programEnv, startApp, stopApp, tempHome } from '../tests/e2e/harness.mjs';
-import { seedLargeCv } from './make-large-cv.mjs';
+import { seedKeptVersions, seedLargeCv } from './make-large-cv.mjs';
 import { median, ms } from './stats.mjs';
 
 const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
@@ -25,6 +26,7 @@ const RUNS = Number(process.argv[2] || 5);
 const GOAL_RATIO = 1.1;        // empty CV, cold and warm, to the bare page
 const GOAL_LARGE_RATIO = 1.2;  // large CV, cold, to the bare page cold
 const ALSO_WAIT_MS = 3000;
+const KEPT_VERSIONS = 100;  // as many as the program keeps
 
 const subjects = {
   program: { bin: BIN, line: 'vernadil.view: "vernadil: first render"', also: 'vernadil.view: "vernadil: ready"' },
@@ -89,7 +91,7 @@ async function servedPage(home, dir, name) {
 }
 
 async function measure() {
-  const times = { program: { cold: [], warm: [], large: [] }, bare: { cold: [], warm: [] },
+  const times = { program: { cold: [], warm: [], large: [], versions: [] }, bare: { cold: [], warm: [] },
                   page: { cold: [], large: [] } };
   // The second line of each: the program ready, the bare page loaded.
   const also = { program: { cold: [], warm: [], large: [] }, bare: { cold: [], warm: [] } };
@@ -122,6 +124,11 @@ async function measure() {
       // The bare page again, so that the large CV's runs meet the same machine as its own.
       await timeToLine(subjects.bare, home(), times.bare.cold);
       await timeToLine(shown.large, home(), times.page.large);
+      // The large CV after months of work: its store holds as many kept versions as it can.
+      const kept = home();
+      seedLargeCv(kept);
+      seedKeptVersions(kept, KEPT_VERSIONS);
+      await timeToLine(subjects.program, kept, times.program.versions);
     }
   } finally {
     for (const h of homes) fs.rmSync(h, { recursive: true, force: true });
@@ -138,6 +145,7 @@ function report({ times, also }) {
     console.log(row(`bare page, ${kind}`, times.bare[kind]));
   }
   console.log(row('program, cold, large CV', times.program.large));
+  console.log(row(`program, large, ${KEPT_VERSIONS} versions`, times.program.versions));
   console.log(row('bare, program\'s page, cold', times.page.cold));
   console.log(row('bare, program\'s page, large', times.page.large));
   console.log('The program ready (channel open, start-up answered), the bare page loaded (before its first frame):');
