@@ -99,21 +99,15 @@ std::string esc(std::string_view s) {
 std::string nl2br(std::string_view s) {
   std::string out;
   out.reserve(s.size() + 16);
-  size_t run = 0;
+  size_t line = 0;
   for (size_t i = 0; i < s.size(); ++i) {
-    const char c = s[i];
-    const char* entity = entityOf(c);
-    if (!entity && c != '\r' && c != '\n') continue;
-    out.append(s.data() + run, i - run);
-    if (entity) {
-      out += entity;
-    } else {
-      out += "<br>";
-      if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;  // CR LF is one break
-    }
-    run = i + 1;
+    if (s[i] != '\r' && s[i] != '\n') continue;
+    appendEscaped(out, s.substr(line, i - line));
+    out += "<br>";
+    if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;  // CR LF is one break
+    line = i + 1;
   }
-  out.append(s.data() + run, s.size() - run);
+  appendEscaped(out, s.substr(line));
   return out;
 }
 
