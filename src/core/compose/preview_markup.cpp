@@ -1,6 +1,7 @@
 #include "compose/preview_markup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "compose/media_paths.h"
 #include "base/text_rules.h"
@@ -279,10 +280,14 @@ PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items, SheetOpt
 
 PreviewParts SheetParts::render(std::vector<EuropassItem> items, SheetOptions options) {
   const bool sameOptions = options == options_;
+  // The last drawing is taken out while this one is made: each of its rows is moved once, and a
+  // drawing cut short leaves nothing kept to reuse.
+  const std::vector<EuropassItem> last = std::exchange(items_, {});
+  std::vector<std::string> lastRows = std::exchange(rows_, {});
   std::vector<std::string> rows(items.size());
   PreviewParts parts = partsOf(items, options, [&](size_t i) {
-    if (sameOptions && i < items_.size() && items_[i] == items[i]) {
-      rows[i] = rows_[i];
+    if (sameOptions && i < last.size() && last[i] == items[i]) {
+      rows[i] = std::move(lastRows[i]);
     } else {
       appendItem(rows[i], items[i], options);
     }
