@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "export/pdf_merge.h"
+#include "pdf_engine/qpdf_engine.h"
 
 int main(int argc, char* argv[]) {
   if (argc < 4) {
     std::fprintf(stderr, "usage: bench_pdf_merge RUNS OUT.pdf CV.pdf ANNEX.pdf...\n");
     return 2;
   }
+  cv::usePdfEngine(&cv::qpdfEngine());
   const int runs = std::atoi(argv[1]);
   std::vector<cv::PdfAnnex> annexes;
   for (int i = 4; i < argc; ++i) {

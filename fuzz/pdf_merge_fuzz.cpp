@@ -22,6 +22,7 @@
 
 #include "export/pdf_merge.h"
 #include "fuzz_support.h"
+#include "pdf_engine/qpdf_engine.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ struct Folder {
   std::string out = dir.filePath("out.pdf").toStdString();
   std::string goodAnnex = onePagePdf(300, 400);
   Folder() {
+    cv::usePdfEngine(&cv::qpdfEngine());
     const std::string bytes = onePagePdf(595, 842);
     FILE* f = std::fopen(cv.c_str(), "wb");
     check(f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fclose(f) == 0);

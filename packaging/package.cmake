@@ -1,11 +1,14 @@
 # What `make package` puts into the Debian package (CPack), and the package's description. The
-# program sits in bin/, its Romanian dictionary in share/vernadil-cv-didactic/, where the program
-# looks for it; the desktop entry and the icons follow the freedesktop layout.
+# program sits in bin/, its PDF engine's module in lib/vernadil-cv-didactic/modules/ and its Romanian
+# dictionary in share/vernadil-cv-didactic/, where the program looks for them; the desktop entry
+# and the icons follow the freedesktop layout.
 include(GNUInstallDirs)
 set(PACKAGE_NAME vernadil-cv-didactic)
 set(APP_ID ro.vernadil.zevuveveze)
 
 install(TARGETS vernadil-cv-didactic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# One folder down from lib/: CPack would otherwise add ldconfig calls meant for public libraries.
+install(TARGETS vernadil-pdf LIBRARY DESTINATION lib/${PACKAGE_NAME}/modules)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/qtwebengine_dictionaries
         DESTINATION ${CMAKE_INSTALL_DATADIR}/${PACKAGE_NAME} FILES_MATCHING PATTERN "*.bdic")
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

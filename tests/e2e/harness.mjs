@@ -183,10 +183,10 @@ if (process.env.NODE_TEST_CONTEXT) {
   after(async () => { for (const app of [...running]) await killApp(app); });
 }
 
-export async function startApp({ home = tempHome(), env = {}, waitReady = true } = {}) {
+export async function startApp({ home = tempHome(), env = {}, waitReady = true, bin = BIN } = {}) {
   const port = await freePort();
   const childEnv = programEnv(home, { QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}`, ...env });
-  const proc = spawn(BIN, [], { env: childEnv, stdio: ['ignore', 'ignore', 'pipe'] });
+  const proc = spawn(bin, [], { env: childEnv, stdio: ['ignore', 'ignore', 'pipe'] });
   const started = { proc };
   running.add(started);
   proc.once('exit', () => running.delete(started));

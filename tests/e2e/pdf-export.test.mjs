@@ -9,9 +9,10 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import {
-  startApp, stopApp, settle, tempHome, seedDocument, chooseFiles, recordToasts, waitForToast, readDownloads, downloadsDir,
+  BIN, startApp, stopApp, settle, tempHome, seedDocument, chooseFiles, recordToasts, waitForToast, readDownloads, downloadsDir,
   dataDir, screenshot, sleep, failPrints, storedDocument,
 } from './harness.mjs';
 import { makePagedPdf, makePng, threePageCv } from './fixtures.mjs';
@@ -427,5 +428,26 @@ test('when printing and the raster both fail, the print dialog opens on the shee
   } finally {
     await stopApp(app);
     fs.rmSync(home, { recursive: true, force: true });
+  }
+});
+
+test('a program without its PDF module beside it says why in its log and opens the print dialog', async () => {
+  // The program alone in a folder of its own: the module it loads for the first PDF is not there.
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vernadil-alone-'));
+  const bin = path.join(folder, path.basename(BIN));
+  fs.copyFileSync(BIN, bin);
+  fs.chmodSync(bin, 0o755);
+  const app = await startApp({ bin });
+  const { home, page } = app;
+  try {
+    await recordToasts(page);
+    const log = await printDialogInstead(page, home);
+    assert.match(log, /Exportul PDF a eșuat: modulul PDF \(vernadil-pdf\.so\) lipsește de lângă program/);
+    assert.deepEqual(await page.$$eval('#pdfBtn, #pdfBtn2', els => els.map(e => [e.disabled, e.textContent])),
+      [[false, 'Descarcă CV PDF'], [false, 'Descarcă CV PDF']]);
+  } finally {
+    await stopApp(app);
+    fs.rmSync(home, { recursive: true, force: true });
+    fs.rmSync(folder, { recursive: true, force: true });
   }
 });

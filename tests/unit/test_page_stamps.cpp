@@ -12,7 +12,7 @@
 #include <regex>
 #include <sstream>
 
-#include "export/page_stamps.h"
+#include "pdf_engine/page_stamps.h"
 
 namespace cv {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// The PDF the export saves, assembled with qpdf: the CV's pages, then every page of each PDF
+// The PDF the export saves, assembled by the PDF engine (qpdf, in its module): the CV's pages, then every page of each PDF
 // annex in the order given, each page with its own size; pages are copied as they are, never
 // drawn again. An annex that cannot be read (not a PDF, damaged beyond repair, protected by a
 // password, without pages) is left out and named; the others are still appended.
@@ -13,10 +13,9 @@
 #include <string>
 #include <vector>
 
-class QPDF;
-class QPDFObjectHandle;
-
 namespace cv {
+
+class PdfAssemblyWork;
 
 struct PdfAnnex {
   std::string name;   // as the annex card shows it
@@ -49,14 +48,15 @@ struct PdfMergeResult {
 class PdfAssembly {
  public:
   // Opens every annex and copies its pages in, in order; one that cannot be read or copied whole
-  // is left out. A stop request ends the work between two pages; write() then fails.
+  // is left out. A stop request ends the work between two pages; write() then fails. Without the
+  // PDF engine, every annex counts as bringing no page and write() fails, saying why.
   explicit PdfAssembly(std::vector<PdfAnnex> annexes, std::stop_token stop = {});
   ~PdfAssembly();
   PdfAssembly(const PdfAssembly&) = delete;
   PdfAssembly& operator=(const PdfAssembly&) = delete;
 
   // The pages each annex brings, in the order given; 0 for an annex left out.
-  const std::vector<int>& annexPages() const { return annexPages_; }
+  const std::vector<int>& annexPages() const;
 
   // Writes the CV at `cvPath` followed by the annexes' pages into `outPath`. Called once; never
   // throws.
@@ -64,13 +64,9 @@ class PdfAssembly {
                        std::stop_token stop = {});
 
  private:
-  struct Source;
-  std::vector<std::unique_ptr<Source>> sources_;  // alive until written: qpdf copies their streams then
-  std::unique_ptr<QPDF> out_;
-  std::vector<QPDFObjectHandle> annexPageObjects_;
-  std::vector<int> annexPages_;
-  PdfMergeResult taken_;  // what taking the annexes in left out and logged
-  bool stopped_ = false;
+  std::unique_ptr<PdfAssemblyWork> work_;
+  std::vector<int> noPages_;  // without the engine: one 0 per annex
+  std::string noEngine_;      // why there is no engine
 };
 
 // The annexes appended to the CV at `cvPath`, written into `outPath`. Never throws.

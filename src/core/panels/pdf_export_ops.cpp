@@ -11,6 +11,7 @@
 #include "compose/europass_model.h"
 #include "compose/print_document.h"
 #include "export/downloads.h"
+#include "export/pdf_engine.h"
 #include "export/pdf_export.h"
 #include "panels/export_annexes.h"
 #include "panels/pdf_renders.h"
@@ -160,7 +161,11 @@ void opExportPdf(OpContext& c) {
       c.patch.text(id, kBusyLabel);
     }
     PdfRun& run = renders.begin(std::make_shared<const Json>(c.state));
-    if (!renders.printer()) {
+    std::string noEngine;
+    if (!pdfEngine(&noEngine)) {
+      // Nothing could append the annexes nor save the file: the print dialog at once.
+      endPdfExport(c.core, pdfExportFailure(noEngine), c.patch);
+    } else if (!renders.printer()) {
       askForRaster(c);
     } else if (!givesAnnexPages(*run.snapshot)) {
       printPass(c.core);

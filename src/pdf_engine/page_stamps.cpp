@@ -1,4 +1,4 @@
-#include "export/page_stamps.h"
+#include "pdf_engine/page_stamps.h"
 
 #include <algorithm>
 #include <array>
