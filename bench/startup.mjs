@@ -9,19 +9,25 @@
 // finished, before its first frame; the baseline of earlier figures) beside its own. The large CV
 // is also started with its store holding 100 kept versions (about 26 MB), as after months of work.
 //
+// Before all that, the time each takes to reach its `main` (every library loaded, relocated and
+// initialised; bench_to_main.so, preloaded, stops the process there), TO_MAIN_RUNS of each by
+// turns: what the program links beyond the engine shows there, finer than in the whole start-up.
+//
 // A second baseline, with no goal of its own: the bare page's program showing the program's own
 // first page (served once by the program, empty and large CV, and kept in a file). It parts what
 // the engine spends on that page from what the program adds around it.
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { performance } from 'node:perf_hooks';
 import { BIN, programEnv, startApp, stopApp, tempHome } from '../tests/e2e/harness.mjs';
 import { seedKeptVersions, seedLargeCv } from './make-large-cv.mjs';
-import { median, ms } from './stats.mjs';
+import { median, ms, percentile } from './stats.mjs';
 
 const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
 const BARE_BIN = process.env.VERNADIL_BARE_BIN || path.join(ROOT, 'build/bench/bench_bare_page');
+const TO_MAIN = path.join(ROOT, 'build/bench/bench_to_main.so');
+const TO_MAIN_RUNS = 60;
 const RUNS = Number(process.argv[2] || 5);
 const GOAL_RATIO = 1.1;        // empty CV, cold and warm, to the bare page
 const GOAL_LARGE_RATIO = 1.2;  // large CV, cold, to the bare page cold
@@ -69,6 +75,16 @@ function timeToLine(subject, home, into, alsoInto = [], timeoutMs = 30000) {
   });
 }
 
+// Milliseconds from the spawn to the start of `main` of `bin`, where bench_to_main.so stops it
+// (both read the monotonic clock).
+function timeToMain(bin) {
+  const t0 = process.hrtime.bigint();
+  const { stderr } = spawnSync(bin, [], { env: { ...process.env, LD_PRELOAD: TO_MAIN }, encoding: 'utf8' });
+  const at = /to-main (\d+)/.exec(stderr);
+  if (!at) throw new Error(`${bin}: it did not stop at main\n${stderr}`);
+  return Number(BigInt(at[1]) - t0) / 1e6;
+}
+
 // The page the program serves first for the document in `home`, asked for again once it runs (the
 // same document gives the same page), written to a file of `dir`.
 async function servedPage(home, dir, name) {
@@ -97,6 +113,8 @@ async function measure() {
   const also = { program: { cold: [], warm: [], large: [] }, bare: { cold: [], warm: [] } };
   const homes = [];
   const home = () => { const h = tempHome(); homes.push(h); return h; };
+  const toMain = { program: [], bare: [] };
+  for (let i = 0; i < TO_MAIN_RUNS; i++) for (const name of Object.keys(toMain)) toMain[name].push(timeToMain(subjects[name].bin));
   try {
     const pages = home();
     const largeHome = home();
@@ -133,12 +151,16 @@ async function measure() {
   } finally {
     for (const h of homes) fs.rmSync(h, { recursive: true, force: true });
   }
-  return { times, also };
+  return { times, also, toMain };
 }
 
-function report({ times, also }) {
+function report({ times, also, toMain }) {
   const row = (label, list) =>
     `${label.padEnd(28)}${ms(median(list)).padStart(10)}   (${list.map(v => v.toFixed(0)).join(', ')})`;
+  const p95 = list => percentile(list, 95);
+  console.log(`To main (libraries loaded and initialised), ${TO_MAIN_RUNS} runs of each by turns, median / p95: ` +
+    `program ${ms(median(toMain.program))} / ${ms(p95(toMain.program))}, bare page ${ms(median(toMain.bare))} / ` +
+    `${ms(p95(toMain.bare))}; program − bare page ${ms(median(toMain.program) - median(toMain.bare))} (no goal)`);
   console.log(`Start-up to the page painted with the document, median of ${RUNS} runs (each run in ms)`);
   for (const kind of ['cold', 'warm']) {
     console.log(row(`program, ${kind}`, times.program[kind]));
