@@ -123,6 +123,25 @@ void dispatchToggleJobRole(benchmark::State& s, cv::AppCore* core) {
   showPanel(core, "profile");
 }
 
+// A key typed into the first post's institution with the experience panel shown, as the typing
+// benchmark types it: the post's header and names, and the selectors naming the post.
+void dispatchJobInstitution(benchmark::State& s, cv::AppCore* core) {
+  const auto& jobs = core->state()["jobs"];
+  if (jobs.empty()) {
+    s.SkipWithError("no post");
+    return;
+  }
+  const QString id = QString::fromStdString(jobs[0]["id"].get<std::string>());
+  showPanel(core, "experience");
+  int i = 0;
+  for (auto _ : s) {
+    const QString payload = QStringLiteral(R"({"fields":{},"args":{"id":"%1","field":"institution","value":"Școala %2"}})")
+                                .arg(id).arg(++i);
+    benchmark::DoNotOptimize(bridgeDispatch(*core, QStringLiteral("updateJob"), payload));
+  }
+  showPanel(core, "profile");
+}
+
 // "Generează CV complet" with the profile panel shown, as the top bar's button sends it: the first
 // run regenerates the document's activities, later runs find the same texts.
 void dispatchCompleteCv(benchmark::State& s, cv::AppCore* core) {
@@ -154,6 +173,7 @@ int main(int argc, char* argv[]) {
           {"  channel reply JSON (estimate)", channelReplyJson},
           {"dispatch navigate, empty patch", dispatchEmpty},
           {"dispatch toggleJobRole, experience shown", dispatchToggleJobRole},
+          {"dispatch updateJob institution, experience shown", dispatchJobInstitution},
           {"silent save", silentSave},
       },
       [](const std::string& label, cv::AppCore* core) {

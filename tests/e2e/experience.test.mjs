@@ -1,11 +1,15 @@
 // The experience panel in the real program: posts added, named, moved and deleted; capacities
 // ticked and their activities generated at two levels; an activity edited in place; the current
-// flag; the preview; and everything back after a restart.
+// flag; the preview; everything back after a restart; and the room a post's activities hold
+// before the engine draws them.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import {
   startApp, stopApp, restartApp, settle, typeInto, stubDialogs, storedDocument, screenshot, sleep, clickSeen, sheetText,
+  tempHome, seedDocument,
 } from './harness.mjs';
+import { threePageCv } from './fixtures.mjs';
 
 const cards = page => page.$$eval('#jobsList article.job-card', els => els.map(e => ({
   id: e.id.slice(4),
@@ -191,4 +195,26 @@ test('the post selectors of the criteria and the library keep their choice, "Fă
   assert.equal(await page.$eval('#libraryJobId', e => e.value), '');
   assert.equal(await page.$eval('#libraryJobId', e => e.selectedOptions[0].textContent), 'Fără asociere / alte activități');
   await stopApp(app);
+});
+
+test('a post\'s activities far from the window hold the height they take once drawn', async () => {
+  const home = tempHome();
+  seedDocument(home, threePageCv());  // three posts of 6, 7 and 8 activities
+  const app = await startApp({ home });
+  const { page } = app;
+  try {
+    await click(page, '#nav [data-panel="experience"]');
+    // The last post's activities lie thousands of pixels below the window: not drawn yet, they
+    // hold the height the core reserved for them.
+    const last = '#jobsList article.job-card:last-of-type .job-activities';
+    const reserved = await page.$eval(last, el => el.getBoundingClientRect().height);
+    await page.$eval(last, el => el.scrollIntoView({ block: 'start' }));
+    const drawn = await page.$eval(last, el => new Promise(resolve =>
+      requestAnimationFrame(() => requestAnimationFrame(() => resolve(el.getBoundingClientRect().height)))));
+    assert.equal(await page.$$eval(`${last} .job-activity`, els => els.length), 8);
+    assert.ok(Math.abs(reserved - drawn) <= drawn * 0.03, `reserved ${reserved} px, drawn ${drawn} px`);
+  } finally {
+    await stopApp(app);
+    fs.rmSync(home, { recursive: true, force: true });
+  }
 });
