@@ -3,9 +3,8 @@
 // its activities. Timed inside the page as keystroke.mjs is (page-timing.mjs): t0 right after an
 // animation frame, t1 when the view has applied the answer and layout is done.
 //
-// Capacity: a box `input[data-op="toggleJobRole"]` of the second post card is clicked as a mouse
-// clicks it: the box takes the focus, then the click (the view sends toggleJobRole on 'change');
-// the core answers with that capacity's boxes and labels and the
+// Capacity: a box `input[data-op="toggleJobRole"]` of the second post card is clicked (the view
+// sends toggleJobRole on 'change'); the core answers with that capacity's boxes and labels and the
 // activities it adds or takes away. The post is scrolled to the top of the window first, as a
 // user ticking it sees it.
 // Cycle: tick the homeroom capacity, tick membership of the methodical commission, untick the
@@ -49,11 +48,7 @@ function tickInPage(page, card, count, unmeasured, centred = false) {
     if (centred) box(capacities[0]).scrollIntoView({ block: 'center' });
     else document.querySelector(card).scrollIntoView({ block: 'start' });
     // Each click looks its box up again, in case the answer redrew it.
-    return window.__benchTiming.measure(i => {
-      const clicked = box(capacities[i % capacities.length]);
-      clicked.focus({ preventScroll: true });
-      clicked.click();
-    }, count, unmeasured);
+    return window.__benchTiming.measure(i => box(capacities[i % capacities.length]).click(), count, unmeasured);
   }, card, CAPACITIES, count, unmeasured, centred);
 }
 

@@ -204,8 +204,8 @@ test('a post\'s activities far from the window hold the height they take once dr
   const { page } = app;
   try {
     await click(page, '#nav [data-panel="experience"]');
-    // The last post's activities lie thousands of pixels below the window: not drawn yet, they
-    // hold the height the core reserved for them.
+    // The last post's activities lie thousands of pixels below the window: not drawn yet, each
+    // holds the height the style reserves for it.
     const last = '#jobsList article.job-card:last-of-type .job-activities';
     const reserved = await page.$eval(last, el => el.getBoundingClientRect().height);
     await page.$eval(last, el => el.scrollIntoView({ block: 'start' }));

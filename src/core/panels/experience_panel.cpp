@@ -196,14 +196,6 @@ std::vector<ListItem> activityItems(const Json& state, std::string_view jobId) {
   return activityItems(orderedActivities(state, jobId));
 }
 
-// The height a post's activities take on the page, for the engine to reserve while it skips
-// drawing them (the panel's style draws an activity 108 px high with the space after it, and the
-// heading above them 28 px more); once drawn, the engine keeps their last drawn height instead.
-std::string activitiesSizeGuess(const std::vector<ListItem>& activities) {
-  const auto count = std::count_if(activities.begin(), activities.end(), [](const ListItem& i) { return !i.key.empty(); });
-  return "contain-intrinsic-size: auto " + std::to_string(28 + 108 * count) + "px";
-}
-
 std::string cardHtml(const Json& state, const Json& job, size_t position, const std::vector<ListItem>& activities) {
   const std::string jobId = text(job, "id");
   const bool current = flag(job, "current");
@@ -251,9 +243,7 @@ std::string cardHtml(const Json& state, const Json& job, size_t position, const 
   appendAttr(out, "id", partId(jobId, "roles"));
   out += ">";
   out += rolesHtml(state, job);
-  out += "</section><section class=\"job-activities\"";
-  appendAttr(out, "style", activitiesSizeGuess(activities));
-  out += "><div class=\"job-block-head\"><h4>Activitățile acestei experiențe</h4>"
+  out += "</section><section class=\"job-activities\"><div class=\"job-block-head\"><h4>Activitățile acestei experiențe</h4>"
          "<button type=\"button\" class=\"btn small secondary\" data-op=\"addCustomActivity\"";
   appendAttr(out, "data-id", jobId);
   appendActionAttrs(out, job, kAddActivity);
