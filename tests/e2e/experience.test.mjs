@@ -197,22 +197,27 @@ test('the post selectors of the criteria and the library keep their choice, "Fă
   await stopApp(app);
 });
 
-test('a post\'s activities far from the window hold the height they take once drawn', async () => {
+test('a post and its activities far from the window hold the height they take once drawn', async () => {
   const home = tempHome();
   seedDocument(home, threePageCv());  // three posts of 6, 7 and 8 activities
   const app = await startApp({ home });
   const { page } = app;
   try {
     await click(page, '#nav [data-panel="experience"]');
-    // The last post's activities lie thousands of pixels below the window: not drawn yet, each
-    // holds the height the style reserves for it.
-    const last = '#jobsList article.job-card:last-of-type .job-activities';
-    const reserved = await page.$eval(last, el => el.getBoundingClientRect().height);
+    // The last post lies thousands of pixels below the window: not drawn yet, it holds the height
+    // reserved for a post of its number of activities, and so do its activities inside it.
+    const card = '#jobsList article.job-card:last-of-type';
+    const last = `${card} .job-activities`;
+    const height = selector => page.$eval(selector, el => el.getBoundingClientRect().height);
+    const reservedCard = await height(card);
+    const reserved = await height(last);
     await page.$eval(last, el => el.scrollIntoView({ block: 'start' }));
     const drawn = await page.$eval(last, el => new Promise(resolve =>
       requestAnimationFrame(() => requestAnimationFrame(() => resolve(el.getBoundingClientRect().height)))));
+    const drawnCard = await height(card);
     assert.equal(await page.$$eval(`${last} .job-activity`, els => els.length), 8);
-    assert.ok(Math.abs(reserved - drawn) <= drawn * 0.03, `reserved ${reserved} px, drawn ${drawn} px`);
+    assert.ok(Math.abs(reserved - drawn) <= drawn * 0.03, `activities: reserved ${reserved} px, drawn ${drawn} px`);
+    assert.ok(Math.abs(reservedCard - drawnCard) <= drawnCard * 0.03, `post: reserved ${reservedCard} px, drawn ${drawnCard} px`);
   } finally {
     await stopApp(app);
     fs.rmSync(home, { recursive: true, force: true });

@@ -31,6 +31,12 @@ Json stepOf(const cv::Patch& p, const std::string& kind, const std::string& targ
 }
 
 // Whether the patch ticks (or unticks) a box and puts the label's highlight on (or off).
+// Whether the patch gives the post card the number of activities it now holds (the page reserves
+// the card's height from it while the card is far from the window).
+void expectActivityCount(const cv::Patch& p, const std::string& jobId, int count) {
+  EXPECT_EQ(stepOf(p, "attr", "job-" + jobId), Json::array({"attr", "job-" + jobId, "style", "--activities:" + std::to_string(count)}));
+}
+
 void expectChoice(const cv::Patch& p, const std::string& box, bool on) {
   EXPECT_EQ(stepOf(p, "check", box), Json::array({"check", box, on}));
   const std::string label = "[id=\"" + box + "-label\"]";
@@ -45,7 +51,7 @@ TEST(ExperiencePanel, OpeningThePanelDrawsTheFirstPostCardWithItsSixtyNineChoice
   const std::string list = c.show("experience").find("html", "jobsList");
   EXPECT_EQ(c.show("experience").find("html", "jobsList"), "");  // drawn once, until a change
   const std::string id = firstJob(c);
-  EXPECT_TRUE(has(list, "id=\"job-" + id + "\""));
+  EXPECT_TRUE(has(list, "id=\"job-" + id + "\" style=\"--activities:0\""));
   EXPECT_TRUE(has(list, "<strong id=\"job-" + id + "-title\">Profesor</strong>"));
   EXPECT_TRUE(has(list, ">Instituție necompletată<"));
   size_t boxes = 0;
@@ -150,6 +156,7 @@ TEST(ExperiencePanel, TickingChangesOnlyThatCapacitysBoxesAndTheActivitiesItAdds
   EXPECT_TRUE(has(p.find("html", "job-" + id + "-activities"), "Profesor diriginte"));
   const std::vector<std::string> homeroom = idsOf("homeroom");
   ASSERT_EQ(homeroom.size(), 10u);
+  expectActivityCount(p, id, 10);
   EXPECT_TRUE(has(p.find("html", "job-" + id + "-activities"), "data-id=\"" + homeroom.front() +
                   "\" aria-label=\"Șterge activitatea Profesor diriginte\">×</button>"));
 
@@ -159,6 +166,7 @@ TEST(ExperiencePanel, TickingChangesOnlyThatCapacitysBoxesAndTheActivitiesItAdds
   const std::vector<std::string> member = idsOf("methodical");
   ASSERT_EQ(member.size(), 4u);
   EXPECT_EQ(idsOf("homeroom"), homeroom);
+  expectActivityCount(p, id, 14);
   bool inserted = false;
   for (const Json& s : p.steps()) {
     if (s[0] != "insert") continue;
@@ -188,6 +196,7 @@ TEST(ExperiencePanel, TickingChangesOnlyThatCapacitysBoxesAndTheActivitiesItAdds
   size_t changes = 0;
   for (const Json& s : p.steps()) changes += s[0] == "remove" || s[0] == "insert" || s[0] == "html";
   EXPECT_EQ(changes, 10u);
+  expectActivityCount(p, id, 6);
 
   // An edited role text stays as written at the next tick of the same post.
   const std::string edited = idsOf("methodical").front();
@@ -320,6 +329,7 @@ TEST(ExperiencePanel, ACardIsDrawnAgainWhenItsPlaceOrItsActivitiesChangeThroughU
   EXPECT_TRUE(c.state()["activities"].empty());
   EXPECT_TRUE(has(untick.find("html", "job-" + first + "-activities"), "Bifați roluri mai sus"));
   EXPECT_FALSE(has(untick.dump(), "job-" + second));
+  expectActivityCount(untick, first, 0);
 
   // Activities added to the post from the library reach its card when the panel opens again.
   c.show("library");
@@ -327,7 +337,9 @@ TEST(ExperiencePanel, ACardIsDrawnAgainWhenItsPlaceOrItsActivitiesChangeThroughU
   c.run("toggleLibrarySelection", form, {{"id", "lib_mentor"}, {"checked", true}});
   c.run("addSelectedLibraryActivities", form);
   const std::string added = c.state()["activities"][0]["id"];
-  EXPECT_TRUE(has(c.show("experience").dump(), "jobact-" + added + "-item"));
+  const cv::Patch opened = c.show("experience");
+  EXPECT_TRUE(has(opened.dump(), "jobact-" + added + "-item"));
+  expectActivityCount(opened, first, 1);
 }
 
 }  // namespace

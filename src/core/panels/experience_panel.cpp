@@ -196,11 +196,19 @@ std::vector<ListItem> activityItems(const Json& state, std::string_view jobId) {
   return activityItems(orderedActivities(state, jobId));
 }
 
+// The number of activities a post card holds, for the height the page reserves for the card
+// until it is drawn (app.css, `.job-card`).
+std::string activityCountStyle(const std::vector<ListItem>& activities) {
+  const auto count = std::count_if(activities.begin(), activities.end(), [](const ListItem& a) { return !a.key.empty(); });
+  return "--activities:" + std::to_string(count);
+}
+
 std::string cardHtml(const Json& state, const Json& job, size_t position, const std::vector<ListItem>& activities) {
   const std::string jobId = text(job, "id");
   const bool current = flag(job, "current");
   std::string out = "<article class=\"job-card\"";
   appendAttr(out, "id", cardId(jobId));
+  appendAttr(out, "style", activityCountStyle(activities));
   appendAttr(out, "aria-labelledby", partId(jobId, "title") + " " + partId(jobId, "place"));
   out += "><header class=\"job-head\"><div><strong";
   appendAttr(out, "id", partId(jobId, "title"));
@@ -290,7 +298,9 @@ void cardChangedOnPage(OpContext& c, std::string_view jobId) { c.core.lists().ed
 void showActivities(OpContext& c, std::string_view jobId) {
   cardChangedOnPage(c, jobId);
   if (!findJob(c.state, jobId) || !c.core.views().drawsNow("jobs")) return;
-  c.core.lists().show(c.patch, activitiesListId(jobId), activityItems(c.state, jobId));
+  const std::vector<ListItem> items = activityItems(c.state, jobId);
+  c.core.lists().show(c.patch, activitiesListId(jobId), items);
+  c.patch.attr(cardId(jobId), "style", activityCountStyle(items));
 }
 
 // What the capacity boxes of each post card show on the page: the level of the formulations, the
