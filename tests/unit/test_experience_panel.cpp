@@ -30,13 +30,13 @@ Json stepOf(const cv::Patch& p, const std::string& kind, const std::string& targ
   return found;
 }
 
-// Whether the patch ticks (or unticks) a box and puts the label's highlight on (or off).
 // Whether the patch gives the post card the number of activities it now holds (the page reserves
 // the card's height from it while the card is far from the window).
 void expectActivityCount(const cv::Patch& p, const std::string& jobId, int count) {
   EXPECT_EQ(stepOf(p, "attr", "job-" + jobId), Json::array({"attr", "job-" + jobId, "style", "--activities:" + std::to_string(count)}));
 }
 
+// Whether the patch ticks (or unticks) a box and puts the label's highlight on (or off).
 void expectChoice(const cv::Patch& p, const std::string& box, bool on) {
   EXPECT_EQ(stepOf(p, "check", box), Json::array({"check", box, on}));
   const std::string label = "[id=\"" + box + "-label\"]";
