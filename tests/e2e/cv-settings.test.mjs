@@ -66,7 +66,7 @@ function sheetFacts(page) {
       text: r.querySelector('.euro-val').innerText,
     }));
     const personal = [];
-    for (const el of euro.children) {
+    for (const el of euro.querySelectorAll('.euro-row, .euro-secrow')) {
       if (el.classList.contains('euro-secrow') && personal.length) break;
       if (el.classList.contains('euro-row')) personal.push(el.querySelector('.euro-lab').textContent);
     }
@@ -78,7 +78,7 @@ function sheetFacts(page) {
       bullets: euro.querySelectorAll('.euro-row .euro-ul li').length,
       paragraphs: [...euro.querySelectorAll('.euro-actpara')].map(p => p.textContent),
       note: euro.querySelector('.euro-note')?.textContent ?? null,
-      noteIsLast: euro.lastElementChild.classList.contains('euro-note'),
+      noteIsLast: [...euro.querySelectorAll('.euro-row, .euro-secrow, .euro-sep, .euro-note')].pop()?.classList.contains('euro-note'),
       personal, rows,
     };
   });

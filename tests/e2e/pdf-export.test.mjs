@@ -148,7 +148,7 @@ async function sheetBlocks(p) {
   await settle(p);
   return p.evaluate(noSplit => {
     const pageHeight = 273 / 25.4 * 96;
-    const rows = [...document.querySelectorAll('#cvEuro > .euro-row, #cvEuro > .euro-secrow')].map(row =>
+    const rows = [...document.querySelectorAll('#cvEuro .euro-row, #cvEuro .euro-secrow')].map(row =>
       [...row.children].map(cell => cell.innerText).join(' '));
     const blocks = [...document.querySelectorAll(`#cvPaper :is(${noSplit})`)]
       .filter(el => el.getBoundingClientRect().height <= pageHeight)

@@ -70,7 +70,7 @@ TEST(DocumentOps, TheSheetIsDrawnWhenShownAndRedrawnOnlyWhenItChanges) {
   // The first opening draws the whole sheet.
   const cv::Patch opened = c.run("navigate", {}, {{"panel", "preview"}});
   EXPECT_EQ(opened.find("html", "cvPaper"),
-            cv::joinPreviewParts(cv::renderPreviewParts(cv::europassData(c.state()), {.picturesInSight = true, .titleId = "cvTitle"}),
+            cv::joinPreviewParts(cv::renderPreviewParts(cv::europassData(c.state()), {.picturesInSight = true, .titleId = "cvTitle", .blocks = true}),
                                  "cvEuro"));
   EXPECT_NE(opened.find("html", "cvPaper").find("Ana"), std::string::npos);
   EXPECT_EQ(opened.find("text", "cvTitle"), "Curriculum vitae");

@@ -140,6 +140,48 @@ TEST(PreviewMarkup, OnlyRowsLongerThanAPrintedPageBreakBetweenTheirBullets) {
   EXPECT_TRUE(inner(list).starts_with("<div class=\"euro-row euro-flow\">"));
 }
 
+// The panel's sheet in blocks: the heading alone, a row that flows across pages alone, the other
+// rows gathered by section; the same rows in the same order as without blocks.
+TEST(PreviewMarkup, ThePanelsSheetGathersItsShortRowsBySection) {
+  const auto item = [](const char* kind, size_t bullets = 0) {
+    EuropassItem it;
+    it.kind = kind;
+    it.label = "L";
+    if (bullets) it.groups.push_back({"Grup", std::vector<std::string>(bullets, "Text")});
+    return it;
+  };
+  const std::vector<EuropassItem> items = {
+      header(""),          item("section"), item("field"), item("activities", 60),  // flows
+      item("sep"),         item("field"),   item("activities", 3), item("activities", 60),
+      item("activities", 60), item("section"), item("field"), item("note"),
+  };
+  const PreviewParts blocks = renderPreviewParts(items, {.blocks = true});
+  std::vector<std::string> shape;
+  for (const std::string& part : blocks.rows) {
+    const size_t rows = part.find("--rows:");
+    shape.push_back(part.starts_with("<div class=\"euro-head\">")             ? "head"
+                    : part.starts_with("<div class=\"euro-row euro-flow\">") ? "flow"
+                    : part.starts_with("<div class=\"euro-block\" style=\"--rows:")
+                        ? "block " + part.substr(rows + 7, part.find('"', rows) - rows - 7)
+                        : part.substr(0, 40));
+  }
+  EXPECT_EQ(shape, (std::vector<std::string>{"head", "block 2", "flow", "block 3", "flow", "flow", "block 3"}));
+
+  // Without their wrappers, the blocks are the rows.
+  std::string unwrapped;
+  for (const std::string& part : blocks.rows) {
+    if (!part.starts_with("<div class=\"euro-block\"")) {
+      unwrapped += part;
+      continue;
+    }
+    const size_t open = part.find('>') + 1;
+    unwrapped += part.substr(open, part.size() - open - 6);
+  }
+  std::string rows;
+  for (const std::string& row : renderPreviewParts(items).rows) rows += row;
+  EXPECT_EQ(unwrapped, rows);
+}
+
 TEST(PreviewMarkup, EveryTextIsEscaped) {
   using Fill = std::function<void(EuropassItem&)>;
   const std::vector<std::pair<std::string, Fill>> cases = {
@@ -266,7 +308,7 @@ TEST(PreviewMarkup, SheetDrawnAgainIsTheSheetDrawnAnew) {
       {"no portrait", [&] { state["profile"]["photo"] = ""; }},
       {"nothing again", [] {}},
   };
-  const SheetOptions options[] = {{.picturesInSight = true, .titleId = "cvTitle"}, {.links = true}};
+  const SheetOptions options[] = {{.picturesInSight = true, .titleId = "cvTitle", .blocks = true}, {.links = true}};
   SheetParts kept[2];
   for (const auto& [what, change] : changes) {
     change();

@@ -49,8 +49,11 @@ size_t estimatedLines(const std::vector<EuropassGroup>& groups) {
 // and starts a new page when the rest of the page cannot hold it.
 bool flowsAcrossPages(size_t lines) { return lines > kPageLines; }
 
+constexpr std::string_view kFlowRowOpen = "<div class=\"euro-row euro-flow\">";
+
 void openRow(std::string& out, std::string_view label, bool flows = false) {
-  out += flows ? "<div class=\"euro-row euro-flow\"><div class=\"euro-lab\">" : "<div class=\"euro-row\"><div class=\"euro-lab\">";
+  out += flows ? kFlowRowOpen : "<div class=\"euro-row\">";
+  out += "<div class=\"euro-lab\">";
   out += esc(label);
   out += "</div><div class=\"euro-val\">";
 }
@@ -253,6 +256,14 @@ namespace {
 template <typename RowOf>
 PreviewParts partsOf(const std::vector<EuropassItem>& items, const SheetOptions& options, RowOf rowOf) {
   PreviewParts parts;
+  std::string block;  // the rows gathered since the last block was closed
+  size_t blockRows = 0;
+  const auto closeBlock = [&] {
+    if (blockRows == 0) return;
+    parts.rows.push_back("<div class=\"euro-block\" style=\"--rows:" + std::to_string(blockRows) + "\">" + block + "</div>");
+    block.clear();
+    blockRows = 0;
+  };
   for (size_t i = 0; i < items.size(); ++i) {
     const EuropassItem& item = items[i];
     if (item.kind == "header") {
@@ -260,8 +271,21 @@ PreviewParts partsOf(const std::vector<EuropassItem>& items, const SheetOptions&
       parts.title = headingTitle(item);
     }
     std::string row = rowOf(i);
-    if (!row.empty()) parts.rows.push_back(std::move(row));
+    if (row.empty()) continue;
+    if (!options.blocks) {
+      parts.rows.push_back(std::move(row));
+      continue;
+    }
+    const bool alone = item.kind == "header" || row.starts_with(kFlowRowOpen);
+    if (alone || item.kind == "section") closeBlock();
+    if (alone) {
+      parts.rows.push_back(std::move(row));
+    } else {
+      block += row;
+      ++blockRows;
+    }
   }
+  closeBlock();
   for (const EuropassItem& item : items) {
     if (item.kind == "annexpages") appendAnnexPages(parts.annexPages, item, options.picturesInSight);
   }

@@ -14,7 +14,7 @@ namespace cv {
 std::string renderPreviewHtml(const std::vector<EuropassItem>& items);
 
 // The sheet in parts: the markup of each element of the `euro` wrapper (one per model item that
-// shows), and of each image annex page after it. A compact CV's wrapper has the class `compact`.
+// shows, or one per block of them), and of each image annex page after it. A compact CV's wrapper has the class `compact`.
 struct PreviewParts {
   std::vector<std::string> rows;
   std::vector<std::string> annexPages;
@@ -31,6 +31,11 @@ struct SheetOptions {
   // When given, the heading's title is left out, in an empty element of this id, for the caller
   // to write as text (the preview panel: typing the title then changes that text alone).
   const char* titleId = nullptr;
+  // The parts' rows are blocks (`euro-block`, holding their number of rows as `--rows`) that the
+  // preview panel lays out, or skips out of sight, as one: the heading alone, each row that flows
+  // across pages alone, the other rows gathered by section. The engine checks every skipped
+  // element against the window on each frame; a large CV's sheet has 142 rows and 31 blocks.
+  bool blocks = false;
   bool operator==(const SheetOptions&) const = default;
 };
 PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items, SheetOptions options = {});

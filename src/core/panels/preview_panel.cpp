@@ -41,7 +41,7 @@ bool headingSent(const Patch& patch, size_t from) {
 }  // namespace
 
 void renderPreview(OpContext& c) {
-  PreviewParts parts = c.core.part<SheetParts>().render(europassData(c.state), {.picturesInSight = true, .titleId = kTitleId});
+  PreviewParts parts = c.core.part<SheetParts>().render(europassData(c.state), {.picturesInSight = true, .titleId = kTitleId, .blocks = true});
   ShownLists& lists = c.core.lists();
   SheetShown& shown = c.core.part<SheetShown>();
   const size_t stepsBefore = c.patch.steps().size();
