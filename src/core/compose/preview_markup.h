@@ -14,7 +14,8 @@ namespace cv {
 std::string renderPreviewHtml(const std::vector<EuropassItem>& items);
 
 // The sheet in parts: the markup of each element of the `euro` wrapper (one per model item that
-// shows, or one per block of them), and of each image annex page after it. A compact CV's wrapper has the class `compact`.
+// shows, or one per block of them), and of each image annex page after it. A compact CV's
+// wrapper has the class `compact`.
 struct PreviewParts {
   std::vector<std::string> rows;
   std::vector<std::string> annexPages;
