@@ -2,8 +2,8 @@
 // The lists the page shows, as the core last sent them. A panel describes the list it wants, items
 // with their markup, and the steps that bring the page's list there are computed here, so the
 // engine builds and lays out only what changed and a control that stays keeps its focus:
-// - items without keys (the blocks of rows of a sheet): the runs of items that changed are spliced in, the
-//   others are left alone (a longest common subsequence of equal items);
+// - items without keys (the blocks of rows of a sheet): the runs of items that changed are
+//   spliced in, the others are left alone (a longest common subsequence of equal items);
 // - items keyed by their element's id (entries with controls): the items that went or changed are
 //   removed and the new or changed ones inserted in place, as long as the unchanged items keep
 //   their order; otherwise the list is written whole.
