@@ -1,7 +1,8 @@
 // The core's share of start-up and of a keystroke, without the web engine: the start-up dispatch
-// (the stored document loaded, everything rendered), the page served with it drawn in, the dispatch the bridge runs for a profile
-// field (read-back, Europass model, preview markup, patch JSON) and its parts, the operation that
-// answers an empty patch, the silent save that follows typing, and "Generează CV complet".
+// (the stored document loaded, everything rendered), the page served with it drawn in, the
+// dispatch the bridge runs for a profile field (read-back, Europass model, preview markup, patch
+// JSON) and its parts, a key typed into the title beside the sheet, the operation that answers an
+// empty patch, the silent save that follows typing, and "Generează CV complet".
 //
 //   bench_core_dispatch LABEL=DATA_DIR... [--benchmark_* options]
 //
@@ -68,6 +69,18 @@ void dispatchField(benchmark::State& s, cv::AppCore* core, const char* panel) {
 }
 void dispatchFieldPreviewHidden(benchmark::State& s, cv::AppCore* core) { dispatchField(s, core, "profile"); }
 void dispatchFieldPreviewShown(benchmark::State& s, cv::AppCore* core) { dispatchField(s, core, "preview"); }
+
+// A key typed into the document's title beside the sheet, as the typing benchmark types it.
+void dispatchTitlePreviewShown(benchmark::State& s, cv::AppCore* core) {
+  showPanel(core, "preview");
+  int i = 0;
+  for (auto _ : s) {
+    const QString payload = QStringLiteral(R"({"fields":{"documentTitle":"Curriculum vitae %1"},"args":{"sourceId":"documentTitle"}})")
+                                .arg(++i);
+    benchmark::DoNotOptimize(bridgeDispatch(*core, QStringLiteral("profileFieldInput"), payload));
+  }
+  showPanel(core, "profile");
+}
 
 void dispatchEmpty(benchmark::State& s, cv::AppCore* core) {
   const QString payload = QStringLiteral(R"({"fields":{},"args":{"panel":"none"}})");
@@ -167,6 +180,7 @@ int main(int argc, char* argv[]) {
           {"served page (start-up drawn into it)", servedPage},
           {"dispatch profileFieldInput, preview hidden", dispatchFieldPreviewHidden},
           {"dispatch profileFieldInput, preview shown", dispatchFieldPreviewShown},
+          {"dispatch profileFieldInput documentTitle, preview shown", dispatchTitlePreviewShown},
           {"  europassData", europassModel},
           {"  renderPreviewHtml", previewMarkup},
           {"  patch JSON", patchJson},

@@ -3,9 +3,12 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <functional>
 #include <set>
 
 #include "core_fixture.h"
+#include "panels/static_fields.h"
+#include "state/cv_state.h"
 #include "state/persistence.h"
 #include "state/store.h"
 
@@ -108,6 +111,73 @@ TEST(DocumentOps, TheSheetIsDrawnWhenShownAndRedrawnOnlyWhenItChanges) {
   // A new page has an empty sheet: its first opening draws it whole again.
   c.run("startup");
   EXPECT_NE(c.run("navigate", {}, {{"panel", "preview"}}).find("html", "cvPaper").find("Dan"), std::string::npos);
+}
+
+// Typing the title beside the sheet changes its heading's text alone; whatever else an operation
+// changed, or the sheet missed while hidden, still reaches the sheet.
+TEST(DocumentOps, ATitleChangeSendsItsTextAloneButNeverHidesAnotherChange) {
+  Core c;
+  c.run("startup");
+  const std::string post = c.state()["jobs"][0]["id"].get<std::string>();
+  c.show("preview");
+  struct Case {
+    const char* what;
+    std::function<cv::Patch()> act;
+    const char* title;
+    const char* sheetShows;  // nullptr: the sheet's rows are not sent
+  };
+  const Case cases[] = {
+      {"the title alone", [&] { return c.run("profileFieldInput", {{"documentTitle", "Titlu unu"}}); }, "Titlu unu",
+       nullptr},
+      {"the title and a name read back together",
+       [&] { return c.run("profileFieldInput", {{"documentTitle", "Titlu doi"}, {"fullName", "Ana Pop"}}); },
+       "Titlu doi", "Ana Pop"},
+      {"the title read back by an operation that changes a post",
+       [&] {
+         return c.run("updateJob", {{"documentTitle", "Titlu trei"}},
+                      {{"id", post}, {"field", "institution"}, {"value", "Liceul Nou"}});
+       },
+       "Titlu trei", "Liceul Nou"},
+      {"a name changed while the sheet was hidden, then the title read back as it opens",
+       [&] {
+         c.show("profile");
+         c.run("profileFieldInput", {{"fullName", "Dan Ionescu"}});
+         return c.run("navigate", {{"documentTitle", "Titlu patru"}}, {{"panel", "preview"}});
+       },
+       "Titlu patru", "Dan Ionescu"},
+      {"the title typed back by undo", [&] { return c.run("undo"); }, nullptr, nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const cv::Patch p = k.act();
+    if (k.title) EXPECT_EQ(p.find("text", "cvTitle"), k.title);
+    if (k.sheetShows) {
+      EXPECT_NE(sheetChanges(p).find(k.sheetShows), std::string::npos);
+    } else if (k.title) {
+      EXPECT_EQ(stepsBesideHistory(p).size(), 1u) << p.dump();
+    }
+    // Whatever the road, the rows the page holds are the document's: bringing them there sends nothing.
+    std::vector<cv::ListItem> rows;
+    for (std::string& row :
+         cv::renderPreviewParts(cv::europassData(c.state()), {.picturesInSight = true, .titleId = "cvTitle", .blocks = true}).rows) {
+      rows.push_back({{}, std::move(row)});
+    }
+    cv::Patch probe;
+    c.core->lists().show(probe, "cvEuro", rows);
+    EXPECT_TRUE(probe.empty()) << probe.dump();
+  }
+}
+
+// The read-back answers the controls whose values changed the document, and a derived text with them.
+TEST(DocumentOps, TheReadBackNamesTheControlsThatChangedTheDocument) {
+  Json state = cv::emptyState();
+  state["profile"]["fullName"] = "Ana";
+  using Ids = std::vector<std::string_view>;
+  EXPECT_EQ(cv::readStaticFields(state, {{"fullName", "Ana"}, {"documentTitle", "Curriculum vitae"}}), Ids{});
+  EXPECT_EQ(cv::readStaticFields(state, {{"fullName", "Ana"}, {"documentTitle", "Alt"}, {"compactMode", true}}),
+            (Ids{"documentTitle", "compactMode"}));
+  EXPECT_EQ(cv::readStaticFields(state, {{"digitalSkillsOther", "Scratch"}}), (Ids{"digitalSkillsOther", "digitalSkills"}));
+  EXPECT_EQ(cv::readStaticFields(state, Json::array()), Ids{});
 }
 
 TEST(DocumentOps, ExplicitSaveReportsSuccessAndFailure) {

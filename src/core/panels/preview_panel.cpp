@@ -38,12 +38,27 @@ bool headingSent(const Patch& patch, size_t from) {
   return false;
 }
 
+// Whether the operation just ended changed the title alone (typed beside the sheet): the rows
+// do not show it.
+bool onlyTitleChanged(const OpContext& c) {
+  const std::span<const std::string_view> fields = c.onlyFieldsChanged();
+  return fields.size() == 1 && fields[0] == "documentTitle";
+}
+
 }  // namespace
 
 void renderPreview(OpContext& c) {
-  PreviewParts parts = c.core.part<SheetParts>().render(europassData(c.state), {.picturesInSight = true, .titleId = kTitleId, .blocks = true});
   ShownLists& lists = c.core.lists();
   SheetShown& shown = c.core.part<SheetShown>();
+  // The sheet on the page was drawn from the document as it was before the operation (the panel
+  // was shown), or during it: only its heading's text can differ.
+  if (onlyTitleChanged(c) && lists.holds(kEuroId)) {
+    std::string title = cvHeading(c.state);
+    if (title != shown.title) c.patch.text(kTitleId, title);
+    shown.title = std::move(title);
+    return;
+  }
+  PreviewParts parts = c.core.part<SheetParts>().render(europassData(c.state), {.picturesInSight = true, .titleId = kTitleId, .blocks = true});
   const size_t stepsBefore = c.patch.steps().size();
   if (!lists.holds(kEuroId)) {
     // A new page: the wrapper of the rows, then the annex pages, in one markup.

@@ -39,26 +39,29 @@ bool readFlag(Json& target, const char* key, const Json& fields, const char* id)
 
 }  // namespace
 
-bool readStaticFields(Json& state, const Json& fields) {
-  if (!fields.is_object()) return false;
-  bool changed = false;
+std::vector<std::string_view> readStaticFields(Json& state, const Json& fields) {
+  std::vector<std::string_view> changed;
+  if (!fields.is_object()) return changed;
+  const auto note = [&](bool didChange, const char* id) {
+    if (didChange) changed.emplace_back(id);
+  };
   Json& profile = mapRef(state, "profile");
-  for (const char* key : kProfileTextFields) changed |= readText(profile, key, fields, key);
-  changed |= readFlag(profile, "showLegalFootnote", fields, "showLegalFootnote");
-  for (const char* key : kFreeLines) changed |= readText(state, key, fields, key);
+  for (const char* key : kProfileTextFields) note(readText(profile, key, fields, key), key);
+  note(readFlag(profile, "showLegalFootnote", fields, "showLegalFootnote"), "showLegalFootnote");
+  for (const char* key : kFreeLines) note(readText(state, key, fields, key), key);
   std::vector<std::string> derived;
   for (const char* key : kDerivedTexts) derived.push_back(text(state, key));
   syncSkillsText(state);
-  for (size_t i = 0; i < derived.size(); ++i) changed |= derived[i] != text(state, kDerivedTexts[i]);
+  for (size_t i = 0; i < derived.size(); ++i) note(derived[i] != text(state, kDerivedTexts[i]), kDerivedTexts[i]);
   Json& settings = mapRef(state, "settings");
-  changed |= readText(settings, "documentTitle", fields, "documentTitle");
-  changed |= readText(settings, "descriptionStyle", fields, "descriptionStyle");
-  changed |= readFlag(settings, "compactMode", fields, "compactMode");
-  changed |= readFlag(settings, "includeCriteria", fields, "includeCriteria");
-  changed |= readFlag(settings, "numberPages", fields, "numberPages");
+  note(readText(settings, "documentTitle", fields, "documentTitle"), "documentTitle");
+  note(readText(settings, "descriptionStyle", fields, "descriptionStyle"), "descriptionStyle");
+  note(readFlag(settings, "compactMode", fields, "compactMode"), "compactMode");
+  note(readFlag(settings, "includeCriteria", fields, "includeCriteria"), "includeCriteria");
+  note(readFlag(settings, "numberPages", fields, "numberPages"), "numberPages");
   Json& libraryBuilder = mapRef(state, "libraryBuilder");
-  changed |= readText(libraryBuilder, "jobId", fields, "libraryJobId");
-  changed |= readText(libraryBuilder, "period", fields, "libraryPeriod");
+  note(readText(libraryBuilder, "jobId", fields, "libraryJobId"), "libraryJobId");
+  note(readText(libraryBuilder, "period", fields, "libraryPeriod"), "libraryPeriod");
   return changed;
 }
 

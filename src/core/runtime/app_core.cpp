@@ -67,7 +67,10 @@ Patch AppCore::run(const std::string& op, const Json& fields, const Json& args) 
                                                : std::string();
     history_->beforeOperation(typingKey);
     OpContext ctx{*this, state_, fields, args, patch};
-    if (spec->readBack && tables_.readBack && tables_.readBack(state_, fields)) ctx.changed();
+    if (spec->readBack && tables_.readBack) {
+      ctx.fieldsChanged = tables_.readBack(state_, fields);
+      ctx.documentChanged = !ctx.fieldsChanged.empty();
+    }
     spec->fn(ctx);
     if (spec->typing && ctx.step.empty() && spec->step) {
       const std::string label = text(args, "sourceLabel");
@@ -128,9 +131,11 @@ void AppCore::push(const std::function<void(OpContext&)>& fn, const std::string&
 
 void AppCore::finish(OpContext& ctx, const char* step, const std::string& typingKey) {
   if (ctx.documentChanged) {
+    ctx.drawingAfterChange = true;
     for (const PanelView& view : tables_.views) {
       if (view.followsDocument) drawView(ctx, view.name);
     }
+    ctx.drawingAfterChange = false;
     if (ctx.saveAtOnce) {
       persistence_->saveInBackground();
     } else {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/patch.h"
@@ -33,9 +34,22 @@ struct OpContext {
   // drawn (when shown) and the document is saved.
   void changed(SaveWhen when = SaveWhen::Later) {
     documentChanged = true;
+    changedBeyondFields = true;
     if (when == SaveWhen::AtOnce) saveAtOnce = true;
   }
   bool documentChanged = false;
+  bool changedBeyondFields = false;  // by the operation itself, not only by the read-back
+  // The ids of the static controls whose values the read-back copied into the document.
+  std::vector<std::string_view> fieldsChanged{};
+  // Set while the views that follow the document are drawn once the operation has ended.
+  bool drawingAfterChange = false;
+  // When the operation changed nothing but the values of static controls, and the views that
+  // follow the document are being drawn after it: those controls' ids (a view then changes only
+  // what shows them). Empty otherwise, and always while the operation itself runs.
+  std::span<const std::string_view> onlyFieldsChanged() const {
+    if (!drawingAfterChange || changedBeyondFields) return {};
+    return fieldsChanged;
+  }
   bool saveAtOnce = false;
   // The name of the undo step the change makes, when the operation knows better than its table
   // entry ("bifarea „Diriginte”").
@@ -84,8 +98,9 @@ struct MediaReply {
 // Answers the path when it names media of its kind.
 using MediaFn = std::optional<MediaReply> (*)(AppCore& core, const std::string& path);
 
-// Copies the static form controls into the document; true when anything changed.
-using ReadBackFn = bool (*)(Json& state, const Json& fields);
+// Copies the static form controls into the document; answers the ids of those whose values
+// changed it (none: the document is as it was).
+using ReadBackFn = std::vector<std::string_view> (*)(Json& state, const Json& fields);
 // How a silent save ended (`error` says why it failed), pushed to the view like work finished later.
 using SaveReportFn = void (*)(OpContext& c, bool ok, const std::string& error);
 
