@@ -15,7 +15,7 @@ import { describe, seedLargeCv } from './make-large-cv.mjs';
 import { met, num, spread } from './page-timing.mjs';
 import { percentile } from './stats.mjs';
 
-const KEYSTROKES = Number(process.argv[2] || 100);
+const KEYSTROKES = Number(process.argv[2] || 600);
 const UNMEASURED = 10;
 const TURN = 20;
 const GOAL_RATIO = 1.2;
