@@ -66,15 +66,20 @@ TEST(DocumentOps, APanelServedLaterComesFilledFirstInTheStartupsAnswerAndWithEve
   EXPECT_TRUE(touches(again, "storeNotice"));
 }
 
+namespace {
+// The document's sheet in parts, as the preview panel draws it.
+cv::PreviewParts panelSheet(Core& c) {
+  return cv::renderPreviewParts(cv::europassData(c.state()), {.picturesInSight = true, .titleId = "cvTitle", .blocks = true});
+}
+}  // namespace
+
 TEST(DocumentOps, TheSheetIsDrawnWhenShownAndRedrawnOnlyWhenItChanges) {
   Core c;
   c.run("startup");
   EXPECT_EQ(sheetChanges(c.run("profileFieldInput", {{"fullName", "Ana"}})), "");
   // The first opening draws the whole sheet.
   const cv::Patch opened = c.run("navigate", {}, {{"panel", "preview"}});
-  EXPECT_EQ(opened.find("html", "cvPaper"),
-            cv::joinPreviewParts(cv::renderPreviewParts(cv::europassData(c.state()), {.picturesInSight = true, .titleId = "cvTitle", .blocks = true}),
-                                 "cvEuro"));
+  EXPECT_EQ(opened.find("html", "cvPaper"), cv::joinPreviewParts(panelSheet(c), "cvEuro"));
   EXPECT_NE(opened.find("html", "cvPaper").find("Ana"), std::string::npos);
   EXPECT_EQ(opened.find("text", "cvTitle"), "Curriculum vitae");
   // The page keeps it: opening again without a change sends nothing.
@@ -158,10 +163,7 @@ TEST(DocumentOps, ATitleChangeSendsItsTextAloneButNeverHidesAnotherChange) {
     }
     // Whatever the road, the rows the page holds are the document's: bringing them there sends nothing.
     std::vector<cv::ListItem> rows;
-    for (std::string& row :
-         cv::renderPreviewParts(cv::europassData(c.state()), {.picturesInSight = true, .titleId = "cvTitle", .blocks = true}).rows) {
-      rows.push_back({{}, std::move(row)});
-    }
+    for (std::string& row : panelSheet(c).rows) rows.push_back({{}, std::move(row)});
     cv::Patch probe;
     c.core->lists().show(probe, "cvEuro", rows);
     EXPECT_TRUE(probe.empty()) << probe.dump();
