@@ -32,7 +32,16 @@ try {
       await page.click('#compactMode');
       await settle(page);
     }
-    const sheetPages = await page.$eval('#cvEuro', el => el.getBoundingClientRect().height / (273 * 96 / 25.4));
+    // The panel's sheet lays out only the blocks near the window (the others hold an estimated
+    // height): every block is laid out for the measure, then left as it was.
+    const sheetPages = await page.$eval('#cvEuro', el => {
+      const whole = document.createElement('style');
+      whole.textContent = '#panel-preview #cvEuro > * { content-visibility: visible !important; }';
+      document.head.append(whole);
+      const height = el.getBoundingClientRect().height;
+      whole.remove();
+      return height / (273 * 96 / 25.4);
+    });
     const word = await exportFile(page, '#wordBtn', `${NAME}${suffix}.docx`);
     const pdf = await exportFile(page, '#pdfBtn', `${NAME}${suffix}.pdf`);
     const pdfPages = Number(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }).match(/^Pages:\s+(\d+)/m)[1]);
