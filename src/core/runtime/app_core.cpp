@@ -67,10 +67,7 @@ Patch AppCore::run(const std::string& op, const Json& fields, const Json& args) 
                                                : std::string();
     history_->beforeOperation(typingKey);
     OpContext ctx{*this, state_, fields, args, patch};
-    if (spec->readBack && tables_.readBack) {
-      ctx.fieldsChanged = tables_.readBack(state_, fields);
-      ctx.documentChanged = !ctx.fieldsChanged.empty();
-    }
+    if (spec->readBack && tables_.readBack) ctx.fieldsChanged = tables_.readBack(state_, fields);
     spec->fn(ctx);
     if (spec->typing && ctx.step.empty() && spec->step) {
       const std::string label = text(args, "sourceLabel");
@@ -130,7 +127,7 @@ void AppCore::push(const std::function<void(OpContext&)>& fn, const std::string&
 }
 
 void AppCore::finish(OpContext& ctx, const char* step, const std::string& typingKey) {
-  if (ctx.documentChanged) {
+  if (ctx.documentChanged()) {
     ctx.drawingAfterChange = true;
     for (const PanelView& view : tables_.views) {
       if (view.followsDocument) drawView(ctx, view.name);

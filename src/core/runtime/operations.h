@@ -33,14 +33,13 @@ struct OpContext {
   // The operation changed the document: once it ends, the views that follow the document are
   // drawn (when shown) and the document is saved.
   void changed(SaveWhen when = SaveWhen::Later) {
-    documentChanged = true;
     changedBeyondFields = true;
     if (when == SaveWhen::AtOnce) saveAtOnce = true;
   }
-  bool documentChanged = false;
   bool changedBeyondFields = false;  // by the operation itself, not only by the read-back
   // The ids of the static controls whose values the read-back copied into the document.
   std::vector<std::string_view> fieldsChanged{};
+  bool documentChanged() const { return changedBeyondFields || !fieldsChanged.empty(); }
   // Set while the views that follow the document are drawn once the operation has ended.
   bool drawingAfterChange = false;
   // When the operation changed nothing but the values of static controls, and the views that
