@@ -45,6 +45,13 @@ bool onlyTitleChanged(const OpContext& c) {
   return fields.size() == 1 && fields[0] == "documentTitle";
 }
 
+// Writes `title` into the sheet's heading when the page shows another, or when the heading was
+// sent again (it comes without its title): typing the title sends that text alone.
+void showTitle(Patch& patch, SheetShown& shown, std::string title, bool headingResent) {
+  if (headingResent || title != shown.title) patch.text(kTitleId, title);
+  shown.title = std::move(title);
+}
+
 }  // namespace
 
 void renderPreview(OpContext& c) {
@@ -53,9 +60,7 @@ void renderPreview(OpContext& c) {
   // The sheet on the page was drawn from the document as it was before the operation (the panel
   // was shown), or during it: only its heading's text can differ.
   if (onlyTitleChanged(c) && lists.holds(kEuroId)) {
-    std::string title = cvHeading(c.state);
-    if (title != shown.title) c.patch.text(kTitleId, title);
-    shown.title = std::move(title);
+    showTitle(c.patch, shown, cvHeading(c.state), false);
     return;
   }
   PreviewParts parts = c.core.part<SheetParts>().render(europassData(c.state), {.picturesInSight = true, .titleId = kTitleId, .blocks = true});
@@ -74,10 +79,7 @@ void renderPreview(OpContext& c) {
     lists.show(c.patch, kEuroId, items(std::move(parts.rows)));
     lists.show(c.patch, kPaperId, items(std::move(parts.annexPages)), 1);  // after the wrapper
   }
-  // The heading comes without its title, which follows as text: typing the title sends that text
-  // alone, and a heading sent again gets it back.
-  if (headingSent(c.patch, stepsBefore) || parts.title != shown.title) c.patch.text(kTitleId, parts.title);
-  shown.title = parts.title;
+  showTitle(c.patch, shown, std::move(parts.title), headingSent(c.patch, stepsBefore));
 }
 
 }  // namespace cv
