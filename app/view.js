@@ -206,7 +206,7 @@
   function argsOf(el) {
     const args = Object.assign({}, el.dataset);
     delete args.op; delete args.on; delete args.confirm; delete args.bind; delete args.self;
-    delete args.escape; delete args.enter; delete args.shortcut;
+    delete args.escape; delete args.enter; delete args.shortcut; delete args.arrows;
     if ('value' in el && el.tagName !== 'BUTTON') args.value = el.value;
     if (el.type === 'checkbox') args.checked = el.checked;
     if (el.id) args.sourceId = el.id;
@@ -249,13 +249,30 @@
     return 'input';
   }
 
+  // A control may name several events (data-on="input change"): its operation is then told which
+  // one came (`on`).
   function onEvent(event) {
     const el = event.target.closest && event.target.closest('[data-op]');
-    if (!el || (el.dataset.on || defaultEvent(el)) !== event.type) return;
+    if (!el) return;
+    const events = (el.dataset.on || defaultEvent(el)).split(' ');
+    if (!events.includes(event.type)) return;
     if ('self' in el.dataset && event.target !== el) return;
     if (el.dataset.confirm && !window.confirm(el.dataset.confirm)) return;
     if (event.type === 'click') event.preventDefault();
-    dispatch(el.dataset.op, argsOf(el));
+    const args = argsOf(el);
+    if (events.length > 1) args.on = event.type;
+    dispatch(el.dataset.op, args);
+  }
+
+  // A field marked data-arrows is stepped by the up and down arrow keys: its operation gets
+  // `step` 1 or -1 with the field's text.
+  function onArrowKey(event) {
+    if (event.key !== 'ArrowUp' && event.key !== 'ArrowDown') return;
+    if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    const el = event.target;
+    if (!el.matches || !el.matches('[data-arrows][data-op]') || el.disabled) return;
+    event.preventDefault();
+    dispatch(el.dataset.op, Object.assign(argsOf(el), { step: event.key === 'ArrowUp' ? '1' : '-1' }));
   }
 
   // ---- label association: a label without a link gets one to the control after it ----
@@ -374,10 +391,11 @@
 
   function start() {
     for (const type of ['click', 'input', 'change']) document.addEventListener(type, onEvent);
+    document.addEventListener('keydown', onArrowKey);
     initDialogs();
     initShortcuts();
     for (const el of Array.from(document.querySelectorAll('[data-bind]')).filter(changedSinceServed)) {
-      el.dispatchEvent(new Event(el.dataset.on || defaultEvent(el), { bubbles: true }));
+      el.dispatchEvent(new Event((el.dataset.on || defaultEvent(el)).split(' ')[0], { bubbles: true }));
     }
     dispatch('startup').then(() => {
       initLabelObserver();

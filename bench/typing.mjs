@@ -21,15 +21,19 @@ const TURN = 20;
 const GOAL_RATIO = 1.2;
 const GOAL_P95_MS = 12;
 const PANELS = ['experience', 'library', 'education', 'criteria', 'preview', 'profile'];
+// A field's keys, pressed in turn; a month field's, on an emptied field, type a month and take it
+// back key by key (the month stored at its last digit and again when emptied).
+const TEXT = [...'abcdefghij klmnoprstu vxyz '].map(ch => (ch === ' ' ? 'Space' : ch));
+const MONTH = [...'09.2016', ...Array(7).fill('Backspace')];
 const FIELDS = [
   ['profile', '#fullName'],
   ['experience', '#jobsList input[id$="-institution"]'],
+  ['experience', '#jobsList input[id$="-start"]', MONTH],
   ['library', '#libSearch'],
   ['education', '#digitalSkillsOther'],
   ['criteria', '#evidenceNotes'],
   ['preview', '#documentTitle'],
 ];
-const TEXT = 'abcdefghij klmnoprstu vxyz ';
 
 // In the page: a keydown starts a timing that ends when the view has applied every answer sent
 // since (its pending count back to 0 after having risen) and layout is done.
@@ -58,20 +62,22 @@ async function openPanel(page, panel) {
   await settle(page);
 }
 
-// Focuses the field at the end of its text, then presses `count` keys, each after the previous
-// one's answer was applied and a frame drawn. Returns the times measured.
-async function type(page, selector, count, from) {
-  await page.evaluate(s => {
+// Focuses the field at the end of its text (emptied first when `from` is 0 and the keys are a
+// month's), then presses `count` of its keys from the `from`th, each after the previous one's
+// answer was applied and a frame drawn. Returns the times measured.
+async function type(page, selector, keys, count, from) {
+  await page.evaluate((s, empty) => {
     const el = document.querySelector(s);
     el.scrollIntoView({ block: 'center' });
     el.focus();
+    if (empty) el.value = '';
     const end = el.value.length;
     el.setSelectionRange?.(end, end);
-  }, selector);
+  }, selector, from === 0 && keys === MONTH);
   const before = await page.evaluate(() => window.__keyTiming.times.length);
   for (let i = 0; i < count; i++) {
     await page.evaluate(() => new Promise(r => requestAnimationFrame(() => r())));
-    await page.keyboard.press(TEXT[(from + i) % TEXT.length] === ' ' ? 'Space' : TEXT[(from + i) % TEXT.length]);
+    await page.keyboard.press(keys[(from + i) % keys.length]);
     await page.waitForFunction(n => window.__keyTiming.times.length >= n, { polling: 'mutation' }, before + i + 1);
   }
   return page.evaluate(n => window.__keyTiming.times.slice(n), before);
@@ -89,18 +95,18 @@ try {
     for (const panel of PANELS) await openPanel(page, panel);
   }
   const results = [];
-  for (const [panel, selector] of FIELDS) {
+  for (const [panel, selector, keys = TEXT] of FIELDS) {
     const times = [[], []];
     for (const [k, { page }] of apps.entries()) {
       await openPanel(page, panel);
-      await type(page, selector, UNMEASURED, 0);
+      await type(page, selector, keys, UNMEASURED, 0);
     }
     for (let done = 0; done < KEYSTROKES; done += TURN) {
       for (const [k, { page }] of apps.entries()) {
-        times[k].push(...await type(page, selector, Math.min(TURN, KEYSTROKES - done), UNMEASURED + done));
+        times[k].push(...await type(page, selector, keys, Math.min(TURN, KEYSTROKES - done), UNMEASURED + done));
       }
     }
-    results.push({ panel, selector, small: times[0], large: times[1] });
+    results.push({ panel: keys === MONTH ? `${panel} month` : panel, selector, small: times[0], large: times[1] });
   }
   console.log(`Keydown to the answer applied and laid out, ms (${KEYSTROKES} keystrokes after ${UNMEASURED}, by turns of ${TURN})`);
   console.log(`${''.padEnd(34)}        empty CV             large CV`);

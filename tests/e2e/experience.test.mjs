@@ -28,7 +28,7 @@ async function click(page, selector) {
 async function tick(page, jobId, role, variant) {
   await click(page, card(jobId, `input[data-role="${role}"][data-variant="${variant}"]`));
 }
-// Sets a month field as the browser's picker does.
+// Sets a month field's text at once, as a paste does.
 async function setMonth(page, selector, value) {
   await page.$eval(selector, (el, v) => { el.value = v; el.dispatchEvent(new Event('input', { bubbles: true })); }, value);
   await settle(page);
@@ -162,7 +162,7 @@ test('posts, ticked capacities and their activities, from the first click to a r
   assert.deepEqual(Object.keys(stored.jobs.find(j => j.id === a).roles),
     ['homeroom:homeroom', 'teacher:teacher', 'teachers_council:member', 'methodical:responsible']);
   assert.deepEqual(await page.$eval(card(b, '[data-field="end"]'), e => [e.value, e.disabled]), ['', true]);
-  assert.equal(await page.$eval(card(b, '[data-field="start"]'), e => e.value), '2019-09');
+  assert.equal(await page.$eval(card(b, '[data-field="start"]'), e => e.value), '09.2019');
   assert.ok((await page.$$eval(card(a, 'textarea[data-op="updateActivity"]'), es => es.map(e => e.value)))
     .includes(original.slice(0, 10) + 'XYZ' + original.slice(10)));
   await stopApp(app);

@@ -204,7 +204,7 @@ test('library search, ticks and addition, the editor, studies, languages, compet
   assert.equal(await page.$eval('#libraryPeriod', e => e.value), '2022–2026');
   await openPanel(page, 'education');
   assert.equal(await page.$eval(`#edu-${edu} .record-head strong`, e => e.textContent), 'Licență în Matematică');
-  assert.equal(await page.$eval(`#edu-${edu}-start`, e => e.value), '2005-10');
+  assert.equal(await page.$eval(`#edu-${edu}-start`, e => e.value), '10.2005');
   assert.equal(await page.$eval(`#ach-${ach}-type`, e => e.value), 'Publicație / resursă');
   assert.deepEqual(await page.$$eval('#languageRows .lang-row', rows => rows.map(r =>
     [r.querySelector('input').value, r.querySelector('select').value])), [['Engleză', 'B2'], ['Franceză', 'C1']]);

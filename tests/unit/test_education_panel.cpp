@@ -25,7 +25,8 @@ TEST(EducationPanel, StudiesAndAchievementsAreAddedTypedIntoAndDeleted) {
   EXPECT_TRUE(has(list, "id=\"edu-" + id + "\" aria-label=\"Studii universitare\"><header"));
   EXPECT_TRUE(has(list, "aria-label=\"Șterge înregistrarea Studii universitare\">Șterge</button>"));
   EXPECT_TRUE(has(list, "<option value=\"Studii universitare\" selected>Studii universitare</option>"));
-  EXPECT_TRUE(has(list, "<label for=\"edu-" + id + "-start\">Început</label><input type=\"month\" id=\"edu-" + id + "-start\""));
+  EXPECT_TRUE(has(list, "<label for=\"edu-" + id + "-start\">Început</label><input id=\"edu-" + id + "-start\""));
+  EXPECT_TRUE(has(list, "data-field=\"start\" type=\"text\" class=\"month-field\""));
   EXPECT_TRUE(c.core->persistence().savePending());
   const cv::Patch typed = c.run("updateEducation", {}, {{"id", id}, {"field", "title"}, {"value", "Licență <Litere>"}});
   EXPECT_TRUE(stepsBesideHistory(typed).empty());  // no list redrawn, the preview hidden

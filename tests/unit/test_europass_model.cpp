@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/month_text.h"
 #include "compose/europass_model.h"
 #include "state/cv_state.h"
 
@@ -181,7 +182,7 @@ TEST(EuropassModel, MonthAndPeriodFormats) {
       {"09/2015", "09/2015"}, {"2015-9", "2015-9"}, {"2015-09-01", "2015-09-01"},
       {"abcd-ef", "abcd-ef"}, {"sept. 2015", "sept. 2015"},
   };
-  for (const auto& [value, shown] : months) EXPECT_EQ(fmtMonth(value), shown) << value;
+  for (const auto& [value, shown] : months) EXPECT_EQ(shownMonth(value), shown) << value;
 
   struct Period {
     std::string start, end;

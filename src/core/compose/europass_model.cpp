@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <unordered_set>
 
+#include "base/month_text.h"
 #include "base/text_rules.h"
 #include "library/legal_sources.h"
 #include "state/cv_state.h"
@@ -292,23 +293,9 @@ void addAnnexes(Composer& c, const Json& state, const std::vector<std::string>* 
 
 }  // namespace
 
-std::string fmtMonth(std::string_view v) {
-  const auto digits = [&](size_t from, size_t count) {
-    return std::all_of(v.begin() + from, v.begin() + from + count,
-                       [](char ch) { return ch >= '0' && ch <= '9'; });
-  };
-  if (v.size() == 7 && v[4] == '-' && digits(0, 4) && digits(5, 2)) {
-    std::string out;
-    out.reserve(7);
-    out.append(v.substr(5, 2)).append(".").append(v.substr(0, 4));
-    return out;
-  }
-  return std::string(v);
-}
-
 std::string fmtPeriod(std::string_view start, std::string_view end, bool current) {
-  const std::string from = fmtMonth(start);
-  const std::string to = current ? std::string("prezent") : fmtMonth(end);
+  const std::string from = shownMonth(start);
+  const std::string to = current ? std::string("prezent") : shownMonth(end);
   return joinPresent({from, to}, " – ");
 }
 

@@ -78,9 +78,7 @@ std::string cvDocumentTitle(const Json& state);
 // full stop), and joined by one space; empty texts are left out.
 std::string joinSentences(const std::vector<std::string>& texts);
 
-// "2015-09" -> "09.2015"; empty stays empty; any other value is shown as stored.
-std::string fmtMonth(std::string_view v);
-// Formatted start, then "prezent" (current) or the formatted end; the non-empty ones joined
+// The shown start (`shownMonth`), then "prezent" (current) or the shown end; the non-empty ones joined
 // by " – ".
 std::string fmtPeriod(std::string_view start, std::string_view end, bool current);
 

@@ -1,9 +1,12 @@
 #include "panels/education_panel.h"
 
+#include <algorithm>
+
 #include "runtime/app_core.h"
 #include "library/competences.h"
 #include "library/studies.h"
 #include "panels/markup.h"
+#include "panels/month_field.h"
 
 namespace cv {
 
@@ -105,6 +108,12 @@ void appendControl(std::string& out, const RecordView& v, const Json& record, co
     out += '>';
     out += esc(value);
     out += "</textarea>";
+  } else if (kind == "month") {
+    out += "<input";
+    common();
+    appendMonthAttrs(out, control, value);
+    out += '>';
+    appendMonthNote(out, control);
   } else {
     out += "<input";
     appendAttr(out, "type", kind);
@@ -211,7 +220,15 @@ void addRecordOp(OpContext& c, const RecordView& v) {
 }
 
 void updateRecordOp(OpContext& c, const RecordView& v) {
-  if (!updateRecord(c.state, v.records, arg(c, "id"), arg(c, "field"), arg(c, "value"))) return;
+  const std::string field = arg(c, "field");
+  std::string value = arg(c, "value");
+  const auto spec = std::find_if(v.fields.begin(), v.fields.end(), [&](const FieldSpec& f) { return f.field == field; });
+  if (spec != v.fields.end() && std::string_view(spec->kind) == "month") {
+    const std::optional<std::string> month = readMonthField(c);
+    if (!month) return;
+    value = *month;
+  }
+  if (!updateRecord(c.state, v.records, arg(c, "id"), field, value)) return;
   c.changed();
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/month_text.h"
 #include "compose/europass_model.h"
 #include "content/experience.h"
 #include "content/role_catalog.h"
@@ -15,6 +16,7 @@
 #include "panels/history_panel.h"
 #include "panels/library_panel.h"
 #include "panels/markup.h"
+#include "panels/month_field.h"
 #include "panels/render_all.h"
 #include "base/text_rules.h"
 
@@ -71,19 +73,23 @@ void appendField(std::string& out, const Json& job, const char* field, const cha
   out += label;
   out += "</label>";
   const bool area = std::string_view(kind) == "textarea";
+  const bool month = std::string_view(kind) == "month";
   out += area ? "<textarea" : "<input";
-  if (!area) appendAttr(out, "type", kind);
   appendAttr(out, "id", id);
   out += " data-op=\"updateJob\"";
   appendAttr(out, "data-id", jobId);
   appendAttr(out, "data-field", field);
   if (disabled) out += " disabled";
-  if (std::string_view(kind) == "month") appendNotProse(out);
   if (area) {
     out += " rows=\"3\">";
     out += esc(text(job, field));
     out += "</textarea>";
+  } else if (month) {
+    appendMonthAttrs(out, id, text(job, field));
+    out += ">";
+    appendMonthNote(out, id);
   } else {
+    appendAttr(out, "type", kind);
     appendAttr(out, "value", text(job, field));
     out += ">";
   }
@@ -396,9 +402,10 @@ void updateCardInPlace(OpContext& c, const Json& job, size_t position) {
   c.patch.text(partId(jobId, "title"), headTitle(job, position));
   c.patch.text(partId(jobId, "place"), headInstitution(job));
   for (const PostAction* a : kPostActions) c.patch.attr(partId(jobId, a->part), "aria-label", a->name + jobOptionText(job));
-  for (const char* field : {"role", "institution", "location", "start", "end", "employmentType", "overview"}) {
+  for (const char* field : {"role", "institution", "location", "employmentType", "overview"}) {
     c.patch.value(partId(jobId, field), text(job, field));
   }
+  for (const char* field : {"start", "end"}) c.patch.value(partId(jobId, field), shownMonth(text(job, field)));
   const bool current = flag(job, "current");
   c.patch.check(partId(jobId, "current"), current);
   if (current) {
@@ -521,7 +528,13 @@ void opAddJob(OpContext& c) { addJobAndRedraw(c); }
 void opUpdateJob(OpContext& c) {
   const std::string id = arg(c, "id");
   const std::string field = arg(c, "field");
-  if (!updateJob(c.state, id, field, arg(c, "value"))) return;
+  std::string value = arg(c, "value");
+  if (field == "start" || field == "end") {
+    const std::optional<std::string> month = readMonthField(c);
+    if (!month) return;
+    value = *month;
+  }
+  if (!updateJob(c.state, id, field, value)) return;
   cardChangedOnPage(c, id);
   const Json& jobs = list(c.state, "jobs");
   for (size_t i = 0; i < jobs.size(); ++i) {
