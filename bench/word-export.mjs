@@ -56,7 +56,7 @@ function euroLangDocx(langs) {
     new TableRow({ children: [cell('Autoevaluare', 28, true), cell('Înţelegere', 24, true), cell('Vorbire', 30, true), cell('Scriere', 18, true)] }),
     new TableRow({ children: [cell('', 28, true), cell('Ascultare', 12, true), cell('Citire', 12, true),
       cell('Part. conversaţie', 15, true), cell('Discurs oral', 15, true), cell('Exprimare scrisă', 18, true)] }),
-    ...langs.map(l => new TableRow({ children: [cell(l.name, 28, true), ...[12, 12, 15, 15, 18].map(w => cell(l.level, w, false))] })),
+    ...langs.map(l => new TableRow({ children: [cell(l.name, 28, true), ...[12, 12, 15, 15, 18].map((w, i) => cell(l.levels[i], w, false))] })),
   ];
   return new Table({ width: pct(100), columnWidths: [100, 100, 100, 100, 100, 100], rows,
     borders: { top: line, bottom: line, left: line, right: line, insideHorizontal: line, insideVertical: line } });

@@ -46,7 +46,7 @@ Json itemJson(const cv::EuropassItem& item) {
   if (item.kind == "langgrid") {
     j["lab"] = item.label;
     j["langs"] = Json::array();
-    for (const auto& l : item.langs) j["langs"].push_back(Json{{"name", l.name}, {"level", l.level}});
+    for (const auto& l : item.langs) j["langs"].push_back(Json{{"name", l.name}, {"levels", l.levels}});
   }
   if (item.kind == "list") j.update(Json{{"lab", item.label}, {"items", item.items}});
   if (item.kind == "annexpages") {

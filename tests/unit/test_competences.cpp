@@ -119,6 +119,39 @@ TEST(Languages, OneLinePerNamedLanguageWithAnEmDashBeforeTheLevel) {
   EXPECT_EQ(languagesText(state), "");
 }
 
+TEST(Languages, LevelsBySkillAndTheGlobalLevel) {
+  Json state = emptyState();
+  state["languageEntries"] = Json::array({{{"id", "a"}, {"language", "Engleză"}, {"level", ""}}});
+  const auto cells = [&] {
+    std::string out;
+    for (const char* k : LANGUAGE_SKILLS) out += text(state["languageEntries"][0]["levels"], k) + ",";
+    return out + text(state["languageEntries"][0], "level");
+  };
+  // The global level sets the five; a skill changed alone leaves the global level empty, which
+  // comes back when the five agree again.
+  ASSERT_TRUE(setLanguageLevel(state, "a", "level", "B2"));
+  EXPECT_EQ(cells(), "B2,B2,B2,B2,B2,B2");
+  EXPECT_EQ(languagesText(state), "Engleză — B2");
+  ASSERT_TRUE(setLanguageLevel(state, "a", "spokenInteraction", "B1"));
+  ASSERT_TRUE(setLanguageLevel(state, "a", "writing", ""));
+  EXPECT_EQ(cells(), "B2,B2,B1,B2,,");
+  EXPECT_EQ(languagesText(state),
+            "Engleză — ascultare B2, citire B2, participare la conversație B1, discurs oral B2");
+  for (const char* k : LANGUAGE_SKILLS) ASSERT_TRUE(setLanguageLevel(state, "a", k, "C1"));
+  EXPECT_EQ(cells(), "C1,C1,C1,C1,C1,C1");
+  // "Limbă maternă" is no reference level: it clears the five.
+  ASSERT_TRUE(setLanguageLevel(state, "a", "level", "Limbă maternă"));
+  EXPECT_EQ(cells(), ",,,,,Limbă maternă");
+  EXPECT_EQ(languagesText(state), "Engleză — Limbă maternă");
+  // Unknown records, skills and levels change nothing.
+  const Json before = state;
+  EXPECT_FALSE(setLanguageLevel(state, "x", "level", "B2"));
+  EXPECT_FALSE(setLanguageLevel(state, "a", "id", "B2"));
+  EXPECT_FALSE(setLanguageLevel(state, "a", "reading", "Limbă maternă"));
+  EXPECT_FALSE(setLanguageLevel(state, "a", "reading", "b2"));
+  EXPECT_EQ(state, before);
+}
+
 TEST(Records, NewRecordsAndTheirEditableFields) {
   Json state = emptyState();
   const std::string edu = addRecord(state, educationRecords());
@@ -128,7 +161,9 @@ TEST(Records, NewRecordsAndTheirEditableFields) {
             R"({"id":")" + edu + R"(","type":"Studii universitare","title":"","institution":"","start":"","end":"","details":""})");
   EXPECT_EQ(state["achievements"][0].dump(),
             R"({"id":")" + ach + R"(","type":"Proiect educațional","title":"","role":"","institution":"","date":"","details":"","link":""})");
-  EXPECT_EQ(state["languageEntries"][0].dump(), R"({"id":")" + lang + R"(","language":"","level":""})");
+  EXPECT_EQ(state["languageEntries"][0].dump(),
+            R"({"id":")" + lang + R"(","language":"","level":"","levels":{"listening":"","reading":"",)"
+            R"("spokenInteraction":"","spokenProduction":"","writing":""}})");
   EXPECT_TRUE(updateRecord(state, educationRecords(), edu, "start", "2010-10"));
   EXPECT_TRUE(updateRecord(state, achievementRecords(), ach, "link", " https://x "));
   EXPECT_EQ(state["achievements"][0]["link"], " https://x ");  // as typed

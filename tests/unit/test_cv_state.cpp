@@ -96,6 +96,25 @@ TEST(CvState, OlderLanguageTextBecomesEntries) {
   EXPECT_EQ(kept["languageEntries"][0]["language"], "Spaniolă");
 }
 
+TEST(CvState, LanguageRecordsHoldFiveLevels) {
+  // Older records hold one level: it becomes the five skills' level when it is a reference level.
+  // Stored levels stay; what is no reference level is read as none.
+  const Json s = normalizeState(Json::parse(R"({"languageEntries":[
+      {"id":"a","language":"Engleză","level":"B2","extra":1},
+      {"id":"b","language":"Română","level":"Limbă maternă"},
+      {"id":"c","language":"Franceză","level":"","levels":{"listening":"C1","reading":"x","writing":7}}]})"));
+  const auto cells = [&](size_t i) {
+    std::string out;
+    for (const auto& [k, v] : s["languageEntries"][i]["levels"].items()) out += k + "=" + v.get<std::string>() + " ";
+    return out;
+  };
+  EXPECT_EQ(cells(0), "listening=B2 reading=B2 spokenInteraction=B2 spokenProduction=B2 writing=B2 ");
+  EXPECT_EQ(s["languageEntries"][0]["extra"], 1);
+  EXPECT_EQ(cells(1), "listening= reading= spokenInteraction= spokenProduction= writing= ");
+  EXPECT_EQ(cells(2), "listening=C1 reading= spokenInteraction= spokenProduction= writing= ");
+  EXPECT_EQ(normalizeState(Json::parse(s.dump())).dump(), s.dump());
+}
+
 TEST(CvState, OlderCompetenceTextBecomesTheFreeLine) {
   const Json s = normalizeState(Json::parse(R"({"digitalSkills":"Word, Excel","digitalSkillsOther":"vechi",
       "managerialSkills":"Coordonare","managerialSkillSelections":{"m1":true},"managerialSkillsOther":"păstrat",

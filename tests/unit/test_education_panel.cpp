@@ -89,6 +89,17 @@ TEST(EducationPanel, LanguageRowsDeriveTheLanguagesTextAndThePreviewGrid) {
   EXPECT_EQ(c.state()["languages"], "Engleză — B2");
   const std::string sheet = sheetChanges(level);
   EXPECT_TRUE(has(sheet, "<td class=\"euro-lname\">Engleză</td><td>B2</td><td>B2</td><td>B2</td><td>B2</td><td>B2</td>"));
+  // A skill changed alone: the global choice shows none, the sheet's cell its own level; the
+  // global level again sets the five choices.
+  EXPECT_TRUE(has(rows, "<label for=\"lang-" + id + "-spokenProduction\">Discurs oral</label>"));
+  const cv::Patch skill = c.run("updateLanguage", {}, {{"id", id}, {"field", "spokenProduction"}, {"value", "B1"}});
+  EXPECT_EQ(skill.find("value", "lang-" + id + "-level"), "");
+  EXPECT_EQ(skill.find("value", "lang-" + id + "-spokenProduction"), "B1");
+  EXPECT_TRUE(has(sheetChanges(skill), "<td>B2</td><td>B2</td><td>B2</td><td>B1</td><td>B2</td>"));
+  const cv::Patch global = c.run("updateLanguage", {}, {{"id", id}, {"field", "level"}, {"value", "C1"}});
+  EXPECT_EQ(global.find("value", "lang-" + id + "-spokenProduction"), "C1");
+  EXPECT_EQ(global.find("value", "lang-" + id + "-writing"), "C1");
+  EXPECT_EQ(c.state()["languages"], "Engleză — C1");
   const cv::Patch deleted = c.run("deleteLanguage", {}, {{"id", id}});
   EXPECT_TRUE(deleted.find("html", "languageRows").starts_with("<p class=\"empty\">"));
   EXPECT_EQ(c.state()["languages"], "");

@@ -82,7 +82,7 @@ std::vector<EuropassItem> smallModel(bool withPhoto = true) {
   EuropassItem langs;
   langs.kind = "langgrid";
   langs.label = "Limba(i) străină(e) cunoscută(e)";
-  langs.langs = {{"Engleză", "B2"}, {"Germană", ""}};
+  langs.langs = {{"Engleză", {"B2", "C1", "B1", "B1", "B2"}}, {"Germană", {}}};  // each cell its own
   items.push_back(langs);
   EuropassItem list;
   list.kind = "list";
@@ -299,7 +299,7 @@ TEST(EuroDocx, LanguageTableWidthsTextsAndNote) {
   const std::vector<Row> expected = {
       {{1400, 1200, 1500, 900}, {"Autoevaluare", "Înţelegere", "Vorbire", "Scriere"}},
       {{1400, 600, 600, 750, 750, 900}, {"", "Ascultare", "Citire", "Part. conversaţie", "Discurs oral", "Exprimare scrisă"}},
-      {{1400, 600, 600, 750, 750, 900}, {"Engleză", "B2", "B2", "B2", "B2", "B2"}},
+      {{1400, 600, 600, 750, 750, 900}, {"Engleză", "B2", "C1", "B1", "B1", "B2"}},
       {{1400, 600, 600, 750, 750, 900}, {"Germană", "", "", "", "", ""}},
   };
   const std::vector<std::string> rows = elements(*lang, "w:tr");

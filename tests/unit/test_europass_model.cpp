@@ -37,7 +37,11 @@ std::string describe(const EuropassItem& item) {
   }
   if (item.kind == "langgrid") {
     d += "|" + item.label;
-    for (const EuropassLang& l : item.langs) d += "|" + l.name + ":" + l.level;
+    // One level when the five skills agree, else the five.
+    for (const EuropassLang& l : item.langs) {
+      const bool same = std::all_of(l.levels.begin(), l.levels.end(), [&](const std::string& v) { return v == l.levels[0]; });
+      d += "|" + l.name + ":" + (same ? l.levels[0] : join({l.levels.begin(), l.levels.end()}, "/"));
+    }
     return d;
   }
   if (item.kind == "list") return d + "|" + item.label + "|" + join(item.items, ";");
@@ -451,7 +455,7 @@ TEST(EuropassModel, LanguageLines) {
     const std::vector<EuropassLang> langs = euroLangs(c.line);
     ASSERT_EQ(langs.size(), 1u) << c.line;
     EXPECT_EQ(langs[0].name, c.name) << c.line;
-    EXPECT_EQ(langs[0].level, c.level) << c.line;
+    EXPECT_EQ(langs[0].levels, (std::array<std::string, 5>{c.level, c.level, c.level, c.level, c.level})) << c.line;
   }
   EXPECT_EQ(euroLines("Engleză — B2\n\n   \r\n Franceză \r\n"), (Strings{"Engleză — B2", "Franceză"}));
   EXPECT_TRUE(euroLines("").empty());

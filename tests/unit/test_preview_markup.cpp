@@ -196,7 +196,7 @@ TEST(PreviewMarkup, EveryTextIsEscaped) {
       {"activities", [](EuropassItem& i) { i.groups = {{"G", {kRaw}}}, i.paragraphs = true; }},
       {"note", [](EuropassItem& i) { i.value = kRaw; }},
       {"header", [](EuropassItem& i) { i.title = kRaw; }},
-      {"langgrid", [](EuropassItem& i) { i.langs = {{kRaw, "B2"}}; }},
+      {"langgrid", [](EuropassItem& i) { i.langs = {{kRaw, {"B2", "B2", "B2", "B2", "B2"}}}; }},
       {"langgrid", [](EuropassItem& i) { i.label = kRaw, i.langs = {{"Engleză", ""}}; }},
   };
   for (const auto& [kind, fill] : cases) {
@@ -247,15 +247,15 @@ TEST(PreviewMarkup, AnnexPagesFollowTheWrapper) {
 }
 
 TEST(PreviewMarkup, LanguageGrid) {
-  const std::string html = euroLangGridHtml({{"Engleză", "B2"}, {"Germană", ""}});
+  const std::string html = euroLangGridHtml({{"Engleză", {"B2", "B2", "B1", "B1", "C1"}}, {"Germană", {}}});
   const std::string expected =
       "<table class=\"euro-lang\"><thead>"
       "<tr><th rowspan=\"2\">Autoevaluare</th><th colspan=\"2\">Înţelegere</th>"
       "<th colspan=\"2\">Vorbire</th><th>Scriere</th></tr>"
       "<tr><th>Ascultare</th><th>Citire</th><th>Participare la conversaţie</th>"
       "<th>Discurs oral</th><th>Exprimare scrisă</th></tr></thead><tbody>"
-      "<tr><td class=\"euro-lname\">Engleză</td><td>B2</td><td>B2</td><td>B2</td><td>B2</td>"
-      "<td>B2</td></tr>"
+      "<tr><td class=\"euro-lname\">Engleză</td><td>B2</td><td>B2</td><td>B1</td><td>B1</td>"
+      "<td>C1</td></tr>"
       "<tr><td class=\"euro-lname\">Germană</td><td></td><td></td><td></td><td></td><td></td></tr>"
       "</tbody></table><div class=\"euro-langnote\">(*) Nivelul Cadrului European Comun de "
       "Referinţă pentru Limbi Străine</div>";
@@ -264,7 +264,7 @@ TEST(PreviewMarkup, LanguageGrid) {
   EuropassItem grid;
   grid.kind = "langgrid";
   grid.label = "Limba(i) străină(e) cunoscută(e)";
-  grid.langs = {{"Engleză", "B2"}, {"Germană", ""}};
+  grid.langs = {{"Engleză", {"B2", "B2", "B1", "B1", "C1"}}, {"Germană", {}}};
   EXPECT_EQ(inner(grid),
             "<div class=\"euro-row\"><div class=\"euro-lab\">Limba(i) străină(e) cunoscută(e)"
             "</div><div class=\"euro-val\">" + expected + "</div></div>");

@@ -216,7 +216,7 @@ void addEducation(Composer& c, const Json& state) {
 void addSkills(Composer& c, const Json& state, const Json& profile) {
   c.section("Aptitudini şi competenţe personale");
   c.field("Limba(i) maternă(e)", firstPresent({text(profile, "nativeLanguage"), "Română"}));
-  std::vector<EuropassLang> langs = euroLangs(str(state, "languages"));
+  std::vector<EuropassLang> langs = languageGrid(state);
   if (!langs.empty()) {
     EuropassItem& grid = c.add("langgrid");
     grid.label = "Limba(i) străină(e) cunoscută(e)";
@@ -389,7 +389,7 @@ std::vector<EuropassLang> euroLangs(std::string_view text) {
       const char letter = line[i], digit = line[i + 1];
       if (std::string_view("AaBbCc").find(letter) != std::string_view::npos &&
           (digit == '1' || digit == '2')) {
-        lang.level = {char(letter & ~0x20), digit};
+        lang.levels.fill({char(letter & ~0x20), digit});
         break;
       }
     }
@@ -400,6 +400,19 @@ std::vector<EuropassLang> euroLangs(std::string_view text) {
     langs.push_back(std::move(lang));
   }
   return langs;
+}
+
+std::vector<EuropassLang> languageGrid(const Json& state) {
+  std::vector<EuropassLang> langs;
+  for (const Json& entry : list(state, "languageEntries")) {
+    EuropassLang lang;
+    lang.name = trim(str(entry, "language"));
+    if (lang.name.empty()) continue;
+    const Json levels = skillLevelsOf(entry);
+    for (size_t i = 0; i < LANGUAGE_SKILLS.size(); ++i) lang.levels[i] = text(levels, LANGUAGE_SKILLS[i]);
+    langs.push_back(std::move(lang));
+  }
+  return langs.empty() ? euroLangs(str(state, "languages")) : langs;
 }
 
 std::string cvHeading(const Json& state) {

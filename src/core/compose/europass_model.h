@@ -5,6 +5,7 @@
 //
 // The list is composed from the document as it is: the caller commits the form fields (and the
 // derived texts) into the document before calling europassData.
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,7 +23,8 @@ struct EuropassGroup {
 
 struct EuropassLang {
   std::string name;
-  std::string level;  // "A1".."C2", or empty
+  // "A1".."C2", or empty, for each skill of the grid in its columns' order (LANGUAGE_SKILLS).
+  std::array<std::string, 5> levels;
   bool operator==(const EuropassLang&) const = default;
 };
 
@@ -106,7 +108,10 @@ std::vector<EuropassGroup> euroActivityGroups(const std::vector<const Json*>& ac
 // The lines of a text, split at line feeds, trimmed, empty ones dropped.
 std::vector<std::string> euroLines(std::string_view text);
 // Language grid entries from the derived `languages` text, one per line: the name before the
-// first - – — : , ; or "(", and the first A/B/C followed by 1/2 as the level.
+// first - – — : , ; or "(", and the first A/B/C followed by 1/2 as the level of every skill.
 std::vector<EuropassLang> euroLangs(std::string_view text);
+// Language grid entries from the language records with a name, each skill's level its own; the
+// derived text's entries (euroLangs) when no record has a name.
+std::vector<EuropassLang> languageGrid(const Json& state);
 
 }  // namespace cv

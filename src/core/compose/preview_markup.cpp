@@ -231,10 +231,9 @@ std::string euroLangGridHtml(const std::vector<EuropassLang>& langs) {
     out += "<tr><td class=\"euro-lname\">";
     out += esc(lang.name);
     out += "</td>";
-    const std::string level = esc(lang.level);
-    for (int column = 0; column < 5; ++column) {
+    for (const std::string& level : lang.levels) {
       out += "<td>";
-      out += level;
+      out += esc(level);
       out += "</td>";
     }
     out += "</tr>";

@@ -122,7 +122,7 @@ void euroLangDocx(DocumentWriter& d, const std::vector<EuropassLang>& langs, con
   for (const EuropassLang& lang : langs) {
     d.beginRow();
     cell(lang.name, 28, true);
-    for (int w : kLevelWidths) cell(lang.level, w, false);
+    for (size_t i = 0; i < lang.levels.size(); ++i) cell(lang.levels[i], kLevelWidths[i], false);
     d.endRow();
   }
   d.endTable();

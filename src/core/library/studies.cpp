@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text_rules.h"
 #include "state/cv_state.h"
 
 namespace cv {
@@ -18,7 +19,17 @@ Json newAchievement() {
               {"institution", ""}, {"date", ""},                {"details", ""}, {"link", ""}};
 }
 
-Json newLanguage() { return Json{{"id", uid()}, {"language", ""}, {"level", ""}}; }
+Json newLanguage() {
+  Json entry{{"id", uid()}, {"language", ""}, {"level", ""}};
+  entry["levels"] = skillLevelsOf(entry);
+  return entry;
+}
+
+// Whether the five skills of `levels` hold the same level (none included).
+bool sameLevels(const Json& levels) {
+  const Json& first = levels[LANGUAGE_SKILLS[0]];
+  return std::all_of(LANGUAGE_SKILLS.begin(), LANGUAGE_SKILLS.end(), [&](const char* k) { return levels[k] == first; });
+}
 
 bool isRecord(const Json& r, std::string_view id) {
   if (id.empty() || !r.is_object()) return false;
@@ -93,6 +104,38 @@ bool deleteRecord(Json& state, const RecordList& records, std::string_view id) {
   return list.size() != before;
 }
 
+const std::array<std::string_view, 5>& languageSkillLabels() {
+  static const std::array<std::string_view, 5> labels = {"Ascultare", "Citire", "Participare la conversație",
+                                                         "Discurs oral", "Scriere"};
+  return labels;
+}
+
+bool setLanguageLevel(Json& state, std::string_view id, std::string_view skill, const std::string& value) {
+  const bool global = skill == "level";
+  const auto* named = std::find(LANGUAGE_SKILLS.begin(), LANGUAGE_SKILLS.end(), skill);
+  if (!global && (named == LANGUAGE_SKILLS.end() || !(value.empty() || isCefrLevel(value)))) return false;
+  for (Json& entry : listRef(state, "languageEntries")) {
+    if (!isRecord(entry, id)) continue;
+    Json levels = skillLevelsOf(entry);
+    if (global) {
+      entry["level"] = value;
+      for (const char* k : LANGUAGE_SKILLS) levels[k] = isCefrLevel(value) ? value : "";
+    } else {
+      levels[*named] = value;
+      // The global level says the five cells' level while they agree, and nothing once they differ.
+      const std::string first = levels[LANGUAGE_SKILLS[0]];
+      if (sameLevels(levels) && !first.empty()) {
+        entry["level"] = first;
+      } else if (isCefrLevel(text(entry, "level"))) {
+        entry["level"] = "";
+      }
+    }
+    entry["levels"] = std::move(levels);
+    return true;
+  }
+  return false;
+}
+
 std::string languagesText(const Json& state) {
   std::string out;
   for (const Json& entry : list(state, "languageEntries")) {
@@ -100,8 +143,26 @@ std::string languagesText(const Json& state) {
     if (language.empty()) continue;
     if (!out.empty()) out += '\n';
     out += language;
+    const Json levels = skillLevelsOf(entry);
+    const std::string first = levels[LANGUAGE_SKILLS[0]];
     const std::string level = text(entry, "level");
-    if (!level.empty()) out += " — " + level;
+    if (sameLevels(levels)) {
+      if (!first.empty()) {
+        out += " — " + first;
+      } else if (!level.empty()) {
+        out += " — " + level;
+      }
+      continue;
+    }
+    // Levels that differ by skill: each skill that has one, in the grid's order.
+    std::string cells;
+    for (size_t i = 0; i < LANGUAGE_SKILLS.size(); ++i) {
+      const std::string cell = levels[LANGUAGE_SKILLS[i]];
+      if (cell.empty()) continue;
+      if (!cells.empty()) cells += ", ";
+      cells += lower(languageSkillLabels()[i]) + " " + cell;
+    }
+    out += " — " + cells;
   }
   return out;
 }

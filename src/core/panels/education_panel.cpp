@@ -7,6 +7,7 @@
 #include "library/studies.h"
 #include "panels/markup.h"
 #include "panels/month_field.h"
+#include "state/cv_state.h"
 
 namespace cv {
 
@@ -182,7 +183,27 @@ void drawLanguageRows(const Json& state, Patch& patch) {
     appendAttr(out, "id", controlId("lang", id, "delete"));
     appendAttr(out, "data-id", id);
     appendAttr(out, "aria-label", languageDeleteName(entry));
-    out += ">Șterge</button></form>";
+    out += ">Șterge</button><div class=\"lang-skills\">";
+    const Json levels = skillLevelsOf(entry);
+    for (size_t i = 0; i < LANGUAGE_SKILLS.size(); ++i) {
+      const char* skill = LANGUAGE_SKILLS[i];
+      const std::string skillId = controlId("lang", id, skill);
+      const std::string cell = text(levels, skill);
+      out += "<div class=\"field\"><label";
+      appendAttr(out, "for", skillId);
+      out += '>';
+      out += esc(languageSkillLabels()[i]);
+      out += "</label><select data-op=\"updateLanguage\"";
+      appendAttr(out, "id", skillId);
+      appendAttr(out, "data-id", id);
+      appendAttr(out, "data-field", skill);
+      out += '>';
+      for (const std::string& l : languageLevels()) {
+        if (l.empty() || isCefrLevel(l)) appendOption(out, l, l.empty() ? "—" : l, l == cell);
+      }
+      out += "</select></div>";
+    }
+    out += "</div></form>";
   }
   if (out.empty()) out = "<p class=\"empty\">Nu a fost adăugată nicio limbă. Apăsați „Adaugă limbă”.</p>";
   patch.html("languageRows", std::move(out));
@@ -266,9 +287,26 @@ void opAddLanguage(OpContext& c) {
   c.changed();
 }
 
+// The global level's choice and the five skills' choices show each other's changes.
+void showLanguageLevels(const Json& state, const std::string& id, Patch& patch) {
+  for (const Json& entry : list(state, "languageEntries")) {
+    if (text(entry, "id") != id) continue;
+    patch.value(controlId("lang", id, "level"), text(entry, "level"));
+    const Json levels = skillLevelsOf(entry);
+    for (const char* skill : LANGUAGE_SKILLS) patch.value(controlId("lang", id, skill), text(levels, skill));
+  }
+}
+
 void opUpdateLanguage(OpContext& c) {
   const std::string id = arg(c, "id");
   const std::string field = arg(c, "field");
+  if (field != "language") {
+    if (!setLanguageLevel(c.state, id, field, arg(c, "value"))) return;
+    showLanguageLevels(c.state, id, c.patch);
+    syncSkillsText(c.state);
+    c.changed();
+    return;
+  }
   if (!updateRecord(c.state, languageRecords(), id, field, arg(c, "value"))) return;
   // The row's "Șterge" names the language being typed.
   for (const Json& entry : list(c.state, "languageEntries")) {

@@ -122,6 +122,9 @@ Json normalizeState(Json raw) {
   if (state["languageEntries"].empty() && !storedLanguages.empty()) {
     state["languageEntries"] = languageEntriesFromText(storedLanguages);
   }
+  for (Json& entry : state["languageEntries"]) {
+    if (entry.is_object()) entry["levels"] = skillLevelsOf(entry);
+  }
   for (const auto& c : competences) {
     if (state[c.selections].empty() && !c.stored.empty()) state[c.other] = c.stored;
   }
@@ -176,6 +179,27 @@ Json newJob() {
               {"overview", ""},
               {"roles", Json::object()},
               {"detail", "detailed"}};
+}
+
+bool isCefrLevel(std::string_view level) {
+  return level.size() == 2 && (level[0] == 'A' || level[0] == 'B' || level[0] == 'C') &&
+         (level[1] == '1' || level[1] == '2');
+}
+
+Json skillLevelsOf(const Json& entry) {
+  const std::string global = text(entry, "level");
+  const Json& stored = map(entry, "levels");
+  Json levels = Json::object();
+  for (const char* skill : LANGUAGE_SKILLS) {
+    const auto it = stored.find(skill);
+    if (it != stored.end() && it->is_string()) {
+      const std::string& level = it->get_ref<const std::string&>();
+      levels[skill] = isCefrLevel(level) ? level : "";
+    } else {
+      levels[skill] = isCefrLevel(global) ? global : "";
+    }
+  }
+  return levels;
 }
 
 bool hasDocumentSections(const Json& raw) {

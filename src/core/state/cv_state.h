@@ -1,6 +1,9 @@
 #pragma once
 // The CV document: its default layout, the merge of stored documents onto the defaults with the
 // conversion of older layouts, the copy written to the store and to the data file, identifiers.
+#include <array>
+#include <string_view>
+
 #include "state/json.h"
 
 namespace cv {
@@ -23,6 +26,18 @@ Json stateSnapshot(const Json& state, bool includeAttachmentData = false);
 std::string uid();
 // A post with the values of a new post, in field order.
 Json newJob();
+
+// The five skills of a language's self-assessment, in the columns' order of the Europass grid:
+// the keys of a language record's `levels` (Ascultare, Citire, Participare la conversație,
+// Discurs oral, Scriere).
+inline constexpr std::array<const char*, 5> LANGUAGE_SKILLS = {"listening", "reading", "spokenInteraction",
+                                                               "spokenProduction", "writing"};
+// Whether `level` is one of the common reference levels A1 … C2, as written.
+bool isCefrLevel(std::string_view level);
+// The `levels` of a language record, every skill once, in order: each a common reference level or
+// "". A skill the record does not hold as such takes the record's global `level` when that is a
+// common reference level (older records hold only the global level), else "".
+Json skillLevelsOf(const Json& entry);
 
 // Whether `raw`, read from outside, holds any of the document's sections: `{}`, or the file of
 // another program, holds none.
