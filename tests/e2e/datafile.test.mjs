@@ -15,6 +15,7 @@ import { makePdf, makePng, sha3 } from './fixtures.mjs';
 
 const IMPORTED = 'Datele și anexele disponibile au fost importate.';
 const INVALID = 'Fișierul nu este valid.';
+const NOT_A_CV = 'Fișierul nu conține datele unui CV.';
 
 // A full CV as a teacher leaves it: three posts with roles, activities of every origin, library
 // ticks, criteria with their sentences, studies, achievements, languages, competences, settings,
@@ -205,13 +206,13 @@ test('files that are not valid, null and {} among them, change nothing; an older
   assert.ok(!(await page.evaluate(() => window.__toasts)).includes(IMPORTED));
   assert.equal(await page.$$eval('#attachmentsList .annex-row', rows => rows.length), 1);
 
-  // null and {} hold none of the CV's sections: refused like any file that is not a CV.
+  // null and {} hold none of the CV's sections: refused, saying so.
   for (const [name, content] of [['null.json', 'null'], ['gol.json', '{}']]) {
     const file = path.join(home, name);
     fs.writeFileSync(file, content);
     await page.evaluate(() => { window.__dialogs.length = 0; });
     await importFile(app, file);
-    assert.deepEqual(await alerts(page), [INVALID], name);
+    assert.deepEqual(await alerts(page), [NOT_A_CV], name);
     assert.equal(await page.$eval('#fullName', el => el.value), 'Popescu Dud Dovev', name);
     assert.deepEqual(storedDocument(home), before, name);
   }

@@ -66,9 +66,11 @@ export function storedDocument(home, key = 'vernadil_cv_didactic_final_v3') {
 export function seedDocument(home, doc, key = 'vernadil_cv_didactic_final_v3') {
   fs.mkdirSync(dataDir(home), { recursive: true });
   const value = JSON.stringify(doc).replace(/'/g, "''");
-  execFileSync('sqlite3', [storePath(home),
-    `CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value TEXT NOT NULL);
-     INSERT OR REPLACE INTO kv VALUES ('${key}', '${value}');`]);
+  // Through the client's input: a document of megabytes does not fit on a command line.
+  execFileSync('sqlite3', [storePath(home)], {
+    input: `CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+     INSERT OR REPLACE INTO kv VALUES ('${key}', '${value}');`,
+  });
 }
 
 function freePort() {

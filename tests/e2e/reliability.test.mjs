@@ -143,7 +143,7 @@ test('an import asks before replacing work, and refuses {} and a file nested too
   await page.waitForFunction(() => window.__dialogs.some(d => d[0] === 'alert'), { timeout: 30000 });
   assert.deepEqual(await dialogs(page), [
     ['confirm', 'Importul înlocuiește CV-ul curent cu cel din fișier. Continuați?'],
-    ['alert', 'Fișierul nu este valid.'],
+    ['alert', 'Fișierul nu conține datele unui CV.'],
   ]);
   assert.equal(await page.$eval('#fullName', el => el.value), 'Munca mea');
 
@@ -152,7 +152,8 @@ test('an import asks before replacing work, and refuses {} and a file nested too
   await page.evaluate(() => { window.__dialogs = []; });
   await chooseFiles(app, '#importJsonBtn', [deep]);
   await page.waitForFunction(() => window.__dialogs.some(d => d[0] === 'alert'), { timeout: 30000 });
-  assert.deepEqual((await dialogs(page)).at(-1), ['alert', 'Fișierul nu este valid.']);
+  assert.deepEqual((await dialogs(page)).at(-1),
+    ['alert', 'Fișierul cuprinde mai mult decât încape într-un CV (fișierul are mai mult de 256 niveluri).']);
 
   // Declined, nothing is read and nothing changes.
   const other = path.join(home, 'alt.json');

@@ -11,6 +11,7 @@
 
 #include "state/cv_state.h"
 #include "state/data_file.h"
+#include "state/text_bounds.h"
 
 namespace cv {
 namespace {
@@ -198,13 +199,37 @@ TEST(DataFile, ReadsBytesThatAreNotUtf8AsABrowserReadsAText) {
   EXPECT_EQ(back.result.document["a"], "x\uFFFDy\uFFFDz\uFFFD");
   EXPECT_EQ(back.result.document["b"], "\xF0\x9F\x98\x80");
 
-  // A character cut between two of the pieces the reader reads (at every 256 KB) stays whole.
+  // A character cut between two of the pieces the reader reads (at every 256 KB) stays whole
+  // (in the portrait's text, the one text beyond a field's bound that a file may hold).
   for (size_t before = (1 << 20) - 12; before <= (1 << 20) - 6; ++before) {
-    const std::string text = "{\"t\": \"" + std::string(before, 'a') + "ș😀\"}";
+    const std::string text = "{\"photo\": \"" + std::string(before, 'a') + "ș😀\"}";
     const ReadBack cut = readText(text);
     ASSERT_TRUE(cut.result.ok) << before;
-    EXPECT_EQ(cut.result.document["t"].get<std::string>().substr(before), "ș😀") << before;
+    EXPECT_EQ(cut.result.document["photo"].get<std::string>().substr(before), "ș😀") << before;
   }
+}
+
+TEST(DataFile, CutsTextsToTheirFieldsAndRefusesMoreValuesThanACvHolds) {
+  const std::string summary(MAX_LONG_TEXT_CHARS + 100, 's'), name(MAX_LINE_TEXT_CHARS + 1, 'n');
+  const ReadBack cut = readText(R"({"profile": {"summary": ")" + summary + R"(", "fullName": ")" + name + R"("}})");
+  ASSERT_TRUE(cut.result.ok) << cut.result.error;
+  EXPECT_EQ(cut.result.textsCut, 2u);
+  EXPECT_EQ(cut.result.document["profile"]["summary"], summary.substr(0, MAX_LONG_TEXT_CHARS));
+  EXPECT_EQ(cut.result.document["profile"]["fullName"], name.substr(0, MAX_LINE_TEXT_CHARS));
+
+  // A small file of many tiny values is refused before they are built.
+  std::string many = "{\"tags\": [";
+  for (std::size_t i = 0; i <= MAX_DOCUMENT_VALUES; ++i) many += i ? ",0" : "0";
+  const ReadBack refused = readText(many + "]}");
+  EXPECT_FALSE(refused.result.ok);
+  EXPECT_EQ(refused.result.failure, DataFileFailure::BeyondBounds);
+
+  // As are texts beyond what a document holds, each within its field's bound.
+  std::string texts = "{\"activities\": [";
+  const std::string activity = R"({"text": ")" + std::string(MAX_LONG_TEXT_CHARS, 'a') + R"("})";
+  for (std::size_t i = 0; i * MAX_LONG_TEXT_CHARS <= MAX_DOCUMENT_TEXT_BYTES; ++i) texts += (i ? "," : "") + activity;
+  EXPECT_EQ(readText(texts + "]}").result.failure, DataFileFailure::BeyondBounds);
+  EXPECT_EQ(readText("{nu").result.failure, DataFileFailure::NotADataFile);
 }
 
 TEST(DataFile, ReportsItsProgressAndStopsWhenTold) {

@@ -10,6 +10,7 @@
 #include "temp_home.h"
 #include "word_fixtures.h"
 #include "state/cv_state.h"
+#include "state/text_bounds.h"
 
 namespace cv {
 namespace {
@@ -125,10 +126,19 @@ TEST_F(DataFileOps, ExportsThenImportsInPlaceOfAChangedDocumentOrChangesNothing)
   }();
   QByteArray broken = whole;
   broken.replace("data:image/png;base64,", "data:image/png;base64,@");
-  for (const std::string& bad : {writeFile("nu-json.json", "nu este JSON"), writeFile("trunchiat.json", whole.left(whole.size() - 40)),
-                                 writeFile("url-stricat.json", broken), home_.path().toStdString() + "/lipsa.json"}) {
-    ASSERT_TRUE(importFile(bad)) << bad;
-    EXPECT_TRUE(has(pushed.patches, Json::array({"alert", "Fișierul nu este valid."}))) << bad;
+  std::string tooMany;
+  for (std::size_t i = 0; i < MAX_LANGUAGE_ENTRIES; ++i) tooMany += "{},";
+  const struct { std::string file, alert; } bad[] = {
+      {writeFile("nu-json.json", "nu este JSON"), "Fișierul nu este valid."},
+      {writeFile("trunchiat.json", whole.left(whole.size() - 40)), "Fișierul nu este valid."},
+      {writeFile("url-stricat.json", broken), "Fișierul nu este valid."},
+      {home_.path().toStdString() + "/lipsa.json", "Fișierul nu a putut fi citit."},
+      {writeFile("prea-multe.json", QByteArray::fromStdString("{\"languageEntries\": [" + tooMany + "{}]}")),
+       "Fișierul cuprinde mai mult decât încape într-un CV (51 de limbi străine, cel mult 50)."},
+  };
+  for (const auto& [file, alert] : bad) {
+    ASSERT_TRUE(importFile(file)) << file;
+    EXPECT_TRUE(has(pushed.patches, Json::array({"alert", alert}))) << file;
     EXPECT_EQ(stateSnapshot(c.state()), changed) << bad;
     EXPECT_EQ(annexBytes(c), changedBytes) << bad;
   }
@@ -149,7 +159,7 @@ TEST_F(DataFileOps, ExportsThenImportsInPlaceOfAChangedDocumentOrChangesNothing)
   EXPECT_EQ(c.core->persistence().load().state.value(), original);
 }
 
-// `null`, `{}` or the file of another program would empty the CV: such a file is refused.
+// `null`, `{}` or the file of another program would empty the CV: such a file is refused, saying so.
 TEST_F(DataFileOps, AFileWithNoneOfTheCvsSectionsIsRefusedAndChangesNothing) {
   Core c;
   fill(c);
@@ -159,7 +169,8 @@ TEST_F(DataFileOps, AFileWithNoneOfTheCvsSectionsIsRefusedAndChangesNothing) {
     pushed.patches.clear();
     c.core->filesChosen("jsonFile", {writeFile("altceva.json", content)});
     pushed.patches.push_back(c.run("confirmImport").steps());
-    ASSERT_TRUE(spinUntil([&] { return has(pushed.patches, Json::array({"alert", "Fișierul nu este valid."})); }, 20000))
+    ASSERT_TRUE(spinUntil([&] { return has(pushed.patches, Json::array({"alert", "Fișierul nu conține datele unui CV."})); },
+                          20000))
         << content;
     EXPECT_EQ(stateSnapshot(c.state()), before) << content;
   }

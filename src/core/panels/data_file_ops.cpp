@@ -9,6 +9,7 @@
 
 #include "base/diagnostic_log.h"
 #include "base/text_rules.h"
+#include "base/write_failure.h"
 #include "export/downloads.h"
 #include "panels/annex_panel.h"
 #include "panels/history_panel.h"
@@ -21,6 +22,7 @@
 #include "state/annex_staging.h"
 #include "state/cv_state.h"
 #include "state/data_file.h"
+#include "state/text_bounds.h"
 
 namespace cv {
 
@@ -32,6 +34,7 @@ constexpr const char* kExportButton = "exportJsonBtn";
 constexpr const char* kImportButton = "importJsonBtn";
 constexpr const char* kProgress = "dataFileProgress";
 constexpr const char* kInvalidFile = "Fișierul nu este valid.";
+constexpr const char* kAnnexesNotKept = "Datele nu au fost importate: anexele lor nu au putut fi salvate";
 constexpr auto kProgressEvery = std::chrono::milliseconds(200);
 
 void showBusy(Patch& patch, const char* button, const char* label) {
@@ -103,6 +106,7 @@ struct ImportRun {
   long long size = 0;
   Json document;  // normalised, once the whole file has been read
   std::vector<std::string> notes;  // what was left out of it
+  std::string refusal = kInvalidFile;  // why it was not imported
 };
 
 // The file chosen while the CV holds work: read only once the teacher confirms.
@@ -116,6 +120,7 @@ bool readImport(AppCore* core, ImportRun& run, AnnexStaging& staging) {
   std::ifstream in(QFileInfo(QString::fromStdString(run.path)).filesystemFilePath(), std::ios::binary);
   if (!in) {
     logDiagnostic("Fișierul de date " + run.path + " nu poate fi citit.");
+    run.refusal = "Fișierul nu a putut fi citit.";
     return false;
   }
   const auto sink = [&](const Json& record, DecodedDataUrl content) {
@@ -141,21 +146,39 @@ bool readImport(AppCore* core, ImportRun& run, AnnexStaging& staging) {
     return true;
   };
   DataFileRead read = readDataFile(in, sink, progress);
-  if (read.ok && !hasDocumentSections(read.document)) read = {false, {}, "fișierul nu are nicio secțiune a unui CV", {}};
-  if (!read.ok) {
+  const bool cv = read.ok && hasDocumentSections(read.document);
+  if (read.ok && !cv) read.error = "fișierul nu are nicio secțiune a unui CV";
+  BoundsFound bounds;
+  if (cv) {
+    run.document = normalizeState(std::move(read.document));
+    bounds = boundDocument(run.document);
+    if (!bounds.tooManyRecords.empty()) read.error = "fișierul are " + bounds.tooManyRecords;
+  }
+  if (!cv || !bounds.tooManyRecords.empty()) {
     logDiagnostic("Fișierul de date " + run.path + " nu a fost importat: " + read.error);
+    if (read.ok && !cv) {
+      run.refusal = "Fișierul nu conține datele unui CV.";
+    } else if (!bounds.tooManyRecords.empty()) {
+      run.refusal = "Fișierul cuprinde mai mult decât încape într-un CV (" + bounds.tooManyRecords + ").";
+    } else if (read.failure == DataFileFailure::BeyondBounds) {
+      run.refusal = "Fișierul cuprinde mai mult decât încape într-un CV (" + read.error + ").";
+    } else if (read.failure == DataFileFailure::ContentNotKept) {
+      run.refusal = withWriteCause(kAnnexesNotKept, staging.lastError());
+    }
     return false;
   }
+  if (const std::size_t cut = read.textsCut + bounds.textsCut) run.notes.push_back(textsCutNotice(cut));
   for (const std::string& name : read.oversize) {
     run.notes.push_back("Anexa „" + name + "” depășește 20 MB și a fost importată fără conținut.");
   }
-  run.document = normalizeState(std::move(read.document));
   // The portrait is only ever a framed 600 × 800 picture.
   Json& profile = mapRef(run.document, "profile");
   if (!text(profile, "photo").empty() && !isFramedPhoto(text(profile, "photo"))) {
     profile["photo"] = "";
     run.notes.push_back("Fotografia din fișier nu este o fotografie încadrată și nu a fost preluată.");
   }
+  // Read whole: what may still fail is moving the annexes' bytes into place.
+  run.refusal = std::string(kAnnexesNotKept) + ".";
   return true;
 }
 
@@ -164,7 +187,7 @@ void finishImport(OpContext& c, ImportRun& run, StagedImport outcome) {
   showIdle(c.patch, kImportButton, "Importă datele salvate");
   if (outcome == StagedImport::Abandoned) return;
   if (outcome == StagedImport::Failed) {
-    c.patch.alert(kInvalidFile);
+    c.patch.alert(run.refusal);
     return;
   }
   if (!setAsideUnreadableFirst(c)) return;

@@ -16,6 +16,7 @@
 #include "panels/store_notice.h"
 #include "state/annex_records.h"
 #include "state/cv_state.h"
+#include "state/text_bounds.h"
 
 namespace cv {
 
@@ -44,6 +45,7 @@ void opStartup(OpContext& c) {
   c.core.part<StartupSeen>().seen = true;
   const DocumentLoad& load = c.core.loadDocument();
   if (first && load.migrated) c.patch.toast("Datele din versiunea anterioară au fost preluate.");
+  if (first && load.textsCut) c.patch.toast(textsCutNotice(load.textsCut));
   // A new page holds none of the lists and shows the profile panel.
   c.core.pageReplaced();
   c.core.views().setShown("profile");

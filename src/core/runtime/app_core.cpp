@@ -8,9 +8,11 @@
 
 #include "base/diagnostic_log.h"
 #include "runtime/export_runs.h"
+#include "runtime/input_bounds.h"
 #include "runtime/page_fill.h"
 #include "state/annex_records.h"
 #include "state/cv_state.h"
+#include "state/text_bounds.h"
 
 namespace cv {
 
@@ -51,8 +53,12 @@ AppCore::~AppCore() {
   persistence_->waitWritten();
 }
 
-Patch AppCore::run(const std::string& op, const Json& fields, const Json& args) {
+Patch AppCore::run(const std::string& op, const Json& sentFields, const Json& sentArgs) {
   storeReady();
+  // A text beyond its field's bound (a pasted book) is cut before anything reads it.
+  const std::optional<BoundedInput> bounded = boundInput(sentFields, sentArgs);
+  const Json& fields = bounded ? bounded->fields : sentFields;
+  const Json& args = bounded ? bounded->args : sentArgs;
   const auto spec = std::find_if(tables_.operations.begin(), tables_.operations.end(),
                                  [&](const OpSpec& s) { return op == s.name; });
   if (spec == tables_.operations.end()) {
@@ -74,6 +80,7 @@ Patch AppCore::run(const std::string& op, const Json& fields, const Json& args) 
       ctx.step = std::string(spec->step) + (label.empty() ? "" : " în „" + label + "”");
     }
     finish(ctx, spec->step, typingKey);
+    if (bounded) showCutInput(*bounded, text(args, "sourceId"), text(args, "sourceLabel"), patch);
   } catch (const std::exception& e) {
     // A record of an unexpected shape (an imported file) must not end the program.
     logDiagnostic("Operația " + op + " nu a putut fi încheiată: " + e.what());
@@ -149,6 +156,14 @@ void AppCore::finish(OpContext& ctx, const char* step, const std::string& typing
     }
   }
   showHistoryButtons(ctx.patch);
+}
+
+void AppCore::showCutInput(const BoundedInput& bounded, const std::string& sourceId, const std::string& sourceLabel,
+                           Patch& patch) {
+  for (const BoundedInput::Cut& cut : bounded.cut) {
+    patch.value(cut.controlId, cut.kept);  // the field shows what the document keeps
+    patch.toast(fieldCutNotice(cut.controlId == sourceId ? sourceLabel : std::string(), cut.limit));
+  }
 }
 
 void AppCore::showHistoryButtons(Patch& patch) {
@@ -232,6 +247,7 @@ const DocumentLoad& AppCore::loadDocument() {
   load_.emplace();
   LoadResult loaded = readAhead_.valid() ? readAhead_.get() : persistence_->load();
   load_->migrated = loaded.migrated;
+  load_->textsCut = loaded.textsCut;
   if (loaded.state) state_ = std::move(*loaded.state);
   if (loaded.failed) {
     load_->unreadable = true;

@@ -30,10 +30,12 @@
 namespace cv {
 
 class ExportRuns;
+struct BoundedInput;
 
 // What reading the stored document at start-up found.
 struct DocumentLoad {
   bool migrated = false;    // it came from an older layout
+  std::size_t textsCut = 0;  // texts beyond their fields' bounds, cut (state/text_bounds)
   bool unreadable = false;  // a stored document exists but cannot be read: it is kept, and no save
                             // goes over it until setAsideUnreadable
   std::string error;        // then: why
@@ -163,6 +165,9 @@ class AppCore : public QObject {
   // Every annex id the document, its history and its kept versions can still name.
   std::set<std::string> annexIdsInUse() const;
   void showHistoryButtons(Patch& patch);
+  // The texts boundInput cut: each field shown as kept, and a notice.
+  void showCutInput(const BoundedInput& bounded, const std::string& sourceId, const std::string& sourceLabel,
+                    Patch& patch);
   // Opens the document's store and lists its kept versions: on the thread readDocumentAhead()
   // starts, or else on first use.
   void openStore();

@@ -33,6 +33,7 @@ bool AnnexStaging::put(const std::string& id, const StoredAnnex& record, std::st
   if (added_.count(id) || held == stored_.end()) {
     if (!db_.putAnnex(id, row, bytes, &error)) {
       logDiagnostic(std::string(kAnnexStoreFailed) + " (" + record.name + "): " + error);
+      lastError_ = error;
       return false;
     }
     added_.insert(id);
@@ -45,6 +46,7 @@ bool AnnexStaging::put(const std::string& id, const StoredAnnex& record, std::st
   }
   if (!db_.putAnnex(id, row, bytes, &error, AnnexTable::Incoming)) {
     logDiagnostic(std::string(kAnnexStoreFailed) + " (" + record.name + "): " + error);
+    lastError_ = error;
     return false;
   }
   replaced_.insert(id);

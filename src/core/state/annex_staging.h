@@ -20,6 +20,8 @@ class AnnexStaging {
   bool put(const std::string& id, const StoredAnnex& record, std::string_view bytes);
   // The store is closing: the reading should stop.
   bool stopping() const;
+  // Why the last put() failed (the store's message), empty when none did.
+  const std::string& lastError() const { return lastError_; }
 
  private:
   friend class AnnexStore;
@@ -33,6 +35,7 @@ class AnnexStaging {
   std::set<std::string> added_;     // ids the store did not hold: written in place
   std::set<std::string> replaced_;  // ids it held with other bytes: written aside
   std::set<std::string> ids_;       // every id put
+  std::string lastError_;
   std::map<std::string, std::pair<AnnexContent, std::string>> memory_;  // no file: bytes, version
 };
 

@@ -44,16 +44,29 @@ using AnnexContentSink = std::function<bool(const Json& record, DecodedDataUrl c
 // Told how many bytes of the file have been read so far; false stops the reading.
 using ReadProgress = std::function<bool(std::uint64_t bytesRead)>;
 
+// Why a data file was not read.
+enum class DataFileFailure {
+  None,
+  NotADataFile,    // not JSON, or an annex's content that is not a data URL
+  BeyondBounds,    // deeper, longer or with more values than a CV's data file holds
+  ContentNotKept,  // an annex's bytes could not be kept (the sink refused them: a full disk)
+  Stopped,         // the progress callback stopped the reading
+};
+
 struct DataFileRead {
   bool ok = false;
   Json document;      // as the file holds it (not normalised), without data URLs
   std::string error;  // why not, for the diagnostic log
   std::vector<std::string> oversize;  // names of annexes above MAX_FILE_BYTES, kept without content
+  DataFileFailure failure = DataFileFailure::NotADataFile;
+  std::size_t textsCut = 0;  // texts cut to their field's limit while reading (state/text_bounds)
 };
 
 // What a data file may hold: arrays and objects nested at most MAX_JSON_DEPTH deep, no text longer
 // than the data URL of the largest annex, and annexes of at most MAX_FILE_BYTES each (a larger
-// one keeps its record, without content).
+// one keeps its record, without content). Of what enters the document: at most
+// MAX_DOCUMENT_VALUES values and MAX_DOCUMENT_TEXT_BYTES of texts and keys, each text cut to
+// its field's limit (state/text_bounds).
 inline constexpr std::size_t MAX_DATA_FILE_TEXT = std::size_t(MAX_FILE_BYTES) / 3 * 4 + 4096;
 
 // Reads a data file. Fails on anything that is not one JSON value, on a file beyond the bounds

@@ -9,6 +9,7 @@
 
 #include "state/data_file.h"
 #include "state/data_file_format.h"
+#include "state/text_bounds.h"
 
 namespace cv {
 
@@ -209,12 +210,15 @@ class DocumentBuilder {
   bool binary(binary_t& v) { return place(Json::binary(std::move(v))); }
   bool string(string_t& v) {
     if (captureDataUrl_) return takeDataUrl(v);
-    return place(std::move(v));
+    // Cut to the bound of the field named last (a list's texts take their list's key), so that
+    // what is kept follows what a CV holds, whatever the file brings.
+    if (const std::size_t limit = textLimit(lastKey_); limit && cutText(v, limit)) ++textsCut_;
+    return keptText(v.size()) && place(std::move(v));
   }
   bool start_object(std::size_t) {
     if (!deeper()) return false;
     const bool record = stack_.size() == 2 && stack_[1] == attachments_;
-    place(Json::object());
+    if (!place(Json::object())) return false;
     stack_.push_back(slot_);
     if (record) {
       ++records_;
@@ -227,7 +231,9 @@ class DocumentBuilder {
       captureDataUrl_ = true;  // decided by the value that follows
       return true;
     }
+    if (!keptText(k.size())) return false;
     if (stack_.size() == 1) rootKey_ = k;
+    lastKey_ = k;
     slot_ = &(*stack_.back())[k];
     return true;
   }
@@ -239,6 +245,7 @@ class DocumentBuilder {
     if (inRecord() && content_) {
       if (!sink_(*stack_.back(), std::move(*content_))) {
         error_ = "conținutul anexei " + std::to_string(records_) + " nu a putut fi păstrat";
+        failure_ = DataFileFailure::ContentNotKept;
         return false;
       }
       content_.reset();
@@ -249,7 +256,7 @@ class DocumentBuilder {
   bool start_array(std::size_t) {
     if (!deeper()) return false;
     const bool list = stack_.size() == 1 && rootKey_ == kAnnexList && stack_[0]->is_object();
-    place(Json::array());
+    if (!place(Json::array())) return false;
     stack_.push_back(slot_);
     if (list) attachments_ = slot_;
     return true;
@@ -266,6 +273,8 @@ class DocumentBuilder {
   }
 
   Json& document() { return root_; }
+  std::size_t textsCut() const { return textsCut_; }
+  DataFileFailure failure() const { return failure_; }
   const std::string& error() const { return error_; }
   std::vector<std::string>& oversize() { return oversize_; }
 
@@ -273,12 +282,25 @@ class DocumentBuilder {
   bool deeper() {
     if (stack_.size() < std::size_t(MAX_JSON_DEPTH)) return true;
     error_ = "fișierul are mai mult de " + std::to_string(MAX_JSON_DEPTH) + " niveluri";
+    failure_ = DataFileFailure::BeyondBounds;
+    return false;
+  }
+  // Counts the bytes of a text or key kept in the document; false beyond MAX_DOCUMENT_TEXT_BYTES.
+  bool keptText(std::size_t bytes) {
+    if ((textBytes_ += bytes) <= MAX_DOCUMENT_TEXT_BYTES) return true;
+    error_ = "textele fișierului depășesc " + std::to_string(MAX_DOCUMENT_TEXT_BYTES) + " de octeți";
+    failure_ = DataFileFailure::BeyondBounds;
     return false;
   }
   bool inRecord() const { return stack_.size() == 3 && stack_[1] == attachments_ && stack_[2]->is_object(); }
 
   // Puts a value where the document is being built; slot_ then names it.
   bool place(Json v) {
+    if (++values_ > MAX_DOCUMENT_VALUES) {
+      error_ = "fișierul are mai mult de " + std::to_string(MAX_DOCUMENT_VALUES) + " de valori";
+      failure_ = DataFileFailure::BeyondBounds;
+      return false;
+    }
     if (stack_.empty()) {
       root_ = std::move(v);
       slot_ = &root_;
@@ -323,6 +345,9 @@ class DocumentBuilder {
   bool captureDataUrl_ = false;
   std::optional<DecodedDataUrl> content_;
   int records_ = 0;
+  std::size_t values_ = 0, textBytes_ = 0, textsCut_ = 0;
+  std::string lastKey_;
+  DataFileFailure failure_ = DataFileFailure::NotADataFile;
   std::string error_;
   std::vector<std::string> oversize_;
 };
@@ -372,12 +397,17 @@ DataFileRead readDataFile(std::istream& in, const AnnexContentSink& sink, const 
   }
   if (input.tooLong()) {
     result.error = "un text al fișierului depășește " + std::to_string(MAX_DATA_FILE_TEXT) + " octeți";
+    result.failure = DataFileFailure::BeyondBounds;
   } else if (input.stopped()) {
     result.error = "citirea a fost oprită";
+    result.failure = DataFileFailure::Stopped;
   } else if (!parsed) {
     result.error = builder.error().empty() ? "fișierul nu este JSON" : builder.error();
+    result.failure = builder.failure();
   } else {
     result.ok = true;
+    result.failure = DataFileFailure::None;
+    result.textsCut = builder.textsCut();
     result.document = std::move(builder.document());
     result.oversize = std::move(builder.oversize());
   }

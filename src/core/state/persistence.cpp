@@ -3,6 +3,7 @@
 #include "base/diagnostic_log.h"
 #include "base/serial_worker.h"
 #include "state/cv_state.h"
+#include "state/text_bounds.h"
 
 namespace cv {
 
@@ -50,6 +51,8 @@ LoadResult Persistence::load() {
     return result;
   }
   result.state = normalizeState(std::move(parsed));
+  // A document stored before its fields were bounded may hold a pasted book.
+  result.textsCut = boundDocument(*result.state).textsCut;
   return result;
 }
 

@@ -30,6 +30,7 @@ inline constexpr int SAVE_RETRY_MS = 5000;
 struct LoadResult {
   std::optional<Json> state;  // the normalised stored document, when one was read
   bool migrated = false;      // it came from one of the older keys
+  std::size_t textsCut = 0;   // texts beyond their fields' bounds, cut (state/text_bounds)
   bool failed = false;        // a stored document exists but could not be read or parsed
   std::string unreadable;     // then: its text, when it could be read but is not a document
   std::string error;          // then: why
