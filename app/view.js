@@ -98,26 +98,29 @@
   };
 
   // Each step applies on its own: one that fails (an element of an unexpected kind) is reported
-  // and never keeps the others from applying.
-  function applyPatch(json) {
-    for (const [kind, ...args] of JSON.parse(json)) {
-      const step = steps[kind];
-      if (!step) continue;
-      try {
-        step(...args);
-      } catch (err) {
-        console.error('step ' + kind + ': ' + (err && err.stack || err));
+  // and never keeps the others from applying. The focus is kept somewhere sensible around it
+  // (`focus.js`); `source` is the control whose dispatch the patch answers.
+  function applyPatch(json, source) {
+    window.pageFocus.around(source, () => {
+      for (const [kind, ...args] of JSON.parse(json)) {
+        const step = steps[kind];
+        if (!step) continue;
+        try {
+          step(...args);
+        } catch (err) {
+          console.error('step ' + kind + ': ' + (err && err.stack || err));
+        }
       }
-    }
+    });
   }
 
-  function dispatch(op, args = {}) {
+  function dispatch(op, args = {}, source = null) {
     pending++;
     root.dataset.pending = String(pending);
     // Dispatches run one after the other, so patches apply in the order of the user's actions.
     queue = queue
       .then(() => core.dispatch(op, JSON.stringify({ fields: readFields(), args })))
-      .then(applyPatch)
+      .then(json => applyPatch(json, source))
       .catch(err => console.error('dispatch ' + op + ': ' + (err && err.stack || err)))
       .finally(() => { pending--; root.dataset.pending = String(pending); });
     return queue;
@@ -206,7 +209,7 @@
   function argsOf(el) {
     const args = Object.assign({}, el.dataset);
     delete args.op; delete args.on; delete args.confirm; delete args.bind; delete args.self;
-    delete args.escape; delete args.enter; delete args.shortcut; delete args.arrows;
+    delete args.escape; delete args.enter; delete args.shortcut; delete args.arrows; delete args.focus;
     if ('value' in el && el.tagName !== 'BUTTON') args.value = el.value;
     if (el.type === 'checkbox') args.checked = el.checked;
     if (el.id) args.sourceId = el.id;
@@ -261,7 +264,7 @@
     if (event.type === 'click') event.preventDefault();
     const args = argsOf(el);
     if (events.length > 1) args.on = event.type;
-    dispatch(el.dataset.op, args);
+    dispatch(el.dataset.op, args, el);
   }
 
   // A field marked data-arrows is stepped by the up and down arrow keys: its operation gets
@@ -272,7 +275,7 @@
     const el = event.target;
     if (!el.matches || !el.matches('[data-arrows][data-op]') || el.disabled) return;
     event.preventDefault();
-    dispatch(el.dataset.op, Object.assign(argsOf(el), { step: event.key === 'ArrowUp' ? '1' : '-1' }));
+    dispatch(el.dataset.op, Object.assign(argsOf(el), { step: event.key === 'ArrowUp' ? '1' : '-1' }), el);
   }
 
   // ---- label association: a label without a link gets one to the control after it ----

@@ -258,7 +258,7 @@ std::string cardHtml(const Json& state, const Json& job, size_t position, const 
   out += ">";
   out += rolesHtml(state, job);
   out += "</section><section class=\"job-activities\"><div class=\"job-block-head\"><h4>Activitățile acestei experiențe</h4>"
-         "<button type=\"button\" class=\"btn small secondary\" data-op=\"addCustomActivity\"";
+         "<button type=\"button\" class=\"btn small secondary\" data-op=\"addCustomActivity\" data-focus=\"new\"";
   appendAttr(out, "data-id", jobId);
   appendActionAttrs(out, job, kAddActivity);
   out += ">+ Adaugă activitate proprie</button></div><div";
