@@ -84,7 +84,7 @@ test('"Generează CV complet" on a fresh document gives the worked example', asy
   const groups = await page.$$eval('#cvPaper .euro-actgroup', gs => gs.map(g => [g.textContent, g.nextElementSibling.querySelectorAll('li').length]));
   assert.deepEqual(groups, [['Activitate didactică – Matematică', 13], ['Profesor diriginte', 10],
     ['Membru – catedra/comisia metodică de Matematică', 4], ['Membru – Consiliul profesoral', 4]]);
-  assert.ok((await page.$eval('#summary', e => e.value)).startsWith('Cadru didactic specializat în matematică. Parcursul profesional include responsabilități de activitate didactică – matematică, profesor diriginte, membru – catedra/comisia metodică de matematică, membru – consiliul profesoral. '));
+  assert.ok((await page.$eval('#summary', e => e.value)).startsWith('Cadru didactic specializat în matematică. Parcursul profesional include activitatea didactică la matematică, funcția de profesor diriginte și calitatea de membru al catedrei/comisiei metodice de matematică și al Consiliului profesoral. '));
   assert.equal(await page.$eval('#professionalTitle', e => e.value), 'Profesor de matematică');
   await screenshot(page, 'complete-cv-preview.png');
   // The experience panel's own button does the same, and a second run changes nothing.

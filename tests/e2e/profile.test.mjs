@@ -81,8 +81,8 @@ test('a teaching profile imposes its discipline and the subject teacher clears i
   await typeInto(page, '#discipline', 'Matematică');
   await select(page, '#teachingProfile', 'primary');
   assert.equal(await val(page, '#discipline'), 'Învățământ primar');
-  assert.equal(await val(page, '#professionalTitle'), 'Profesor pentru învățământ primar');
-  assert.match(await val(page, '#summary'), /^Profesor pentru învățământ primar\. Activitatea este orientată spre formarea achizițiilor fundamentale/);
+  assert.equal(await val(page, '#professionalTitle'), 'Profesor pentru învățământul primar');
+  assert.match(await val(page, '#summary'), /^Profesor pentru învățământul primar\. Activitatea este orientată spre formarea achizițiilor fundamentale/);
   assert.equal(await toastText(page), 'Profilul didactic a fost schimbat; formulările automate au fost adaptate.');
   assert.equal(await page.$eval('#discipline', el => el.placeholder), 'Învățământ primar');
   await select(page, '#teachingProfile', 'subject_teacher');

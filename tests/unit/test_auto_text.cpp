@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "content/auto_text.h"
+#include "base/text_rules.h"
+#include "content/profile_lookup.h"
+#include "wording.h"
 #include "state/cv_state.h"
 
 namespace cv {
@@ -16,9 +19,6 @@ using Strings = std::vector<std::string>;
 const std::string kSubjectOrientation =
     "Activitatea este centrată pe formarea competențelor specifice disciplinei, progresul "
     "elevilor și adaptarea demersului didactic la nevoile reale de învățare.";
-const std::string kGeneralSentence =
-    "Activitatea profesională este susținută prin colaborare instituțională și dezvoltare "
-    "profesională continuă.";
 
 Json stateWith(const std::string& teachingProfile, const std::string& discipline,
                const std::string& degree = "", const std::string& seniority = "") {
@@ -77,7 +77,7 @@ TEST(AutoText, TitleAddsTheDegree) {
       {"subject_teacher", "Matematică", "Grad didactic I",
        "Profesor de matematică, grad didactic I"},
       {"subject_teacher", "", "", "Profesor de specialitate"},
-      {"primary", "", "Definitivat", "Profesor pentru învățământ primar, definitivat"},
+      {"primary", "", "Definitivat", "Profesor pentru învățământul primar, definitivat"},
       {"counselor", "Istorie", "Grad didactic II", "Profesor consilier școlar, grad didactic II"},
   };
   for (const Case& c : cases)
@@ -85,108 +85,138 @@ TEST(AutoText, TitleAddsTheDegree) {
         << c.teachingProfile << " / " << c.discipline << " / " << c.degree;
 }
 
+// Ticks the capacities on a post of its own, in the order given.
+void tick(Json& state, const Strings& keys) {
+  Json roles = Json::object();
+  for (const std::string& key : keys) roles[key] = true;
+  state["jobs"].push_back(Json{{"id", uid()}, {"roles", roles}});
+}
+
+// The sentences of a summary: each ends at a full stop followed by a space and a capital.
+Strings sentencesOf(const std::string& summary) {
+  Strings out{""};
+  for (size_t i = 0; i < summary.size(); ++i) {
+    out.back() += summary[i];
+    if (summary[i] == '.' && i + 2 < summary.size() && summary[i + 1] == ' ' &&
+        std::string_view(summary).substr(i + 2, 1) != " ") {
+      const std::string next = upper(summary.substr(i + 2, 2)).substr(0, 1);
+      if (next == summary.substr(i + 2, 1)) {
+        out.emplace_back();
+        ++i;
+      }
+    }
+  }
+  return out;
+}
+
 TEST(AutoText, SummaryOfTheCompleteCvExample) {
   Json state = stateWith("subject_teacher", "Matematică");
-  addActivity(state, "library", "Specific disciplinei");
-  addActivity(state, "criteria", "Rezultate deosebite");
-  for (int round = 0; round < 3; ++round) {
-    addActivity(state, "role", "Activitate didactică – Matematică");
-    addActivity(state, "role", "Profesor diriginte");
-  }
-  addActivity(state, "role", "");
-  addActivity(state, "custom", "Alte activități");
-  addActivity(state, "role", "Membru – catedra/comisia metodică de Matematică");
-  addActivity(state, "role", "Profesor diriginte");
-  addActivity(state, "role", "Membru – Consiliul profesoral");
+  addActivity(state, "role", "Membru – CEAC");  // headings of activities are not what is ticked
+  tick(state, {"teacher:teacher", "homeroom:homeroom", "methodical:member", "teachers_council:member"});
   EXPECT_EQ(autoSummaryText(state),
-            "Cadru didactic specializat în matematică. Parcursul profesional include "
-            "responsabilități de activitate didactică – matematică, profesor diriginte, membru – "
-            "catedra/comisia metodică de matematică, membru – consiliul profesoral. " +
-                kSubjectOrientation + " " + kGeneralSentence);
+            "Cadru didactic specializat în matematică. Parcursul profesional include activitatea "
+            "didactică la matematică, funcția de profesor diriginte și calitatea de membru al "
+            "catedrei/comisiei metodice de matematică și al Consiliului profesoral. " +
+                kSubjectOrientation);
 }
 
-TEST(AutoText, SummaryWithDegreeAndSeniority) {
-  const Json state = stateWith("subject_teacher", "Matematică", "Grad didactic I", "18 ani");
-  EXPECT_EQ(autoSummaryText(state),
-            "Cadru didactic specializat în matematică, cu 18 ani de experiență în învățământ. "
-            "Deține grad didactic I și experiență în proiectarea, desfășurarea și evaluarea "
-            "activităților educaționale. " +
-                kSubjectOrientation + " " + kGeneralSentence);
-  EXPECT_EQ(autoSummaryText(stateWith("primary", "", "Definitivat")),
-            "Profesor pentru învățământ primar. Deține definitivat și experiență în proiectarea, "
-            "desfășurarea și evaluarea activităților educaționale. Activitatea este orientată "
-            "spre formarea achizițiilor fundamentale, dezvoltarea armonioasă a elevilor, "
-            "învățarea integrată și colaborarea constantă cu familia. " +
-                kGeneralSentence);
-}
-
-TEST(AutoText, SummaryHasNoRoleSentenceWithoutRoleActivities) {
-  Json state = stateWith("subject_teacher", "");
-  addActivity(state, "library", "Specific disciplinei");
-  addActivity(state, "custom-role", "Responsabil cu orarul");
-  EXPECT_EQ(autoSummaryText(state), "Cadru didactic specializat în disciplina predată. " +
-                                        kSubjectOrientation + " " + kGeneralSentence);
-}
-
-TEST(AutoText, SummaryNamesTheFirstFourRoleGroupsInDocumentOrder) {
+TEST(AutoText, SummaryNamesTheTickedCapacitiesAsASentence) {
   struct Case {
-    std::string name;
-    Strings groups;  // group titles of the role activities, in document order
-    std::string named;
+    std::string name, teachingProfile, discipline, target;
+    std::vector<Strings> posts;  // ticks per post
+    std::string roles;           // the sentence(s) after the opening, before the orientation
   };
   const std::vector<Case> cases = {
-      {"five groups, only four named",
-       {"Membru – CEAC", "Profesor diriginte", "Membru – CEAC", "Responsabil – Comisia SSM",
-        "Membru – Consiliul profesoral", "Coordonator de proiecte"},
-       "membru – ceac, profesor diriginte, responsabil – comisia ssm, membru – consiliul "
-       "profesoral"},
-      {"distinct before lower-casing",
-       {"Profesor diriginte", "PROFESOR DIRIGINTE"},
-       "profesor diriginte, profesor diriginte"},
-      {"one group", {"Activitate didactică – disciplina predată"},
-       "activitate didactică – disciplina predată"},
+      {"nothing ticked", "subject_teacher", "", "general", {}, ""},
+      {"acronyms keep their capitals", "subject_teacher", "Informatică și TIC", "general",
+       {{"teacher:teacher", "ceac:member", "ssm:member"}},
+       "Parcursul profesional include activitatea didactică la informatică și TIC și calitatea "
+       "de membru al CEAC și al Comisiei SSM și pentru situații de urgență."},
+      {"only the first four, across posts, each once", "subject_teacher", "", "merit",
+       {{"teacher:teacher", "ceac:member"}, {"ceac:member", "curriculum:responsible",
+                                            "scim:responsible", "projects:member"}},
+       "Parcursul profesional include activitatea didactică la disciplina predată, calitatea de "
+       "membru al CEAC și coordonarea Comisiei pentru curriculum și a Comisiei pentru controlul "
+       "managerial intern."},
+      {"primary's commission", "primary", "", "general", {{"teacher:teacher", "methodical:member"}},
+       "Parcursul profesional include activitatea didactică în învățământul primar și calitatea "
+       "de membru al comisiei metodice a profesorilor pentru învățământul primar."},
+      {"a director's file names the leading capacities apart", "subject_teacher", "Istorie",
+       "director", {{"teacher:teacher", "ceac:responsible", "teachers_council:member", "management:deputy"}},
+       "Parcursul profesional include activitatea didactică la istorie și calitatea de membru al "
+       "Consiliului profesoral. Experiența relevantă pentru funcția de conducere include "
+       "coordonarea CEAC și funcția de director adjunct."},
+      {"a director's file with no leading capacity claims none", "subject_teacher", "Istorie",
+       "director", {{"teacher:teacher", "ceac:member"}},
+       "Parcursul profesional include activitatea didactică la istorie și calitatea de membru al "
+       "CEAC."},
+      {"an inspector's file adds guidance", "preschool", "", "inspector",
+       {{"teacher:teacher", "mentor:mentor", "exam:assistant"}},
+       "Parcursul profesional include activitatea didactică în educația timpurie și calitatea de "
+       "profesor asistent la examenele și evaluările naționale. Experiența relevantă pentru "
+       "inspecția școlară include activitatea de mentorat și îndrumare profesională."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Json state = stateWith("subject_teacher", "");
-    for (size_t i = 0; i < c.groups.size(); ++i)
-      addActivity(state, "role", c.groups[i], i == 0 ? "" : "job1");  // the first lost its post
-    EXPECT_EQ(autoSummaryText(state),
-              "Cadru didactic specializat în disciplina predată. Parcursul profesional include "
-              "responsabilități de " +
-                  c.named + ". " + kSubjectOrientation + " " + kGeneralSentence);
+    Json state = stateWith(c.teachingProfile, c.discipline);
+    state["profile"]["targetCv"] = c.target;
+    for (const Strings& post : c.posts) tick(state, post);
+    const Json& profile = state["profile"];
+    const Strings sentences = sentencesOf(autoSummaryText(state));
+    ASSERT_GE(sentences.size(), 2u);
+    std::string middle;
+    for (size_t i = 1; i + 1 < sentences.size(); ++i) middle += (middle.empty() ? "" : " ") + sentences[i];
+    EXPECT_EQ(middle, c.roles);
+    EXPECT_EQ(sentences.back(), profileSummaryOrientation(profile));
   }
 }
 
-TEST(AutoText, SummaryClosesWithTheDestinationSentence) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"general", kGeneralSentence},
-      {"merit",
-       "Rezultatele, proiectele, contribuțiile metodice și instituționale sunt selectate în "
-       "raport cu dovezile profesionale disponibile."},
-      {"mobility",
-       "Profilul profesional evidențiază continuitatea, formarea, rezultatele și "
-       "responsabilitățile relevante pentru postul solicitat."},
-      {"director",
-       "Experiența include coordonare, planificare, asigurarea calității, managementul echipelor "
-       "și aplicarea cadrului normativ."},
-      {"inspector",
-       "Experiența include activități metodice, îndrumare, evaluare, analiză și raportare "
-       "educațională."},
-      {"teaching_job",
-       "Competențele și experiența sunt prezentate în raport cu specificul postului didactic "
-       "vizat."},
-      {"unknown", kGeneralSentence},
+// Every teaching profile × degree × destination, with the usual capacities ticked: one sentence
+// per degree, every sentence ends with a full stop, no two consecutive sentences open alike,
+// nothing is said about the document itself and no leading capacity is claimed unticked.
+TEST(AutoText, SummaryOfEveryProfileDegreeAndDestination) {
+  const std::vector<std::pair<std::string, std::string>> degrees = {
+      {"", ""},
+      {"Debutant", "Se află la debutul carierei didactice, cu atribuții de proiectare, desfășurare "
+                   "și evaluare a activităților educaționale."},
+      {"Definitivat", "Deține definitivarea în învățământ și experiență în proiectarea, "
+                      "desfășurarea și evaluarea activităților educaționale."},
+      {"Grad didactic II", "Deține gradul didactic II și experiență în proiectarea, desfășurarea "
+                           "și evaluarea activităților educaționale."},
+      {"Grad didactic I", "Deține gradul didactic I și experiență în proiectarea, desfășurarea și "
+                          "evaluarea activităților educaționale."},
+      {"Doctorat echivalat cu gradul I",
+       "Deține titlul științific de doctor, echivalat cu gradul didactic I, și experiență în "
+       "proiectarea, desfășurarea și evaluarea activităților educaționale."},
   };
-  for (const auto& [target, sentence] : cases) {
-    SCOPED_TRACE(target);
-    EXPECT_EQ(destinationSentence(target), sentence);
-    Json state = stateWith("counselor", "");
-    state["profile"]["targetCv"] = target;
-    const std::string summary = autoSummaryText(state);
-    ASSERT_GE(summary.size(), sentence.size() + 1);
-    EXPECT_EQ(summary.substr(summary.size() - sentence.size() - 1), " " + sentence);
-  }
+  const Strings profiles = {"subject_teacher", "primary", "preschool", "special_education", "vocational",
+                            "counselor"};
+  const Strings targets = {"general", "merit", "mobility", "director", "inspector", "teaching_job"};
+  for (const std::string& teachingProfile : profiles)
+    for (const auto& [degree, degreeSentence] : degrees)
+      for (const std::string& target : targets)
+        for (const std::string& seniority : {"", "18 ani"}) {
+          SCOPED_TRACE(teachingProfile + " / " + degree + " / " + target + " / " + seniority);
+          Json state = stateWith(teachingProfile, "TIC", degree, seniority);
+          state["profile"]["targetCv"] = target;
+          tick(state, {"teacher:teacher", "teachers_council:member", "ceac:member"});
+          const std::string summary = autoSummaryText(state);
+          const Strings sentences = sentencesOf(summary);
+          EXPECT_EQ(sentences.size(), degree.empty() ? 3u : 4u) << summary;
+          if (!degree.empty()) EXPECT_EQ(sentences[1], degreeSentence);
+          for (size_t i = 0; i < sentences.size(); ++i) {
+            EXPECT_EQ(sentences[i].back(), '.') << sentences[i];
+            if (i > 0)
+              EXPECT_NE(openingWord(QString::fromStdString(trim(sentences[i]))),
+                        openingWord(QString::fromStdString(trim(sentences[i - 1]))))
+                  << summary;
+          }
+          for (const char* word : {"Experiența relevantă", "dovezile", "selectate", "prezentate",
+                                   " ceac", " tic", "Deține debutant", "Deține definitivat", "Deține grad "})
+            EXPECT_EQ(summary.find(word), std::string::npos) << word << " in: " << summary;
+          EXPECT_NE(summary.find("CEAC"), std::string::npos);
+          if (teachingProfile == "subject_teacher") EXPECT_NE(summary.find("TIC"), std::string::npos);
+        }
 }
 
 TEST(AutoText, RefillRuleOfTheDisciplineEdit) {
@@ -211,7 +241,7 @@ TEST(AutoText, RefillRuleOfTheDisciplineEdit) {
         << "'" << c.title << "' after '" << c.disciplineBefore << "'";
   }
   const Json primary = stateWith("primary", "Matematică")["profile"];
-  EXPECT_TRUE(disciplineEditRefillsTitle("Profesor pentru învățământ primar", primary));
+  EXPECT_TRUE(disciplineEditRefillsTitle("Profesor pentru învățământul primar", primary));
 }
 
 // Types a discipline letter by letter, applying the refill rule at every keystroke as the

@@ -11,11 +11,10 @@ namespace cv {
 namespace {
 
 const std::string kWorkedSummary =
-    "Cadru didactic specializat în matematică. Parcursul profesional include responsabilități de activitate "
-    "didactică – matematică, profesor diriginte, membru – catedra/comisia metodică de matematică, membru – "
-    "consiliul profesoral. Activitatea este centrată pe formarea competențelor specifice disciplinei, progresul "
-    "elevilor și adaptarea demersului didactic la nevoile reale de învățare. Activitatea profesională este "
-    "susținută prin colaborare instituțională și dezvoltare profesională continuă.";
+    "Cadru didactic specializat în matematică. Parcursul profesional include activitatea didactică la matematică, "
+    "funcția de profesor diriginte și calitatea de membru al catedrei/comisiei metodice de matematică și al "
+    "Consiliului profesoral. Activitatea este centrată pe formarea competențelor specifice disciplinei, progresul "
+    "elevilor și adaptarea demersului didactic la nevoile reale de învățare.";
 
 std::vector<std::pair<std::string, size_t>> groupsOf(const Json& state) {
   std::vector<std::pair<std::string, size_t>> groups;
@@ -59,7 +58,7 @@ TEST(CompleteCv, WithADegreeAndSeniorityTheTitleAndSummaryCarryThem) {
   generateCompleteCv(state, "");
   EXPECT_EQ(state["profile"]["professionalTitle"], "Profesor de matematică, grad didactic I");
   EXPECT_EQ(std::string(state["profile"]["summary"]).rfind(
-                "Cadru didactic specializat în matematică, cu 18 ani de experiență în învățământ. Deține grad didactic I "
+                "Cadru didactic specializat în matematică, cu 18 ani de experiență în învățământ. Deține gradul didactic I "
                 "și experiență în proiectarea, desfășurarea și evaluarea activităților educaționale. Parcursul",
                 0),
             0u);
@@ -116,9 +115,9 @@ TEST(CompleteCv, TheTitleIsFilledOnlyWhenEmptyAndSomethingNamesTheTeacher) {
   };
   const Case cases[] = {
       {"subject_teacher", "", "", "", "", "Cadru didactic specializat în disciplina predată. Parcursul profesional include "
-                                          "responsabilități de activitate didactică – disciplina predată,"},
-      {"primary", "", "", "", "Profesor pentru învățământ primar", ""},
-      {"primary", "", "Definitivat", "", "Profesor pentru învățământ primar, definitivat", ""},
+                                          "activitatea didactică la disciplina predată,"},
+      {"primary", "", "", "", "Profesor pentru învățământul primar", ""},
+      {"primary", "", "Definitivat", "", "Profesor pentru învățământul primar, definitivat", ""},
       {"subject_teacher", "Fizică", "", "Profesor metodist", "Profesor metodist", ""},
   };
   for (const Case& c : cases) {
@@ -136,7 +135,7 @@ TEST(CompleteCv, TheTitleIsFilledOnlyWhenEmptyAndSomethingNamesTheTeacher) {
   state["profile"]["teachingDegree"] = "Definitivat";
   generateCompleteCv(state, "");
   EXPECT_NE(std::string(state["profile"]["summary"]).find(
-                " Deține definitivat și experiență în proiectarea, desfășurarea și evaluarea activităților educaționale. "),
+                " Deține definitivarea în învățământ și experiență în proiectarea, desfășurarea și evaluarea activităților educaționale. "),
             std::string::npos);
 }
 

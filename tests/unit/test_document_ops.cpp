@@ -251,7 +251,7 @@ TEST(DocumentOps, ChangingTheTeachingProfileAdaptsDisciplineTitleAndSummary) {
   EXPECT_EQ(p.find("value", "professionalTitle"), "Profesor consilier școlar");
   EXPECT_EQ(p.find("toast", ""), "Profilul didactic a fost schimbat; formulările automate au fost adaptate.");
   EXPECT_EQ(c.profile()["summary"], p.find("value", "summary"));
-  EXPECT_EQ(c.profile()["summary"].get<std::string>().rfind("Profesor consilier școlar cu experiență", 0), 0u);
+  EXPECT_EQ(c.profile()["summary"].get<std::string>().rfind("Profesor consilier școlar specializat", 0), 0u);
 }
 
 TEST(DocumentOps, UnknownOperationsAndBadPayloadsChangeNothing) {

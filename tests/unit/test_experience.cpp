@@ -295,7 +295,7 @@ TEST(Experience, APrimaryTeacherPostUsesTheProfileHeadings) {
   const auto acts = activitiesOf(state, job);
   ASSERT_EQ(acts.size(), 8u + 3u);
   EXPECT_EQ((*acts[0])["title"], "Profesor pentru învățământ primar / învățător");
-  EXPECT_EQ((*acts[0])["groupTitle"], "Activitate didactică – învățământ primar");
+  EXPECT_EQ((*acts[0])["groupTitle"], "Activitate didactică – învățământul primar");
   EXPECT_EQ((*acts[8])["groupTitle"], "Evaluare și examene – Învățământ primar");
   EXPECT_EQ((*acts[8])["text"], "Elaborarea și aplicarea instrumentelor de evaluare specifice disciplinei învățământ primar.");
 }

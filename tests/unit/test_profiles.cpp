@@ -207,14 +207,14 @@ TEST(ProfileLookup, TitleGroupTitleRoleLabelAndOpening) {
       {"subject_teacher", "", "Profesor de specialitate",
        "Activitate didactică – disciplina predată", "Profesor / cadru didactic de predare",
        "Cadru didactic specializat în disciplina predată."},
-      {"subject_teacher", "Informatică și TIC", "Profesor de informatică și tic",
+      {"subject_teacher", "Informatică și TIC", "Profesor de informatică și TIC",
        "Activitate didactică – Informatică și TIC", "Profesor / cadru didactic de predare",
-       "Cadru didactic specializat în informatică și tic."},
+       "Cadru didactic specializat în informatică și TIC."},
       {"subject_teacher", "Fizică ", "Profesor de fizică ", "Activitate didactică – Fizică ",
        "Profesor / cadru didactic de predare", "Cadru didactic specializat în fizică ."},
-      {"primary", "Matematică", "Profesor pentru învățământ primar",
-       "Activitate didactică – învățământ primar",
-       "Profesor pentru învățământ primar / învățător", "Profesor pentru învățământ primar."},
+      {"primary", "Matematică", "Profesor pentru învățământul primar",
+       "Activitate didactică – învățământul primar",
+       "Profesor pentru învățământ primar / învățător", "Profesor pentru învățământul primar."},
       {"preschool", "", "Profesor pentru educație timpurie",
        "Activitate didactică – educație timpurie",
        "Profesor pentru educație timpurie / educatoare", "Profesor pentru educație timpurie."},
@@ -222,15 +222,15 @@ TEST(ProfileLookup, TitleGroupTitleRoleLabelAndOpening) {
        "Activitate didactică – educație specială și sprijin",
        "Profesor de sprijin / educație specială",
        "Cadru didactic specializat în educație specială și sprijin educațional."},
-      {"vocational", "Instruire practică", "Profesor de instruire practică / maistru instructor",
+      {"vocational", "Instruire practică", "Profesor de instruire practică / maistru-instructor",
        "Activitate didactică – instruire practică",
-       "Profesor de instruire practică / maistru instructor",
+       "Profesor de instruire practică / maistru-instructor",
        "Cadru didactic specializat în instruire practică și formarea competențelor "
        "profesionale."},
       {"counselor", "Istorie", "Profesor consilier școlar",
        "Activitate de consiliere și asistență psihopedagogică", "Profesor consilier școlar",
-       "Profesor consilier școlar cu experiență în asistență psihopedagogică și dezvoltarea "
-       "programelor preventive."},
+       "Profesor consilier școlar specializat în asistență psihopedagogică și în dezvoltarea "
+       "programelor de prevenție."},
       {"nursery", "Chimie", "Profesor de chimie", "Activitate didactică – Chimie",
        "Profesor / cadru didactic de predare", "Cadru didactic specializat în chimie."},
   };
@@ -248,7 +248,7 @@ TEST(ProfileLookup, OpeningCarriesTheSeniorityLowerCased) {
   EXPECT_EQ(profileSummaryOpening(profileOf("subject_teacher", "Matematică", "18 ani")),
             "Cadru didactic specializat în matematică, cu 18 ani de experiență în învățământ.");
   EXPECT_EQ(profileSummaryOpening(profileOf("primary", "", "Peste 20 DE ANI")),
-            "Profesor pentru învățământ primar, cu peste 20 de ani de experiență în învățământ.");
+            "Profesor pentru învățământul primar, cu peste 20 de ani de experiență în învățământ.");
 }
 
 TEST(ProfileLookup, OrientationFollowsTheTeachingProfile) {
@@ -301,7 +301,7 @@ TEST(ProfileLookup, LibraryRowsPerProfileAndDiscipline) {
   };
   const std::string primary = "Profesor pentru învățământ primar / învățător – activitate ";
   const std::string vocational =
-      "Profesor de instruire practică / maistru instructor – activitate ";
+      "Profesor de instruire practică / maistru-instructor – activitate ";
   const Strings mathIds = {"discipline_mathematics_0", "discipline_mathematics_1",
                            "discipline_mathematics_2", "discipline_mathematics_3"};
   const Strings mathTitles = {"Raționament și rezolvare de probleme",

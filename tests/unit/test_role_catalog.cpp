@@ -64,7 +64,7 @@ const std::map<std::string, std::pair<size_t, size_t>> kTextCounts = {
 
 TEST(RoleCatalog, SizesCountsPlaceholdersAndSentenceRules) {
   size_t groups = 0, roles = 0, variants = 0, shortTexts = 0, detailedTexts = 0;
-  size_t titlePlaceholders = 0, shortPlaceholders = 0, detailedPlaceholders = 0;
+  size_t titlePlaceholders = 0, commissionPlaceholders = 0, shortPlaceholders = 0, detailedPlaceholders = 0;
   std::set<std::string> ids, forms;
   for (const RoleGroup& g : roleCatalog()) {
     ++groups;
@@ -82,6 +82,14 @@ TEST(RoleCatalog, SizesCountsPlaceholdersAndSentenceRules) {
         EXPECT_TRUE(keys.insert(v.key).second) << key;
         EXPECT_EQ(count(v.label, "{{"), 0u) << key;
         titlePlaceholders += count(v.groupTitle, "{{discipline}}");
+        commissionPlaceholders += count(v.groupTitle, "{{commission}}");
+        // How the summary names the capacity: a lower-case head, no alternative between capacities.
+        if (r.id != kBaseRole) {
+          ASSERT_FALSE(v.inSummary.head.empty()) << key;
+          EXPECT_EQ(lower(v.inSummary.head), v.inSummary.head) << key;
+          EXPECT_FALSE(contains(v.inSummary.head + " " + v.inSummary.of, " sau ")) << key;
+          EXPECT_FALSE(v.inSummary.of.ends_with('.')) << key;
+        }
         ASSERT_TRUE(kTextCounts.count(key)) << key;
         EXPECT_EQ(v.summary.size(), kTextCounts.at(key).first) << key;
         EXPECT_EQ(v.detailed.size(), kTextCounts.at(key).second) << key;
@@ -114,7 +122,8 @@ TEST(RoleCatalog, SizesCountsPlaceholdersAndSentenceRules) {
   EXPECT_EQ(variants, kTextCounts.size());
   EXPECT_EQ(shortTexts, 77u);
   EXPECT_EQ(detailedTexts, 330u);
-  EXPECT_EQ(titlePlaceholders, 8u);
+  EXPECT_EQ(titlePlaceholders, 6u);
+  EXPECT_EQ(commissionPlaceholders, 2u);
   EXPECT_EQ(shortPlaceholders, 4u);
   EXPECT_EQ(detailedPlaceholders, 3u);
 }
@@ -249,7 +258,13 @@ TEST(RoleCatalog, FillTextUsesTheDisciplineItsDefaultOrWordsThatFitTheSentence) 
       {"vocational", "", "disciplina {{discipline_lc}}", "disciplina instruire practică"},
       {"primary", "", "{{discipline}} / {{discipline_lc}}", "Învățământ primar / învățământ primar"},
       {"subject_teacher", "  Fizică  ", "de {{discipline}}, {{discipline_lc}}.", "de Fizică, fizică."},
-      {"subject_teacher", "Informatică și TIC", "{{discipline_lc}}", "informatică și tic"},
+      {"subject_teacher", "Informatică și TIC", "{{discipline_lc}}", "informatică și TIC"},
+      {"subject_teacher", "Matematică", "Membru – {{commission}}; al {{commission_of}}",
+       "Membru – catedra/comisia metodică de Matematică; al catedrei/comisiei metodice de matematică"},
+      {"subject_teacher", "", "Membru – {{commission}}", "Membru – catedra/comisia metodică de specialitate"},
+      {"primary", "", "Membru – {{commission}}; al {{commission_of}}",
+       "Membru – comisia metodică a profesorilor pentru învățământul primar; al comisiei metodice a "
+       "profesorilor pentru învățământul primar"},
       {"subject_teacher", "Istorie", "Fără substituții {discipline}.", "Fără substituții {discipline}."},
       {"subject_teacher", "Istorie", "{{discipline}}{{discipline}}", "IstorieIstorie"},
   };

@@ -15,6 +15,21 @@ TEST(TextRules, ComparisonForm) {
   for (const Case& c : cases) EXPECT_EQ(cv::normalizedText(c.in), c.out) << c.in;
 }
 
+// Acronyms and Roman numerals keep their capitals inside a lower-cased text; nothing else does.
+TEST(TextRules, LowerCasingKeepsAllCapitalWords) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Informatică și TIC", "informatică și TIC"},
+      {"Membru – CEAC", "membru – CEAC"},
+      {"Comisia SSM, SCIM și CDEOȘ", "comisia SSM, SCIM și CDEOȘ"},
+      {"ISJ/ISMB", "ISJ/ISMB"},
+      {"Grad didactic II", "grad didactic II"},
+      {"Școala Altfel A", "școala altfel a"},
+      {"ȘtIință", "știință"},
+      {"", ""},
+  };
+  for (const auto& [in, expected] : cases) EXPECT_EQ(cv::lowerKeepingCapitals(in), expected) << in;
+}
+
 TEST(TextRules, EscapingAndLineBreaks) {
   struct Case {
     std::string in, esc, nl2br;

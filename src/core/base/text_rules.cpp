@@ -8,6 +8,28 @@ static QString toQString(std::string_view s) { return QString::fromUtf8(s.data()
 static std::string toUtf8(const QString& s) { return s.toStdString(); }
 
 std::string lower(std::string_view s) { return toUtf8(toQString(s).toLower()); }
+std::string lowerKeepingCapitals(std::string_view s) {
+  const QString in = toQString(s);
+  QString out;
+  out.reserve(in.size());
+  for (qsizetype i = 0; i < in.size();) {
+    if (!in[i].isLetter()) {
+      out += in[i++];
+      continue;
+    }
+    qsizetype end = i;
+    bool allCapitals = true;
+    while (end < in.size() && (in[end].isLetter() || in[end].isMark())) {
+      allCapitals = allCapitals && (in[end].isMark() || in[end].isUpper());
+      ++end;
+    }
+    const QString word = in.mid(i, end - i);
+    out += allCapitals && end - i >= 2 ? word : word.toLower();
+    i = end;
+  }
+  return toUtf8(out);
+}
+
 std::string upper(std::string_view s) { return toUtf8(toQString(s).toUpper()); }
 std::string trim(std::string_view s) { return toUtf8(toQString(s).trimmed()); }
 

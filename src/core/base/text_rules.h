@@ -8,6 +8,9 @@
 namespace cv {
 
 std::string lower(std::string_view s);                 // whole text, Unicode aware
+// Lower-cased word by word, except the words written wholly in capitals (two letters or more):
+// acronyms such as TIC, CEAC or CDEOȘ and Roman numerals keep their capitals inside a sentence.
+std::string lowerKeepingCapitals(std::string_view s);
 std::string upper(std::string_view s);
 std::string trim(std::string_view s);                  // white space at both ends
 bool startsWithNoCase(std::string_view s, std::string_view prefix);

@@ -4,12 +4,16 @@
 #include <utility>
 #include <vector>
 
-#include "content/profile_lookup.h"
 #include "base/text_rules.h"
+#include "content/profile_lookup.h"
+#include "content/role_catalog.h"
 
 namespace cv {
 
 namespace {
+
+// The capacities one sentence of the summary names at most.
+constexpr size_t kNamedCapacities = 4;
 
 bool isWordByte(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -22,22 +26,107 @@ std::string titleFor(const Json& profile) {
   return title;
 }
 
-// Distinct non-empty group titles of the role activities, in document order.
-std::vector<std::string> roleGroupTitles(const Json& state) {
-  std::vector<std::string> groups;
-  for (const Json& activity : list(state, "activities")) {
-    if (text(activity, "origin") != "role") continue;
-    std::string group = text(activity, "groupTitle");
-    if (!group.empty() && std::find(groups.begin(), groups.end(), group) == groups.end())
-      groups.push_back(std::move(group));
-  }
-  return groups;
-}
-
 std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
   std::string out;
   for (size_t i = 0; i < parts.size(); ++i) out += (i ? separator : "") + parts[i];
   return out;
+}
+
+// "a, b și c".
+std::string enumerated(const std::vector<std::string>& parts) {
+  if (parts.size() < 2) return joined(parts, "");
+  const std::vector<std::string> head(parts.begin(), parts.end() - 1);
+  return joined(head, ", ") + " și " + parts.back();
+}
+
+struct TickedCapacity {
+  SummaryPhrase phrase;  // placeholders filled
+  bool leads = false;
+  bool guides = false;   // methodical guidance and evaluation, as an inspector's file asks
+};
+
+// The capacities ticked on the posts, in post order and tick order on each, each once.
+std::vector<TickedCapacity> tickedCapacities(const Json& state) {
+  const Json& profile = map(state, "profile");
+  std::vector<TickedCapacity> out;
+  for (const Json& job : list(state, "jobs")) {
+    const Json& roles = map(job, "roles");
+    for (auto it = roles.begin(); it != roles.end(); ++it) {
+      if (!it->is_boolean() || !it->get<bool>()) continue;
+      const std::string& key = it.key();
+      const size_t colon = key.find(':');
+      if (colon == std::string::npos) continue;
+      const Role* role = findRole(std::string_view(key).substr(0, colon));
+      const RoleVariant* variant = role ? findVariant(*role, std::string_view(key).substr(colon + 1)) : nullptr;
+      if (!variant) continue;
+      TickedCapacity c;
+      if (role->id == kBaseRole) {
+        c.phrase = {profileSummaryRole(profile), ""};
+      } else {
+        c.phrase = {variant->inSummary.head, fillText(profile, variant->inSummary.of)};
+        c.leads = leadsTheStructure(*variant);
+        c.guides = role->id == "mentor" || role->id == "subjects" || key == "exam:evaluator";
+      }
+      const bool known = std::any_of(out.begin(), out.end(), [&](const TickedCapacity& o) {
+        return o.phrase.head == c.phrase.head && o.phrase.of == c.phrase.of;
+      });
+      if (!known) out.push_back(std::move(c));
+    }
+  }
+  return out;
+}
+
+// What a second complement of a shared head reads as: a complement that opens with an article or
+// a preposition stands as it is; a bare genitive after a nominalised verb takes "a".
+std::string continued(const std::string& of) {
+  for (std::string_view lead : {"al ", "a ", "ale ", "la ", "în ", "de ", "pentru "})
+    if (std::string_view(of).starts_with(lead)) return of;
+  return "a " + of;
+}
+
+// The capacities as one enumeration, the complements of a shared head gathered after it.
+std::string capacitiesPhrase(const std::vector<SummaryPhrase>& phrases) {
+  std::vector<std::string> heads;
+  std::vector<std::vector<std::string>> complements;
+  for (const SummaryPhrase& p : phrases) {
+    const auto at = std::find(heads.begin(), heads.end(), p.head);
+    if (at != heads.end() && !p.of.empty() && !complements[size_t(at - heads.begin())].empty()) {
+      complements[size_t(at - heads.begin())].push_back(continued(p.of));
+      continue;
+    }
+    heads.push_back(p.head);
+    complements.push_back(p.of.empty() ? std::vector<std::string>{} : std::vector<std::string>{p.of});
+  }
+  std::vector<std::string> parts;
+  for (size_t i = 0; i < heads.size(); ++i)
+    parts.push_back(complements[i].empty() ? heads[i] : heads[i] + " " + enumerated(complements[i]));
+  return enumerated(parts);
+}
+
+// The degree sentence; a degree outside the profile panel's choices is named as it stands.
+std::string degreeSentence(const std::string& degree) {
+  static const std::pair<std::string_view, std::string_view> kHeld[] = {
+      {"Definitivat", "Deține definitivarea în învățământ"},
+      {"Grad didactic II", "Deține gradul didactic II"},
+      {"Grad didactic I", "Deține gradul didactic I"},
+      {"Doctorat echivalat cu gradul I",
+       "Deține titlul științific de doctor, echivalat cu gradul didactic I,"},
+  };
+  if (degree == "Debutant")
+    return "Se află la debutul carierei didactice, cu atribuții de proiectare, desfășurare și "
+           "evaluare a activităților educaționale.";
+  std::string held = "Deține " + degreeLc(degree);
+  for (const auto& [choice, sentence] : kHeld)
+    if (degree == choice) held = sentence;
+  return held + " și experiență în proiectarea, desfășurarea și evaluarea activităților educaționale.";
+}
+
+// The sentence that names what a director's or an inspector's file looks for among the capacities
+// ticked; empty for other destinations.
+std::string destinationLead(const std::string& targetCv) {
+  if (targetCv == "director") return "Experiența relevantă pentru funcția de conducere include ";
+  if (targetCv == "inspector") return "Experiența relevantă pentru inspecția școlară include ";
+  return {};
 }
 
 }  // namespace
@@ -66,47 +155,20 @@ std::string autoTitleText(const Json& state) { return titleFor(map(state, "profi
 std::string autoSummaryText(const Json& state) {
   const Json& profile = map(state, "profile");
   std::vector<std::string> sentences{profileSummaryOpening(profile)};
-  const std::string degree = text(profile, "teachingDegree");
-  if (!degree.empty())
-    sentences.push_back("Deține " + degreeLc(degree) +
-                        " și experiență în proiectarea, desfășurarea și evaluarea activităților "
-                        "educaționale.");
-  std::vector<std::string> groups = roleGroupTitles(state);
-  if (!groups.empty()) {
-    groups.resize(std::min<size_t>(4, groups.size()));
-    for (std::string& g : groups) g = lower(g);
-    sentences.push_back("Parcursul profesional include responsabilități de " +
-                        joined(groups, ", ") + ".");
+  const std::string degree = trim(text(profile, "teachingDegree"));
+  if (!degree.empty()) sentences.push_back(degreeSentence(degree));
+  const std::string lead = destinationLead(text(profile, "targetCv"));
+  const bool inspector = text(profile, "targetCv") == "inspector";
+  std::vector<SummaryPhrase> held, relevant;
+  for (const TickedCapacity& c : tickedCapacities(state)) {
+    const bool forDestination = !lead.empty() && (c.leads || (inspector && c.guides));
+    if (forDestination && relevant.size() < kNamedCapacities) relevant.push_back(c.phrase);
+    if (!forDestination && held.size() < kNamedCapacities) held.push_back(c.phrase);
   }
+  if (!held.empty()) sentences.push_back("Parcursul profesional include " + capacitiesPhrase(held) + ".");
+  if (!relevant.empty()) sentences.push_back(lead + capacitiesPhrase(relevant) + ".");
   sentences.push_back(profileSummaryOrientation(profile));
-  sentences.push_back(destinationSentence(text(profile, "targetCv")));
   return joined(sentences, " ");
-}
-
-const std::string& destinationSentence(const std::string& targetCv) {
-  static const std::vector<std::pair<std::string, std::string>> sentences = {
-      {"general",
-       "Activitatea profesională este susținută prin colaborare instituțională și dezvoltare "
-       "profesională continuă."},
-      {"merit",
-       "Rezultatele, proiectele, contribuțiile metodice și instituționale sunt selectate în raport "
-       "cu dovezile profesionale disponibile."},
-      {"mobility",
-       "Profilul profesional evidențiază continuitatea, formarea, rezultatele și "
-       "responsabilitățile relevante pentru postul solicitat."},
-      {"director",
-       "Experiența include coordonare, planificare, asigurarea calității, managementul echipelor "
-       "și aplicarea cadrului normativ."},
-      {"inspector",
-       "Experiența include activități metodice, îndrumare, evaluare, analiză și raportare "
-       "educațională."},
-      {"teaching_job",
-       "Competențele și experiența sunt prezentate în raport cu specificul postului didactic "
-       "vizat."},
-  };
-  for (const auto& [target, sentence] : sentences)
-    if (target == targetCv) return sentence;
-  return sentences.front().second;
 }
 
 bool disciplineEditRefillsTitle(const std::string& title, const Json& profileBeforeEdit) {

@@ -14,12 +14,12 @@ std::string degreeLc(const std::string& degree);
 // The profile's professional title, followed by ", " and the degree when one is set.
 std::string autoTitleText(const Json& state);
 
-// Opening, degree, role groups (first four, from activities of origin "role"), orientation and
-// destination sentences, joined by single spaces.
+// The summary, sentences joined by single spaces: the profile's opening; the degree held; the
+// capacities ticked on the posts (the first four, those sharing a head gathered: "calitatea de
+// membru al catedrei … și al Consiliului profesoral"); for a director's or an inspector's file,
+// the leading (and, for an inspector, guiding) capacities in a sentence of their own; the
+// profile's orientation. Nothing is said that no tick or field says.
 std::string autoSummaryText(const Json& state);
-
-// The closing sentence of the summary for a CV destination (the general one for an unknown value).
-const std::string& destinationSentence(const std::string& targetCv);
 
 // Whether an edit of the discipline refills the title field: the title (trimmed) is empty, begins
 // with "Profesor de specialitate" (any letter case) or is still, both trimmed, the automatic title

@@ -9,7 +9,7 @@ namespace cv {
 std::string DisciplineRule::apply(std::string_view d) const {
   if (!followsDiscipline) return lead;
   if (d.empty()) return lead + whenEmpty;
-  return lead + (lowerCase ? lower(d) : std::string(d));
+  return lead + (lowerCase ? lowerKeepingCapitals(d) : std::string(d));
 }
 
 const std::vector<std::string>& defaultDisciplines() {

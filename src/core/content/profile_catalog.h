@@ -9,8 +9,8 @@
 namespace cv {
 
 // A text made from the discipline text d. A fixed rule is `lead` alone; a rule that follows the
-// discipline is `lead` followed by d (lower-cased when `lowerCase`), or by `whenEmpty` for an
-// empty d.
+// discipline is `lead` followed by d (lower-cased when `lowerCase`, all-capital words such as
+// TIC kept), or by `whenEmpty` for an empty d.
 struct DisciplineRule {
   std::string lead{};
   bool followsDiscipline = false;
@@ -29,6 +29,11 @@ struct TeachingProfile {
   DisciplineRule title{};                  // professional title before any degree
   DisciplineRule opening{};                // first summary sentence, without its full stop
   std::string orientation{};               // orientation sentence of the summary
+  DisciplineRule summaryRole{};            // the base teaching role as the summary names it
+  // The methodical body of the profile, as headings name it and as the summary names it after
+  // "membru al" (genitive); empty for the catedră/comisie of the discipline taught.
+  std::string commission{};
+  std::string commissionOf{};
   std::vector<std::string> suggestions{};  // search terms; titles of the profile library rows
   std::vector<std::string> detailed{};     // base-role texts (none for the subject teacher)
   std::vector<std::string> summary{};

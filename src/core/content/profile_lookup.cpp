@@ -76,6 +76,10 @@ const std::string& profileSummaryOrientation(const Json& profile) {
   return activeTeachingProfile(profile).orientation;
 }
 
+std::string profileSummaryRole(const Json& profile) {
+  return activeTeachingProfile(profile).summaryRole.apply(disciplineText(profile));
+}
+
 std::vector<std::string> profileSuggestions(const Json& profile) {
   std::vector<std::string> out;
   appendNew(out, activeTeachingProfile(profile).suggestions);

@@ -27,6 +27,8 @@ const std::string& profileRoleLabel(const Json& profile);
 // The opening sentence with the declared seniority, ending in a full stop.
 std::string profileSummaryOpening(const Json& profile);
 const std::string& profileSummaryOrientation(const Json& profile);
+// The base teaching role as the summary names it ("activitatea didactică la matematică").
+std::string profileSummaryRole(const Json& profile);
 // Teaching profile terms, then discipline terms; exact repeats dropped.
 std::vector<std::string> profileSuggestions(const Json& profile);
 // Rows of the activity library contributed by the teaching profile and by the discipline.

@@ -1,5 +1,7 @@
 #include "content/role_catalog.h"
 
+#include <algorithm>
+
 #include "content/profile_lookup.h"
 #include "base/text_rules.h"
 
@@ -70,14 +72,28 @@ const std::vector<std::string>& variantTexts(const RoleVariant& variant, std::st
   return chosen.empty() ? variant.summary : chosen;
 }
 
+bool leadsTheStructure(const RoleVariant& variant) {
+  static constexpr std::string_view kLeading[] = {"director", "deputy", "responsible", "coordinator",
+                                                  "president"};
+  return std::find(std::begin(kLeading), std::end(kLeading), variant.key) != std::end(kLeading);
+}
+
 std::string fillText(const Json& profile, std::string_view text) {
   std::string out(text);
+  if (out.find("{{commission") != std::string::npos) {
+    const TeachingProfile& teaching = activeTeachingProfile(profile);
+    replaceAll(out, "{{commission}}",
+               teaching.commission.empty() ? "catedra/comisia metodică de {{discipline}}" : teaching.commission);
+    replaceAll(out, "{{commission_of}}",
+               teaching.commissionOf.empty() ? "catedrei/comisiei metodice de {{discipline_lc}}"
+                                             : teaching.commissionOf);
+  }
   if (out.find("{{discipline") == std::string::npos) return out;
   std::string d = trim(cv::text(profile, "discipline"));
   if (d.empty()) d = activeTeachingProfile(profile).defaultDiscipline;
   if (d.empty()) return fillUnknownDiscipline(out);
   replaceAll(out, "{{discipline}}", d);
-  replaceAll(out, "{{discipline_lc}}", lower(d));
+  replaceAll(out, "{{discipline_lc}}", lowerKeepingCapitals(d));
   return out;
 }
 

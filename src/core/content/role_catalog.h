@@ -11,10 +11,19 @@
 
 namespace cv {
 
+// How the professional summary names a capacity: a head ("calitatea de membru", "coordonarea")
+// and what it is of ("al Consiliului profesoral", "Comisiei SSM"); empty for a head that says it
+// all. Capacities with the same head share it in the summary's sentence.
+struct SummaryPhrase {
+  std::string head{};
+  std::string of{};
+};
+
 struct RoleVariant {
   std::string key{};         // unique within its role; part of the selection key
   std::string label{};       // the capacity; title of the generated activities
   std::string groupTitle{};  // CV heading of the generated activities; may hold {{discipline}}
+  SummaryPhrase inSummary{};  // placeholders as in the heading
   std::vector<std::string> summary{};   // the short level
   std::vector<std::string> detailed{};  // the detailed level
 };
@@ -51,7 +60,13 @@ const RoleVariant* findVariant(const Role& role, std::string_view key);
 // an empty list falls back to the short one.
 const std::vector<std::string>& variantTexts(const RoleVariant& variant, std::string_view level);
 
-// The discipline placeholders filled for `profile`: {{discipline}} becomes the stored discipline,
+// Whether the capacity leads its structure (director, responsible, coordinator, president) rather
+// than taking part in it.
+bool leadsTheStructure(const RoleVariant& variant);
+
+// The placeholders filled for `profile`: {{commission}} and {{commission_of}} become the teaching
+// profile's methodical body (nominative, genitive), by default the catedră/comisie of the
+// discipline; then the discipline placeholders: {{discipline}} becomes the stored discipline,
 // trimmed (when it is blank, the teaching profile's default one), {{discipline_lc}} the same
 // lower-cased. With no discipline at all the text speaks of the discipline taught in words that
 // fit the word before the placeholder: "disciplina predată", "disciplinei predate", "de

@@ -47,6 +47,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "homeroom",
               .label = "Profesor diriginte",
               .groupTitle = "Profesor diriginte",
+              .inSummary = {"funcția de profesor diriginte", ""},
               .summary = {
                 "Coordonarea colectivului de elevi și a consiliului clasei, monitorizarea situației școlare, a frecvenței și a conduitei elevilor.",
                 "Organizarea activităților de consiliere, orientare școlară și profesională, educație pentru sănătate, prevenire și dezvoltare a coeziunii clasei.",
@@ -76,7 +77,8 @@ const std::vector<RoleGroup>& roleCatalog() {
             {
               .key = "member",
               .label = "Membru",
-              .groupTitle = "Membru – catedra/comisia metodică de {{discipline}}",
+              .groupTitle = "Membru – {{commission}}",
+              .inSummary = {"calitatea de membru", "al {{commission_of}}"},
               .summary = {
                 "Participarea la planificarea activității metodice, analiza rezultatelor elevilor, elaborarea instrumentelor de evaluare și schimbul de bune practici în cadrul catedrei/comisiei metodice.",
               },
@@ -90,7 +92,8 @@ const std::vector<RoleGroup>& roleCatalog() {
             {
               .key = "responsible",
               .label = "Responsabil / șef de catedră",
-              .groupTitle = "Responsabil – catedra/comisia metodică de {{discipline}}",
+              .groupTitle = "Responsabil – {{commission}}",
+              .inSummary = {"calitatea de responsabil", "al {{commission_of}}"},
               .summary = {
                 "Coordonarea activității catedrei/comisiei metodice, monitorizarea proiectării și aplicării curriculumului, analiza rezultatelor și organizarea activităților metodice și de performanță.",
               },
@@ -114,6 +117,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "director",
               .label = "Director",
               .groupTitle = "Director",
+              .inSummary = {"funcția de director", ""},
               .summary = {
                 "Exercitarea conducerii executive a unității de învățământ potrivit legii, ROFUIP și hotărârilor consiliului de administrație.",
                 "Elaborarea proiectului de dezvoltare instituțională și a planului managerial și urmărirea realizării acestora.",
@@ -136,6 +140,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "deputy",
               .label = "Director adjunct",
               .groupTitle = "Director adjunct",
+              .inSummary = {"funcția de director adjunct", ""},
               .summary = {
                 "Sprijinirea directorului în conducerea unității prin exercitarea atribuțiilor delegate și a celor stabilite în fișa postului.",
               },
@@ -164,6 +169,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru / reprezentant al cadrelor didactice",
               .groupTitle = "Membru – Consiliul de administrație",
+              .inSummary = {"calitatea de membru", "al Consiliului de administrație"},
               .summary = {
                 "Reprezentarea personalului didactic în consiliul de administrație și votarea hotărârilor privind funcționarea unității.",
               },
@@ -185,6 +191,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Membru – Consiliul profesoral",
+              .inSummary = {"calitatea de membru", "al Consiliului profesoral"},
               .summary = {
                 "Participarea la dezbaterea și validarea documentelor privind calitatea educației, oferta educațională, activitatea profesională și dezvoltarea unității.",
               },
@@ -206,6 +213,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Membru – Consiliul clasei",
+              .inSummary = {"calitatea de membru", "al consiliului clasei"},
               .summary = {
                 "Analiza periodică, împreună cu dirigintele, a progresului școlar și a comportamentului elevilor clasei.",
               },
@@ -227,6 +235,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "coordinator",
               .label = "Coordonator",
               .groupTitle = "Coordonator pentru proiecte și programe educative",
+              .inSummary = {"funcția de coordonator pentru proiecte și programe educative școlare și extrașcolare", ""},
               .summary = {
                 "Planificarea activității educative școlare și extrașcolare a unității și îndrumarea diriginților în realizarea ei.",
               },
@@ -250,6 +259,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "coordinator",
               .label = "Coordonator",
               .groupTitle = "Coordonator pentru proiecte educaționale europene",
+              .inSummary = {"coordonarea", "proiectelor educaționale europene"},
               .summary = {
                 "Coordonarea proiectelor educaționale europene ale unității, de la candidatură până la raportarea finală.",
               },
@@ -273,6 +283,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "coordinator",
               .label = "Coordonator",
               .groupTitle = "Coordonator al structurii arondate",
+              .inSummary = {"coordonarea", "unei structuri arondate"},
               .summary = {
                 "Asigurarea legăturii operative dintre structura arondată, conducerea unității și comunitatea locală.",
               },
@@ -299,6 +310,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Membru – Comisia pentru curriculum",
+              .inSummary = {"calitatea de membru", "al Comisiei pentru curriculum"},
               .summary = {
                 "Participarea la elaborarea ofertei curriculare a unității și la analiza programelor pentru disciplinele opționale.",
               },
@@ -315,6 +327,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Responsabil",
               .groupTitle = "Responsabil – Comisia pentru curriculum",
+              .inSummary = {"coordonarea", "Comisiei pentru curriculum"},
               .summary = {
                 "Coordonarea comisiei pentru curriculum în fundamentarea ofertei educaționale și a CDEOȘ ale unității.",
               },
@@ -345,6 +358,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Membru – CEAC",
+              .inSummary = {"calitatea de membru", "al CEAC"},
               .summary = {
                 "Participarea la evaluarea internă a calității și la întocmirea raportului anual de evaluare internă.",
               },
@@ -360,6 +374,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Coordonator / responsabil",
               .groupTitle = "Coordonator – CEAC",
+              .inSummary = {"coordonarea", "CEAC"},
               .summary = {
                 "Coordonarea CEAC în procesul de autoevaluare instituțională și de elaborare a raportului anual de evaluare internă.",
               },
@@ -383,6 +398,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Membru – Comisia SSM și pentru situații de urgență",
+              .inSummary = {"calitatea de membru", "al Comisiei SSM și pentru situații de urgență"},
               .summary = {
                 "Identificarea riscurilor de accidentare din spațiile școlii și semnalarea lor comisiei și conducerii.",
               },
@@ -397,6 +413,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Responsabil / coordonator",
               .groupTitle = "Responsabil – Comisia SSM și pentru situații de urgență",
+              .inSummary = {"coordonarea", "Comisiei SSM și pentru situații de urgență"},
               .summary = {
                 "Planificarea instruirilor SSM și SU, a exercițiilor de evacuare și a evaluării riscurilor la nivelul unității.",
               },
@@ -419,6 +436,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Membru – Comisia pentru control managerial intern",
+              .inSummary = {"calitatea de membru", "al Comisiei pentru controlul managerial intern"},
               .summary = {
                 "Identificarea riscurilor din aria proprie de responsabilitate și elaborarea procedurilor aferente acesteia.",
               },
@@ -434,6 +452,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Președinte / coordonator",
               .groupTitle = "Coordonator – Comisia pentru control managerial intern",
+              .inSummary = {"coordonarea", "Comisiei pentru controlul managerial intern"},
               .summary = {
                 "Conducerea comisiei SCIM și avizarea procedurilor de sistem și operaționale elaborate în unitate.",
               },
@@ -457,6 +476,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Membru – Comisia pentru prevenirea violenței, corupției și discriminării",
+              .inSummary = {"calitatea de membru", "al Comisiei pentru prevenirea violenței, corupției și discriminării"},
               .summary = {
                 "Desfășurarea acțiunilor de prevenire a violenței, a corupției și a discriminării în mediul școlar.",
               },
@@ -472,6 +492,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Responsabil / coordonator",
               .groupTitle = "Responsabil – Comisia pentru prevenirea violenței, corupției și discriminării",
+              .inSummary = {"coordonarea", "Comisiei pentru prevenirea violenței, corupției și discriminării"},
               .summary = {
                 "Conducerea comisiei în gestionarea cazurilor de violență, corupție și discriminare semnalate în unitate.",
               },
@@ -495,6 +516,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Membru – Comisia pentru formare și dezvoltare în cariera didactică",
+              .inSummary = {"calitatea de membru", "al Comisiei pentru formare și dezvoltare în cariera didactică"},
               .summary = {
                 "Informarea colegilor privind oferta de formare continuă a CCD și a altor furnizori de programe acreditate.",
               },
@@ -510,6 +532,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Responsabil / coordonator",
               .groupTitle = "Responsabil – Comisia pentru formare și dezvoltare în cariera didactică",
+              .inSummary = {"coordonarea", "Comisiei pentru formare și dezvoltare în cariera didactică"},
               .summary = {
                 "Elaborarea planului de formare continuă al unității pe baza nevoilor de formare identificate și a priorităților din PDI.",
               },
@@ -538,6 +561,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Membru – Comisia de management al burselor",
+              .inSummary = {"calitatea de membru", "al Comisiei de management al burselor"},
               .summary = {
                 "Participarea la verificarea dosarelor de bursă și la întocmirea listelor de beneficiari ai burselor.",
               },
@@ -552,6 +576,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Responsabil / coordonator",
               .groupTitle = "Responsabil – Comisia de management al burselor",
+              .inSummary = {"coordonarea", "Comisiei de management al burselor"},
               .summary = {
                 "Coordonarea comisiei de burse de la stabilirea calendarului până la validarea listelor de beneficiari.",
               },
@@ -573,6 +598,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Membru – comisie de inventariere/recepție/casare",
+              .inSummary = {"participarea", "la lucrările comisiei de inventariere/recepție/casare"},
               .summary = {
                 "Inventarierea faptică a bunurilor din spațiile repartizate și consemnarea lor în listele de inventariere.",
               },
@@ -586,6 +612,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Președinte / responsabil",
               .groupTitle = "Coordonator – comisie de inventariere/recepție/casare",
+              .inSummary = {"conducerea", "comisiei de inventariere/recepție/casare"},
               .summary = {
                 "Conducerea comisiei de inventariere, recepție sau casare și semnarea documentelor finale ale acesteia.",
               },
@@ -607,6 +634,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Membru – Comisia pentru orar și serviciul pe școală",
+              .inSummary = {"calitatea de membru", "al Comisiei pentru orar și serviciul pe școală"},
               .summary = {
                 "Participarea la elaborarea orarului școlii și a graficului serviciului pe școală pentru fiecare semestru.",
               },
@@ -621,6 +649,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Responsabil / coordonator",
               .groupTitle = "Responsabil – Comisia pentru orar și serviciul pe școală",
+              .inSummary = {"coordonarea", "Comisiei pentru orar și serviciul pe școală"},
               .summary = {
                 "Coordonarea comisiei pentru orar, de la planificarea etapelor până la afișarea orarului aprobat.",
               },
@@ -642,6 +671,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Membru – comisie de înscriere/admitere/echivalare",
+              .inSummary = {"participarea", "la lucrările comisiei de înscriere/admitere/echivalare"},
               .summary = {
                 "Primirea și verificarea dosarelor candidaților în etapele de înscriere, admitere sau echivalare.",
               },
@@ -656,6 +686,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Președinte / coordonator",
               .groupTitle = "Coordonator – comisie de înscriere/admitere/echivalare",
+              .inSummary = {"conducerea", "comisiei de înscriere/admitere/echivalare"},
               .summary = {
                 "Conducerea comisiei de înscriere, admitere sau echivalare și validarea rezultatelor fiecărei etape.",
               },
@@ -677,6 +708,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru / organizator",
               .groupTitle = "Organizarea programelor Școala Altfel / Săptămâna Verde",
+              .inSummary = {"participarea", "la organizarea programelor „Școala altfel” și „Săptămâna verde”"},
               .summary = {
                 "Proiectarea activităților nonformale ale clasei pentru programele Școala Altfel și Săptămâna Verde, pornind de la propunerile elevilor.",
               },
@@ -691,6 +723,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Responsabil / coordonator",
               .groupTitle = "Coordonarea programelor Școala Altfel / Săptămâna Verde",
+              .inSummary = {"coordonarea", "programelor „Școala altfel” și „Săptămâna verde”"},
               .summary = {
                 "Alcătuirea programului unității pentru Școala Altfel și Săptămâna Verde pe baza propunerilor claselor.",
               },
@@ -713,6 +746,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Membru – Comisia pentru manuale și resurse școlare",
+              .inSummary = {"calitatea de membru", "al Comisiei pentru manuale și resurse școlare"},
               .summary = {
                 "Distribuirea manualelor către clase și ținerea evidenței exemplarelor primite și restituite de elevi.",
               },
@@ -727,6 +761,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Responsabil / coordonator",
               .groupTitle = "Responsabil – Comisia pentru manuale și resurse școlare",
+              .inSummary = {"coordonarea", "Comisiei pentru manuale și resurse școlare"},
               .summary = {
                 "Fundamentarea comenzii de manuale a unității și transmiterea ei către inspectoratul școlar la termenele stabilite.",
               },
@@ -748,6 +783,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Monitorizarea frecvenței și prevenirea abandonului",
+              .inSummary = {"participarea", "la monitorizarea frecvenței și la prevenirea abandonului școlar"},
               .summary = {
                 "Centralizarea lunară a absențelor consemnate în cataloage și semnalarea timpurie a elevilor aflați în risc de absenteism sau abandon școlar.",
               },
@@ -762,6 +798,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Responsabil / coordonator",
               .groupTitle = "Coordonarea monitorizării frecvenței și prevenirii abandonului",
+              .inSummary = {"coordonarea", "monitorizării frecvenței și a prevenirii abandonului școlar"},
               .summary = {
                 "Coordonarea măsurilor de prevenire a abandonului școlar stabilite pentru elevii cu risc ridicat, împreună cu diriginții și consilierul școlar.",
               },
@@ -784,6 +821,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Elaborarea și revizuirea documentelor instituționale",
+              .inSummary = {"participarea", "la elaborarea și revizuirea documentelor instituționale"},
               .summary = {
                 "Redactarea secțiunilor repartizate din PDI/PAS, ROF sau ROI și corelarea lor cu legislația în vigoare.",
               },
@@ -798,6 +836,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Responsabil / coordonator",
               .groupTitle = "Coordonarea elaborării și revizuirii documentelor instituționale",
+              .inSummary = {"coordonarea", "elaborării și revizuirii documentelor instituționale"},
               .summary = {
                 "Coordonarea echipei care elaborează sau revizuiește PDI/PAS, ROF și ROI, până la aprobarea documentelor.",
               },
@@ -820,6 +859,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Membru – evaluarea anuală a personalului",
+              .inSummary = {"participarea", "la evaluarea anuală a personalului"},
               .summary = {
                 "Acordarea punctajelor pe criteriile fișei de evaluare anuală pentru dosarele repartizate, pe baza dovezilor depuse de cadrele didactice.",
               },
@@ -834,6 +874,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Responsabil / coordonator",
               .groupTitle = "Coordonarea evaluării anuale a personalului",
+              .inSummary = {"coordonarea", "evaluării anuale a personalului"},
               .summary = {
                 "Centralizarea punctajelor și înaintarea propunerilor de calificative spre validare consiliului de administrație.",
               },
@@ -855,6 +896,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru",
               .groupTitle = "Membru – comisie de cercetare/analiză",
+              .inSummary = {"participarea", "în comisii de cercetare disciplinară și de analiză"},
               .summary = {
                 "Audierea părților și a martorilor și examinarea probelor în cercetarea disciplinară sau în analiza situației sesizate.",
               },
@@ -869,6 +911,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Președinte / coordonator",
               .groupTitle = "Coordonarea comisiei de cercetare/analiză",
+              .inSummary = {"conducerea", "comisiilor de cercetare disciplinară și de analiză"},
               .summary = {
                 "Conducerea cercetării disciplinare sau a analizei situației sesizate, în limitele deciziei de constituire a comisiei.",
               },
@@ -890,6 +933,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru / contribuitor",
               .groupTitle = "Comunicare și promovare instituțională",
+              .inSummary = {"participarea", "la comunicarea și promovarea instituțională"},
               .summary = {
                 "Redactarea știrilor și a anunțurilor despre activitățile școlii și despre rezultatele elevilor pentru site și paginile oficiale.",
               },
@@ -904,6 +948,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "responsible",
               .label = "Responsabil / coordonator",
               .groupTitle = "Coordonarea comunicării și imaginii instituționale",
+              .inSummary = {"coordonarea", "comunicării și imaginii instituționale"},
               .summary = {
                 "Elaborarea și aplicarea planului anual de comunicare și de promovare a ofertei educaționale a unității.",
               },
@@ -931,6 +976,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "assistant",
               .label = "Asistent",
               .groupTitle = "Asistent – examene/evaluări naționale",
+              .inSummary = {"calitatea de profesor asistent", "la examenele și evaluările naționale"},
               .summary = {
                 "Supravegherea candidaților în sala de examen și consemnarea incidentelor în procesul-verbal al sălii.",
               },
@@ -945,6 +991,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "evaluator",
               .label = "Profesor evaluator",
               .groupTitle = "Profesor evaluator – examene/evaluări naționale",
+              .inSummary = {"calitatea de profesor evaluator", "la examenele și evaluările naționale"},
               .summary = {
                 "Evaluarea lucrărilor scrise ale candidaților în centrul de evaluare sau în sistem digital, strict după barem.",
               },
@@ -959,6 +1006,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru în comisie",
               .groupTitle = "Membru – comisie de examen/evaluare",
+              .inSummary = {"calitatea de membru", "al comisiilor de examen și de evaluare"},
               .summary = {
                 "Asigurarea securității subiectelor, a lucrărilor și a documentelor în centrul de examen, de la primirea plicurilor până la predarea lucrărilor.",
               },
@@ -973,6 +1021,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "president",
               .label = "Președinte / vicepreședinte / responsabil",
               .groupTitle = "Coordonare – comisie de examen/evaluare",
+              .inSummary = {"participarea", "la conducerea comisiilor de examen și de evaluare"},
               .summary = {
                 "Conducerea comisiei de examen și asigurarea respectării metodologiei în toate etapele probelor.",
               },
@@ -995,6 +1044,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru în comisia de organizare",
               .groupTitle = "Organizarea olimpiadelor și concursurilor școlare",
+              .inSummary = {"participarea", "la organizarea olimpiadelor și concursurilor școlare"},
               .summary = {
                 "Pregătirea logistică a etapelor de olimpiadă și de concurs școlar găzduite de unitate, de la înscrierea participanților la afișarea rezultatelor.",
               },
@@ -1009,6 +1059,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "coordinator",
               .label = "Responsabil / coordonator",
               .groupTitle = "Coordonarea olimpiadelor și concursurilor școlare",
+              .inSummary = {"coordonarea", "organizării olimpiadelor și concursurilor școlare"},
               .summary = {
                 "Coordonarea comisiei de organizare a olimpiadei sau a concursului școlar și comunicarea cu inspectoratul școlar.",
               },
@@ -1031,6 +1082,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "evaluator",
               .label = "Evaluator / membru juriu",
               .groupTitle = "Evaluator / membru al juriului",
+              .inSummary = {"participarea", "în comisiile de evaluare ale olimpiadelor și concursurilor școlare"},
               .summary = {
                 "Corectarea lucrărilor concurenților după barem și participarea la stabilirea clasamentelor.",
               },
@@ -1045,6 +1097,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "president",
               .label = "Președinte / coordonator juriu",
               .groupTitle = "Coordonator al comisiei de evaluare / juriului",
+              .inSummary = {"conducerea", "comisiilor de evaluare ale olimpiadelor și concursurilor școlare"},
               .summary = {
                 "Coordonarea juriului pentru aplicarea unitară a baremului, soluționarea contestațiilor și validarea clasamentelor finale.",
               },
@@ -1066,6 +1119,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "author",
               .label = "Autor / elaborator",
               .groupTitle = "Elaborare de subiecte și bareme",
+              .inSummary = {"elaborarea", "de subiecte și bareme"},
               .summary = {
                 "Elaborarea subiectelor și a baremelor pentru examene, olimpiade sau concursuri, în concordanță cu programa școlară și cu regulamentul probei.",
               },
@@ -1080,6 +1134,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "validator",
               .label = "Validator / revizor",
               .groupTitle = "Validare de subiecte și bareme",
+              .inSummary = {"validarea", "subiectelor și baremelor"},
               .summary = {
                 "Validarea subiectelor și a baremelor propuse sub aspectul corectitudinii științifice și al conformității cu programa.",
               },
@@ -1101,6 +1156,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "yes",
               .label = "Profesor coordonator",
               .groupTitle = "Pregătirea elevilor pentru performanță la {{discipline}}",
+              .inSummary = {"pregătirea", "elevilor pentru performanță la {{discipline_lc}}"},
               .summary = {
                 "Pregătirea suplimentară a elevilor capabili de performanță pentru olimpiade și concursuri școlare.",
               },
@@ -1127,6 +1183,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Membru în echipă",
               .groupTitle = "Proiecte și programe educaționale",
+              .inSummary = {"participarea", "în echipele proiectelor și programelor educaționale"},
               .summary = {
                 "Realizarea sarcinilor primite în echipa de proiect și implicarea elevilor în activitățile planificate.",
               },
@@ -1141,6 +1198,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "coordinator",
               .label = "Coordonator / responsabil",
               .groupTitle = "Coordonarea proiectelor și programelor educaționale",
+              .inSummary = {"coordonarea", "proiectelor și programelor educaționale"},
               .summary = {
                 "Coordonarea echipei de proiect de la elaborarea propunerii până la raportarea finală și diseminare.",
               },
@@ -1163,6 +1221,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "member",
               .label = "Organizator / membru",
               .groupTitle = "Activități extracurriculare și extrașcolare",
+              .inSummary = {"organizarea", "de activități extracurriculare și extrașcolare"},
               .summary = {
                 "Organizarea de excursii, vizite, acțiuni culturale și de voluntariat corelate cu interesele elevilor și cu programul educativ al școlii.",
               },
@@ -1177,6 +1236,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "coordinator",
               .label = "Coordonator",
               .groupTitle = "Coordonarea activităților extracurriculare și extrașcolare",
+              .inSummary = {"coordonarea", "activităților extracurriculare și extrașcolare"},
               .summary = {
                 "Elaborarea calendarului anual al activităților extracurriculare și extrașcolare ale unității.",
               },
@@ -1198,6 +1258,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "mentor",
               .label = "Mentor / îndrumător",
               .groupTitle = "Mentorat și îndrumare profesională",
+              .inSummary = {"activitatea de mentorat și îndrumare profesională", ""},
               .summary = {
                 "Îndrumarea profesorilor debutanți sau a studenților practicanți în proiectarea, desfășurarea și evaluarea lecțiilor, pe baza unui plan de mentorat.",
               },
@@ -1212,6 +1273,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "trainer",
               .label = "Formator / facilitator",
               .groupTitle = "Formare și diseminarea bunelor practici",
+              .inSummary = {"susținerea", "de activități de formare și de diseminare a bunelor practici"},
               .summary = {
                 "Susținerea de ateliere și sesiuni de formare pentru cadrele didactice pe baza bunelor practici de la clasă.",
               },
@@ -1233,6 +1295,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "yes",
               .label = "Responsabil / participant",
               .groupTitle = "Parteneriate educaționale și implicare comunitară",
+              .inSummary = {"derularea", "de parteneriate educaționale cu comunitatea"},
               .summary = {
                 "Încheierea și derularea parteneriatelor educaționale cu instituții și organizații din comunitatea locală, în sprijinul obiectivelor din PDI/PAS.",
               },
@@ -1254,6 +1317,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "yes",
               .label = "Autor / contribuitor",
               .groupTitle = "Resurse, publicații și diseminare profesională",
+              .inSummary = {"elaborarea", "de resurse educaționale și publicații de specialitate"},
               .summary = {
                 "Publicarea de articole, lucrări metodico-științifice și resurse educaționale pentru comunitatea profesională.",
               },
@@ -1280,6 +1344,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "yes",
               .label = "Am desfășurat",
               .groupTitle = "Evaluare și examene – {{discipline}}",
+              .inSummary = {"pregătirea", "elevilor pentru evaluările și examenele la {{discipline_lc}}"},
               .summary = {
                 "Participarea la evaluări, simulări și examene relevante pentru disciplina {{discipline_lc}}, cu aplicarea procedurilor și standardelor de evaluare.",
               },
@@ -1300,6 +1365,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "yes",
               .label = "Am desfășurat",
               .groupTitle = "Olimpiade și concursuri – {{discipline}}",
+              .inSummary = {"pregătirea", "elevilor pentru olimpiadele și concursurile de {{discipline_lc}}"},
               .summary = {
                 "Pregătirea și îndrumarea elevilor și participarea la organizarea sau evaluarea olimpiadelor și concursurilor de {{discipline_lc}}.",
               },
@@ -1321,6 +1387,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "yes",
               .label = "Am realizat",
               .groupTitle = "Resurse educaționale – {{discipline}}",
+              .inSummary = {"elaborarea", "de resurse educaționale la {{discipline_lc}}"},
               .summary = {
                 "Elaborarea și utilizarea de resurse educaționale și instrumente de evaluare pentru disciplina {{discipline_lc}}, adaptate nivelului și nevoilor elevilor.",
               },
@@ -1342,6 +1409,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .key = "yes",
               .label = "Am coordonat/participat",
               .groupTitle = "Proiecte interdisciplinare – {{discipline}}",
+              .inSummary = {"implicarea", "în proiecte interdisciplinare"},
               .summary = {
                 "Proiectarea și implementarea activităților interdisciplinare care valorifică achizițiile de {{discipline_lc}} în contexte aplicative și colaborative.",
               },
