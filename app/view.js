@@ -369,8 +369,8 @@
   }
 
   // Scripts that need the web engine itself (the portrait's framing canvas) send their results
-  // through the same queue.
-  window.view = Object.freeze({ dispatch });
+  // through the same queue; `apply` applies steps as a patch of the core does.
+  window.view = Object.freeze({ dispatch, apply: applyPatch });
 
   // ---- start-up: the page arrives drawn by the core and has been painted before this script
   // runs. The web channel opens and the start-up is dispatched first of all; its answer brings the

@@ -26,18 +26,6 @@ struct SheetShown {
   std::string title;
 };
 
-// Whether the steps from `from` on write the sheet's first row, its heading: the whole sheet, the
-// whole list of rows, or a run of rows from the first.
-bool headingSent(const Patch& patch, size_t from) {
-  const Json& steps = patch.steps();
-  for (size_t i = from; i < steps.size(); ++i) {
-    const Json& step = steps[i];
-    if (step[0] == "html" && (step[1] == kPaperId || step[1] == kEuroId)) return true;
-    if (step[0] == "splice" && step[1] == kEuroId && step[2] == 0) return true;
-  }
-  return false;
-}
-
 // Whether the operation just ended changed the title alone (typed beside the sheet): the rows
 // do not show it.
 bool onlyTitleChanged(const OpContext& c) {
@@ -64,7 +52,7 @@ void renderPreview(OpContext& c) {
     return;
   }
   PreviewParts parts = c.core.part<SheetParts>().render(europassData(c.state), {.picturesInSight = true, .titleId = kTitleId, .blocks = true});
-  const size_t stepsBefore = c.patch.steps().size();
+  bool headingSent = true;
   if (!lists.holds(kEuroId)) {
     // A new page: the wrapper of the rows, then the annex pages, in one markup.
     c.patch.html(kPaperId, joinPreviewParts(parts, kEuroId));
@@ -76,10 +64,10 @@ void renderPreview(OpContext& c) {
       c.patch.cls(std::string("#").append(kEuroId), "compact", parts.compact);
       shown.compact = parts.compact;
     }
-    lists.show(c.patch, kEuroId, items(std::move(parts.rows)));
+    headingSent = lists.show(c.patch, kEuroId, items(std::move(parts.rows)));
     lists.show(c.patch, kPaperId, items(std::move(parts.annexPages)), 1);  // after the wrapper
   }
-  showTitle(c.patch, shown, std::move(parts.title), headingSent(c.patch, stepsBefore));
+  showTitle(c.patch, shown, std::move(parts.title), headingSent);
 }
 
 }  // namespace cv

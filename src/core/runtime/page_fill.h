@@ -9,8 +9,7 @@
 // parses and paints only what is shown: its markup, filled, comes first in the rest as one `html`
 // step, before the steps that markup could not hold.
 //
-// The markup is the program's own page: elements closed explicitly (`<option>…</option>`), void
-// elements without content, attribute values quoted.
+// The steps are written by the one applier of steps to markup (page_markup.h).
 #include <string>
 
 #include "state/json.h"

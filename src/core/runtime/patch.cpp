@@ -4,15 +4,32 @@
 
 namespace cv {
 
+// The earlier step is dropped, not overwritten in its place: moved forward, the later one could
+// aim at an element that a step between them draws or replaces.
 void Patch::put(const std::string& kind, const std::string& id, Json step) {
-  const std::string key = kind + '\x1f' + id;
-  auto it = index_.find(key);
-  if (it != index_.end()) {
-    steps_[it->second] = std::move(step);
-    return;
+  size_t& at = index_[kind + '\x1f' + id];
+  if (at != 0) {
+    steps_[at - 1] = nullptr;
+    ++dropped_;
   }
-  index_[key] = steps_.size();
   steps_.push_back(std::move(step));
+  at = steps_.size();
+}
+
+const Json& Patch::steps() const {
+  if (dropped_ != 0) {
+    std::vector<size_t> moved(steps_.size());  // old position -> 1 + new position
+    Json kept = Json::array();
+    for (size_t i = 0; i < steps_.size(); ++i) {
+      if (steps_[i].is_null()) continue;
+      kept.push_back(std::move(steps_[i]));
+      moved[i] = kept.size();
+    }
+    for (auto& entry : index_) entry.second = entry.second == 0 ? 0 : moved[entry.second - 1];
+    steps_ = std::move(kept);
+    dropped_ = 0;
+  }
+  return steps_;
 }
 
 void Patch::value(const std::string& id, const std::string& text) {
@@ -68,14 +85,16 @@ void Patch::confirm(const std::string& question, const std::string& op, Json arg
   steps_.push_back(Json::array({"confirm", question, op, std::move(args)}));
 }
 
-std::string Patch::dump() const { return dumpJson(steps_); }
+std::string Patch::dump() const { return dumpJson(steps()); }
 
 bool Patch::setsValue(const std::string& id) const {
-  return std::any_of(steps_.begin(), steps_.end(), [&](const Json& s) { return s[0] == "value" && s[1] == id; });
+  const Json& all = steps();
+  return std::any_of(all.begin(), all.end(), [&](const Json& s) { return s[0] == "value" && s[1] == id; });
 }
 
 std::string Patch::find(const std::string& kind, const std::string& id) const {
-  for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {
+  const Json& all = steps();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
     const Json& s = *it;
     if (s[0] == kind && s.size() > 2 && s[1] == id) return textOf(s[2]);
     if (s[0] == kind && s.size() == 2 && id.empty()) return textOf(s[1]);

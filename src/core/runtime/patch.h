@@ -20,8 +20,10 @@
 // A later step that sets the same thing of the same element takes the place of the earlier one
 // ("html" and "text" both set the content; "value", "check", each attribute, each class of a
 // selector; one focus), so an operation may redraw a view twice without the view doing the work
-// twice. Steps after an "insert", a "remove" or a "splice" never take the place of earlier ones,
-// so they apply to the page those steps leave.
+// twice: the earlier one is left out and the later one keeps its place, after the steps between
+// them (one of them may draw or replace the element it aims at). Steps after an "insert", a
+// "remove" or a "splice" never take the place of earlier ones, so they apply to the page those
+// steps leave.
 #include <map>
 #include <string>
 #include <vector>
@@ -60,8 +62,8 @@ class Patch {
   void print();
   void confirm(const std::string& question, const std::string& op, Json args = Json::object());
 
-  const Json& steps() const { return steps_; }
-  bool empty() const { return steps_.empty(); }
+  const Json& steps() const;
+  bool empty() const { return steps_.size() == dropped_; }
   std::string dump() const;
   // Text of the last step of a kind for an element (tests and the benchmarks read patches).
   std::string find(const std::string& kind, const std::string& id) const;
@@ -70,8 +72,10 @@ class Patch {
 
  private:
   void put(const std::string& kind, const std::string& id, Json step);
-  Json steps_ = Json::array();
-  std::map<std::string, size_t> index_;  // kind + id -> position of a replaceable step
+  // Steps taken over by a later one are null until the steps are read.
+  mutable Json steps_ = Json::array();
+  mutable size_t dropped_ = 0;
+  mutable std::map<std::string, size_t> index_;  // kind + id -> 1 + position of a replaceable step
 };
 
 }  // namespace cv

@@ -115,18 +115,19 @@ bool isKeyed(const std::vector<ShownListsEntry>& list) {
 
 }  // namespace
 
-void ShownLists::show(Patch& patch, const std::string& id, const std::vector<ListItem>& items, size_t offset) {
+bool ShownLists::show(Patch& patch, const std::string& id, const std::vector<ListItem>& items, size_t offset) {
   std::vector<Entry> now = entries(items);
   auto known = lists_.find(id);
-  if (known != lists_.end() && known->second == now) return;
+  if (known != lists_.end() && known->second == now) return false;
   const bool keyed = known != lists_.end() && (isKeyed(known->second) || isKeyed(now));
   if (known == lists_.end() || (keyed && !moveKeyed(patch, id, known->second, now, items))) {
     std::string markup;
     for (const ListItem& item : items) markup += item.markup;
     patch.html(id, std::move(markup));
     lists_[id] = std::move(now);
-    return;
+    return true;
   }
+  bool firstSent = false;
   if (!keyed) {
     const std::vector<Run> runs = changedRuns(known->second, now);
     // From the last run to the first, so each run's position is still that of the old list.
@@ -134,9 +135,11 @@ void ShownLists::show(Patch& patch, const std::string& id, const std::vector<Lis
       std::string markup;
       for (size_t k = 0; k < run->countNew; ++k) markup += items[run->firstNew + k].markup;
       patch.splice(id, offset + run->from, run->count, std::move(markup));
+      firstSent = firstSent || (run->from == 0 && run->countNew > 0);
     }
   }
   known->second = std::move(now);
+  return firstSent;
 }
 
 void ShownLists::editedOnPage(const std::string& id, const std::string& key) {

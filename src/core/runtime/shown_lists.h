@@ -32,8 +32,9 @@ struct ShownListsEntry {
 class ShownLists {
  public:
   // Brings the children of element `id`, from child `offset` on, to `items`. Only a list of
-  // items without keys may start after other children (`offset`).
-  void show(Patch& patch, const std::string& id, const std::vector<ListItem>& items, size_t offset = 0);
+  // items without keys may start after other children (`offset`). Answers whether the first item
+  // was sent (the list written whole, or a run of items without keys from the first).
+  bool show(Patch& patch, const std::string& id, const std::vector<ListItem>& items, size_t offset = 0);
   // The page got `items` as the children of element `id` (from `offset`) inside a larger markup.
   void drawn(const std::string& id, const std::vector<ListItem>& items);
   bool holds(const std::string& id) const { return lists_.count(id) > 0; }
