@@ -68,6 +68,10 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
     core_.push([message](cv::OpContext& c) { c.patch.toast(message); });
   });
   connect(&core_, &cv::AppCore::openLocalRequested, this, [](const QString& path) { openLocal(path); });
+  // Back from another program (a cleaning tool, a file manager): the stores' files are looked for.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) core_.checkStores();
+  });
   printer_ = new PdfPrinter(core_, profile_, this);
   core_.part<cv::PdfRenders>().setPrinter([printer = printer_](const cv::SheetPrint& request) { printer->print(request); });
   connect(profile_, &QWebEngineProfile::downloadRequested, this,

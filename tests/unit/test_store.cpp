@@ -17,6 +17,12 @@ struct TempStore {
   std::string path() const { return dir.filePath("store.sqlite").toStdString(); }
 };
 
+// The path of a store in `folder`, made for it (a folder the tests delete).
+std::string storeInFolder(const QString& folder) {
+  QDir().mkpath(folder);
+  return (folder + "/store.sqlite").toStdString();
+}
+
 QStringList asideFiles(const QTemporaryDir& dir) {
   return QDir(dir.path()).entryList({"store.sqlite.damaged-*"}, QDir::Files);
 }
@@ -199,4 +205,77 @@ TEST(Persistence, SilentWritesLeaveTheWindowThreadAndReportBackOnIt) {
   s.close();
   EXPECT_FALSE(p.saveNow());
   EXPECT_EQ(saved.size(), 2u);
+}
+
+// A folder deleted under the running program (a cleaning tool, a synced folder reset), or a file
+// put in the store's place: the store notices by the file's identity and writes itself whole to
+// its path again from the connection still open; a file that took its place is kept aside.
+TEST(Store, AFileGoneOrReplacedIsWrittenWholeToItsPathAgain) {
+  TempStore t;
+  const QString folder = t.dir.filePath("date");
+  const std::string path = storeInFolder(folder);
+  cv::Store s;
+  ASSERT_TRUE(s.open(path).ok);
+  ASSERT_TRUE(s.put("k", "înainte"));
+  ASSERT_TRUE(s.putVersion({0, 1700000000, "înainte de import", "[]"}, "versiune"));
+  EXPECT_TRUE(s.atItsPath());
+
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  EXPECT_FALSE(s.atItsPath());
+  ASSERT_TRUE(s.put("k", "după"));  // SQLite writes into the deleted file without a word
+  ASSERT_TRUE(s.rewriteAtItsPath());
+  EXPECT_TRUE(s.atItsPath());
+  EXPECT_TRUE(s.replacedAside().empty());
+  {
+    cv::Store reopened;
+    ASSERT_TRUE(reopened.open(path).ok);
+    EXPECT_EQ(reopened.get("k"), "după");
+    ASSERT_TRUE(reopened.versions());
+    EXPECT_EQ(reopened.versions()->size(), 1u);
+  }
+
+  // Another file in its place: moved aside as it is, the store written there again.
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
+  {
+    QFile other(QString::fromStdString(path));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("alt fișier");
+  }
+  EXPECT_FALSE(s.atItsPath());
+  ASSERT_TRUE(s.rewriteAtItsPath());
+  ASSERT_FALSE(s.replacedAside().empty());
+  QFile aside(QString::fromStdString(s.replacedAside()));
+  ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+  EXPECT_EQ(aside.readAll(), "alt fișier");
+  EXPECT_TRUE(s.put("k", "la loc"));
+  cv::Store reopened;
+  ASSERT_TRUE(reopened.open(path).ok);
+  EXPECT_EQ(reopened.get("k"), "la loc");
+}
+
+TEST(Persistence, ASaveAfterTheFolderWentWritesTheStoreThereAgainAndSaysSo) {
+  ensureQtApp();
+  TempStore t;
+  const QString folder = t.dir.filePath("date");
+  const std::string path = storeInFolder(folder);
+  cv::Store s;
+  ASSERT_TRUE(s.open(path).ok);
+  Json doc = cv::emptyState();
+  cv::Persistence p(s, [&] { return doc; });
+  int rewrites = 0;
+  p.setRewriteReport([&] { ++rewrites; });
+  ASSERT_TRUE(p.saveNow());
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  doc["profile"]["fullName"] = "scris după ștergere";
+  ASSERT_TRUE(p.saveNow());
+  EXPECT_EQ(rewrites, 1);
+  cv::Store reopened;
+  ASSERT_TRUE(reopened.open(path).ok);
+  EXPECT_EQ(Json::parse(*reopened.get(cv::STORAGE_KEY))["profile"]["fullName"], "scris după ștergere");
+
+  // Found on the focus's check, without an edit: saved there at once.
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  p.saveIfMoved();
+  ASSERT_TRUE(spinUntil([&] { return rewrites == 2; }, 3000));
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(path)));
 }

@@ -3,7 +3,9 @@
 // for POSIX systems (platform_posix.cpp) and one for Windows (platform_windows.cpp). Neither uses
 // Qt. Paths are std::filesystem paths, so names holding ș or ț reach the system in its own
 // Unicode form.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace cv::platform {
@@ -28,5 +30,14 @@ void releaseFreeMemory();
 
 // True when the process runs as the system administrator (root).
 bool runningAsAdministrator();
+
+// What tells one file from another whatever its name: the device and the inode (the volume's
+// serial number and the file's index on Windows). Two names with the same identity are one file.
+struct FileIdentity {
+  std::uint64_t device = 0, file = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+// The identity of the file at `path` (links followed); nothing when there is none.
+std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path);
 
 }  // namespace cv::platform

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifdef __GLIBC__
@@ -71,5 +72,11 @@ void releaseFreeMemory() {
 }
 
 bool runningAsAdministrator() { return ::geteuid() == 0; }
+
+std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+}
 
 }  // namespace cv::platform

@@ -41,4 +41,16 @@ void releaseFreeMemory() { ::_heapmin(); }
 // The engine's sandbox works for administrators on Windows: it never needs switching off there.
 bool runningAsAdministrator() { return false; }
 
+std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path) {
+  // No access asked: the file's information is readable while another program writes it.
+  HANDLE h = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool ok = GetFileInformationByHandle(h, &info) != 0;
+  CloseHandle(h);
+  if (!ok) return std::nullopt;
+  return FileIdentity{info.dwVolumeSerialNumber, (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
 }  // namespace cv::platform

@@ -29,6 +29,8 @@ AppCore::AppCore(const std::string& dataDir, const AppTables& tables, QObject* p
       push([&](OpContext& c) { tables_.saveReport(c, ok, error); });
     });
   }
+  persistence_->setRewriteReport([this] { push([](OpContext& c) { c.patch.toast(STORE_REWRITTEN_NOTICE); }); });
+  annexes_->setRewriteReport([this] { push([](OpContext& c) { c.patch.toast(STORE_REWRITTEN_NOTICE); }); });
   exports_ = std::make_unique<ExportRuns>();
   // When a written document names fewer annexes than the one written before it (a removal, a
   // replaced document), bytes named by neither it nor the document in memory can go.
@@ -302,6 +304,12 @@ void AppCore::bindAnnexContents() {
 void AppCore::replaceDocument(Json document) {
   state_ = std::move(document);
   markAnnexVersions(state_, annexes_->versions());
+}
+
+void AppCore::checkStores() {
+  if (!storeReady_) return;  // opened since
+  persistence_->saveIfMoved();
+  annexes_->rewriteIfMoved();
 }
 
 void AppCore::flush() {

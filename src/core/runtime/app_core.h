@@ -106,6 +106,9 @@ class AppCore : public QObject {
   void replaceDocument(Json document);
 
   void flush();  // final save, when the window closes
+  // Whether the stores' files are still at their paths (the window got the focus back: a cleaning
+  // tool may have run meanwhile); each one gone or replaced is written there again, with a notice.
+  void checkStores();
 
   // Asks the host to open a local file or folder with the system's program for it.
   void openLocal(const std::string& path) { emit openLocalRequested(QString::fromStdString(path)); }

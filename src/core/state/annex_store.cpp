@@ -38,8 +38,32 @@ void AnnexStore::onWorker(std::function<void(Store&)> job) {
       std::string error;
       if (!workerDb_.connect(path_, false, &error)) logDiagnostic(std::string(kAnnexStoreFailed) + ": " + error);
     }
+    rewriteOnWorker();
     job(workerDb_);
   });
+}
+
+void AnnexStore::rewriteIfMoved() {
+  onWorker([](Store&) {});
+}
+
+void AnnexStore::rewriteOnWorker() {
+  if (!workerDb_.isOpen() || workerDb_.atItsPath()) return;
+  std::string error;
+  logDiagnostic("Fișierul anexelor nu mai este în dosarul de date; se scrie din nou.");
+  if (!workerDb_.rewriteAtItsPath(&error)) {
+    logDiagnostic(std::string(kAnnexStoreFailed) + ": " + error);
+    return;
+  }
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        // This thread's connection follows the file to its new place.
+        std::string error;
+        if (!db_.atItsPath() && !db_.connect(path_, false, &error)) logDiagnostic(std::string(kReadFailed) + ": " + error);
+        if (rewriteReport_) rewriteReport_();
+      },
+      Qt::QueuedConnection);
 }
 
 AnnexStore::~AnnexStore() {

@@ -114,6 +114,11 @@ class AnnexStore : public QObject {
   void keepOnly(std::set<std::string> ids);
   // Blocks until the worker has no job left (tests and measurements).
   void waitIdle();
+  // Looks, on the worker, whether the file is still at its path; each job of the worker looks
+  // first too. A file gone or replaced is written there again from the connection still open on
+  // it (Store::rewriteAtItsPath), and `setRewriteReport`'s function is told on this object's thread.
+  void rewriteIfMoved();
+  void setRewriteReport(std::function<void()> fn) { rewriteReport_ = std::move(fn); }
 
  private:
   friend class AnnexStaging;
@@ -124,6 +129,8 @@ class AnnexStore : public QObject {
     std::string version;
   };
   AnnexImportResult importOne(Store& db, const ChosenAnnex& file, size_t index);
+  void rewriteOnWorker();
+  std::function<void()> rewriteReport_;
   void keepInMemory(const std::string& id, AnnexContent content, const std::string& version);
   // Runs `fn` on this object's thread, unless the imports were cancelled since `generation`.
   void deliver(unsigned long long generation, std::function<void()> fn);

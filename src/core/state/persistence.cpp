@@ -65,25 +65,47 @@ bool Persistence::write(bool wait) {
   // The window takes the snapshot; its text is written on the writer's thread.
   auto saved = std::make_shared<const Json>(snapshot_());
   const unsigned long long silent = wait ? 0 : ++latestSilent_;
-  auto ok = std::make_shared<bool>(false);
+  auto ok = std::make_shared<bool>(false), rewritten = std::make_shared<bool>(false);
   auto error = std::make_shared<std::string>();
   const unsigned long long order = ++requested_;
-  writer_->post([this, saved, silent, ok, error, wait, order] {
+  writer_->post([this, saved, silent, ok, rewritten, error, wait, order] {
     if (!wait && silent != latestSilent_) return;  // a newer save follows
-    *ok = store_.put(STORAGE_KEY, dumpJson(*saved), error.get());
+    // A save reaches the file at the store's path, or fails: never the deleted file still open.
+    *ok = store_.atItsPath() || (*rewritten = rewrite(error.get()));
+    *ok = *ok && store_.put(STORAGE_KEY, dumpJson(*saved), error.get());
     if (!*ok) logDiagnostic("Salvarea locală a eșuat: " + *error);
     if (wait) return;
     QMetaObject::invokeMethod(
-        this, [this, saved, order, ok, error] { reportWrite(*saved, *ok, *error, order); }, Qt::QueuedConnection);
+        this, [this, saved, order, ok, rewritten, error] {
+          reportWrite(*saved, *ok, *rewritten, *error, order);
+        }, Qt::QueuedConnection);
   });
   if (!wait) return true;
   writer_->waitIdle();
-  reportWrite(*saved, *ok, *error, order);
+  reportWrite(*saved, *ok, *rewritten, *error, order);
   return *ok;
 }
 
+bool Persistence::rewrite(std::string* error) {
+  logDiagnostic("Fișierul de date local nu mai este în dosarul de date; se scrie din nou.");
+  if (!store_.rewriteAtItsPath(error)) return false;
+  if (!store_.replacedAside().empty()) {
+    logDiagnostic("Fișierul care îi luase locul a fost păstrat în " + store_.replacedAside());
+  }
+  return true;
+}
+
+void Persistence::saveIfMoved() {
+  writer_->post([this] {
+    if (store_.atItsPath()) return;
+    QMetaObject::invokeMethod(this, [this] { saveInBackground(); }, Qt::QueuedConnection);
+  });
+}
+
 // Reports arrive late for silent saves: one older than a write already reported is stale.
-void Persistence::reportWrite(const Json& saved, bool ok, const std::string& error, unsigned long long order) {
+void Persistence::reportWrite(const Json& saved, bool ok, bool rewritten, const std::string& error,
+                              unsigned long long order) {
+  if (ok && rewritten && rewriteReport_) rewriteReport_();
   if (order <= reported_) return;
   reported_ = order;
   if (ok && afterSave_) afterSave_(saved);

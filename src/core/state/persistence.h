@@ -26,6 +26,10 @@ inline constexpr const char* OLD_STORAGE_KEY = "vernadil_cv_didactic_v2_2";
 inline constexpr const char* LEGACY_STORAGE_KEY = "vernadil_cv_didactic_v2";
 inline constexpr int SAVE_DELAY_MS = 450;
 inline constexpr int SAVE_RETRY_MS = 5000;
+// Told when a store's file was found gone or replaced and the store written to its path again.
+inline constexpr const char* STORE_REWRITTEN_NOTICE =
+    "Fișierele de date ale programului au fost șterse sau înlocuite în timp ce rula: dosarul de date a fost "
+    "refăcut și tot documentul, cu anexele și versiunile păstrate, a fost scris din nou.";
 
 struct LoadResult {
   std::optional<Json> state;  // the normalised stored document, when one was read
@@ -62,6 +66,12 @@ class Persistence : public QObject {
   // Called on this object's thread after successful writes, with the document written, in the
   // order the writes were requested (a report older than one already made is dropped).
   void setAfterSave(std::function<void(const Json& saved)> fn) { afterSave_ = std::move(fn); }
+  // Told on this object's thread when a save found the store's file gone or replaced and wrote
+  // the store whole to its path again (Store::rewriteAtItsPath) before the document.
+  void setRewriteReport(std::function<void()> fn) { rewriteReport_ = std::move(fn); }
+  // Checks, after the writes asked for, that the store's file is still at its path; when not, the
+  // document is saved at once (which writes the store there again).
+  void saveIfMoved();
   // Runs `job` on the writer's thread, after the writes asked for before it (other records of the
   // document's store, kept in order with its saves).
   void enqueue(std::function<void()> job);
@@ -70,7 +80,9 @@ class Persistence : public QObject {
 
  private:
   bool write(bool wait);
-  void reportWrite(const Json& saved, bool ok, const std::string& error, unsigned long long order);
+  void reportWrite(const Json& saved, bool ok, bool rewritten, const std::string& error, unsigned long long order);
+  bool rewrite(std::string* error);  // on the writer's thread
+  std::function<void()> rewriteReport_;
   Store& store_;
   std::function<Json()> snapshot_;
   std::function<void(const Json&)> afterSave_;

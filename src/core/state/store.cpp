@@ -125,7 +125,10 @@ Store::Check Store::openAndCheck(const std::string& path, StoreLayout layout, st
   // The annex table's rows are walked without their bytes: a damaged table shows here, at the
   // cost of reading its row pages only.
   if (ok && layout == StoreLayout::Annexes) ok = exec("SELECT count(*), sum(length(bytes)) FROM attachments;", error);
-  if (ok) return Check::Ok;
+  if (ok) {
+    rememberFile(path, layout);
+    return Check::Ok;
+  }
   // Only what SQLite calls corrupt, or not a database, is damage; a busy file, a full disk or a
   // folder without rights is not, and the file stays as it is.
   const int code = sqlite3_errcode(db_) & 0xff;
@@ -147,6 +150,7 @@ bool Store::connect(const std::string& path, bool readOnly, std::string* error) 
     close();
     return false;
   }
+  rememberFile(path, std::nullopt, readOnly);
   return true;
 }
 

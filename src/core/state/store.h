@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/platform.h"
+
 struct sqlite3;
 
 namespace cv {
@@ -81,6 +83,17 @@ class Store {
   void close();
   bool isOpen() const { return db_ != nullptr; }
 
+  // Whether the file at the store's path is still the one open: neither deleted (a cleaning tool,
+  // a synced folder reset: SQLite goes on writing into the deleted file) nor replaced by another.
+  // True for a store in memory.
+  bool atItsPath() const;
+  // Once atItsPath() is false: the open store written whole to its path again (the folder made
+  // anew; a file that took its place moved aside as `<name>.replaced-<time>`, never deleted), and
+  // the store continues on that file. False, with why, when it could not be written.
+  bool rewriteAtItsPath(std::string* error = nullptr);
+  // The file a replacing file was moved aside to by the last rewrite, else empty.
+  const std::string& replacedAside() const { return replacedAside_; }
+
   std::optional<std::string> get(const std::string& key, std::string* error = nullptr) const;
 
   // Earlier versions of the document (the document file only), newest first.
@@ -114,7 +127,15 @@ class Store {
   enum class Check { Ok, Damaged, Unusable };
   Check openAndCheck(const std::string& path, StoreLayout layout, std::string* error);
   bool exec(const char* sql, std::string* error);
+  // The file just opened: by open() with its layout, or by connect() (no layout).
+  void rememberFile(const std::string& path, std::optional<StoreLayout> layout, bool readOnly = false);
   sqlite3* db_ = nullptr;
+  // The file open and its identity when opened (store_identity.cpp).
+  std::string path_;
+  std::optional<StoreLayout> layout_;
+  bool readOnly_ = false;
+  std::optional<platform::FileIdentity> identity_;
+  std::string replacedAside_;
 };
 
 }  // namespace cv
