@@ -54,15 +54,17 @@ test('a stored degree that is not an option shows "Selectați" and is stored emp
   await stopApp(app);
 });
 
-test('the discipline fills the title, letter by letter too, and a title the user wrote is kept', async () => {
+test('the title the program wrote follows the discipline, letter by letter too, and the degree; a title the user wrote is kept', async () => {
   const app = await startApp();
   const { page } = app;
   await typeInto(page, '#discipline', 'Matematică');  // one input event per letter
   assert.equal(await val(page, '#professionalTitle'), 'Profesor de matematică');
   assert.match(await page.$eval('#profileAdaptationHint', el => el.textContent), /Profesor de specialitate – matematică/);
   await select(page, '#teachingDegree', 'Grad didactic I');
+  assert.equal(await val(page, '#professionalTitle'), 'Profesor de matematică, grad didactic I');
   await typeInto(page, '#discipline', 'Fizică');
-  assert.equal(await val(page, '#professionalTitle'), 'Profesor de matematică');  // degree changed since: the title is no longer the automatic one
+  assert.equal(await val(page, '#professionalTitle'), 'Profesor de fizică, grad didactic I');
+  await typeInto(page, '#professionalTitle', 'Profesor');
   await page.click('#autoTitleBtn');
   await settle(page);
   assert.equal(await val(page, '#professionalTitle'), 'Profesor de fizică, grad didactic I');
@@ -88,7 +90,7 @@ test('a teaching profile imposes its discipline and the subject teacher clears i
   await select(page, '#teachingProfile', 'subject_teacher');
   assert.equal(await val(page, '#discipline'), '');
   assert.equal(await page.$eval('#discipline', el => el.placeholder), 'Ex.: Matematică, Educație plastică, Istorie');
-  assert.equal(await val(page, '#professionalTitle'), 'Profesor de specialitate');
+  assert.equal(await val(page, '#professionalTitle'), '');  // with no discipline the program's title says nothing
   await page.click('#autoSummaryBtn');
   await settle(page);
   assert.match(await val(page, '#summary'), /^Cadru didactic specializat în disciplina predată\./);

@@ -5,6 +5,7 @@
 #include "content/criteria.h"
 #include "content/experience.h"
 #include "content/profile_catalog.h"
+#include "content/program_texts.h"
 
 namespace cv {
 
@@ -28,11 +29,6 @@ void ensureAutoRoles(Json& state) {
   for (const std::string& id : ids) regenJob(state, id);
 }
 
-bool summaryIsAutomatic(const Json& state, const Json& before) {
-  const std::string summary = trim(text(map(state, "profile"), "summary"));
-  return summary.empty() || summary == trim(autoSummaryText(before));
-}
-
 std::optional<CriteriaGeneration> generateCompleteCv(Json& state, std::string_view criteriaChoice,
                                                      bool summaryIsAutomatic) {
   ensureAutoRoles(state);
@@ -41,8 +37,12 @@ std::optional<CriteriaGeneration> generateCompleteCv(Json& state, std::string_vi
   if (text(profile, "professionalTitle").empty() &&
       (!text(profile, "discipline").empty() || text(profile, "teachingProfile") != kSubjectTeacher)) {
     profile["professionalTitle"] = autoTitleText(state);
+    markTitleProgramWritten(state);
   }
-  if (summaryIsAutomatic) mapRef(state, "profile")["summary"] = autoSummaryText(state);
+  if (summaryIsAutomatic) {
+    mapRef(state, "profile")["summary"] = autoSummaryText(state);
+    markSummaryProgramWritten(state);
+  }
   return criteria;
 }
 

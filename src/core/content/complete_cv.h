@@ -18,13 +18,9 @@ inline constexpr std::string_view kDefaultRoleKeys[] = {"teacher:teacher", "home
 void ensureAutoRoles(Json& state);
 
 // The whole generation on the document; `criteriaChoice` is what the criteria selector shows.
-// The summary is written again only while it is the automatic one (a hand-written one stays).
+// The summary is written again only while it is the program's (a hand-written one stays).
 // Answers what the criteria step generated (nothing when no criterion is ticked).
 std::optional<CriteriaGeneration> generateCompleteCv(Json& state, std::string_view criteriaChoice,
                                                      bool summaryIsAutomatic = true);
-
-// Whether the summary of `state` is the automatic one of `before` (the document it was written
-// for), or empty: only then does a regeneration replace it.
-bool summaryIsAutomatic(const Json& state, const Json& before);
 
 }  // namespace cv

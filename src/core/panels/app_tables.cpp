@@ -32,7 +32,7 @@ constexpr OpSpec kOperations[] = {
     {"openLegal", false, opOpenLegal},
     {"closeLegal", false, opCloseLegal},
     {"profileFieldInput", true, opProfileFieldInput, "scrierea", true},
-    {"disciplineInput", false, opDisciplineInput, "scrierea", true},
+    {"disciplineInput", true, opDisciplineInput, "scrierea", true},
     {"teachingProfileChanged", true, opTeachingProfileChanged, "schimbarea profilului didactic"},
     {"targetChanged", true, opTargetChanged, "schimbarea destinației CV-ului"},
     {"autoTitle", true, opAutoTitle, "generarea titlului profesional"},
@@ -114,7 +114,8 @@ constexpr MediaFn kMedia[] = {photoMedia, annexMedia, printMedia};
 }  // namespace
 
 const AppTables& appTables() {
-  static const AppTables tables{kOperations, kFileChoices, kViews, kMedia, readStaticFields, reportSave, "startup"};
+  static const AppTables tables{kOperations, kFileChoices, kViews, kMedia, readStaticFields, reportSave, "startup",
+                                followProgramTextsAfterChange};
   return tables;
 }
 

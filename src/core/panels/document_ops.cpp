@@ -1,6 +1,7 @@
 #include "panels/document_ops.h"
 
 #include "content/complete_cv.h"
+#include "content/program_texts.h"
 #include "export/downloads.h"
 #include "panels/pdf_export_ops.h"
 #include "runtime/app_core.h"
@@ -88,8 +89,8 @@ void opResetAll(OpContext& c) {
 
 void opGenerateCompleteCv(OpContext& c) {
   keepVersionBefore(c, "înainte de generarea CV-ului complet");
-  // A summary the teacher wrote stays; the automatic one follows the posts generated now.
-  const bool automatic = summaryIsAutomatic(c.state, c.core.history().before());
+  // A summary the teacher wrote stays; the program's follows the posts generated now.
+  const bool automatic = summaryIsProgramWritten(c.state, c.core.history().before());
   const std::optional<CriteriaGeneration> criteria =
       generateCompleteCv(c.state, text(c.fields, "criteriaJobId"), automatic);
   // The preview first: the other panels' lists then wait until they are opened.

@@ -1,8 +1,11 @@
 #include "panels/profile_panel.h"
 
+#include <algorithm>
+
 #include "content/auto_text.h"
 #include "content/complete_cv.h"
 #include "content/profile_lookup.h"
+#include "content/program_texts.h"
 #include "panels/criteria_panel.h"
 #include "panels/history_panel.h"
 #include "panels/library_panel.h"
@@ -32,6 +35,7 @@ constexpr Destination kDestinations[] = {
 void writeTitle(OpContext& c, bool notify) {
   const std::string title = autoTitleText(c.state);
   c.state["profile"]["professionalTitle"] = title;
+  markTitleProgramWritten(c.state);
   c.patch.value("professionalTitle", title);
   if (notify) c.patch.toast("Titlul profesional a fost adaptat profilului didactic.");
 }
@@ -39,6 +43,7 @@ void writeTitle(OpContext& c, bool notify) {
 void writeSummary(OpContext& c, bool notify) {
   const std::string summary = autoSummaryText(c.state);
   c.state["profile"]["summary"] = summary;
+  markSummaryProgramWritten(c.state);
   c.patch.value("summary", summary);
   if (notify) c.patch.toast("Profilul profesional a fost generat și adaptat specializării.");
 }
@@ -75,32 +80,31 @@ void applyProfileDefaults(Json& state, bool force, Patch& patch) {
 void opProfileFieldInput(OpContext&) {}
 
 void opDisciplineInput(OpContext& c) {
-  // The profile as it was before this keystroke decides whether the title still follows the
-  // discipline: a title the program wrote keeps following it, a title the user wrote is kept.
-  const Json before = map(c.state, "profile");
-  readStaticFields(c.state, c.fields);
   c.patch.html("profileAdaptationHint", profileAdaptationHintHtml(map(c.state, "profile")));
-  if (disciplineEditRefillsTitle(text(map(c.state, "profile"), "professionalTitle"), before)) {
-    writeTitle(c, false);
-  }
   drawView(c, "library");
   c.changed();
 }
 
 void opTeachingProfileChanged(OpContext& c) {
   keepVersionBefore(c, "înainte de schimbarea profilului didactic");
-  // The title and the summary follow the new profile only while they are the automatic ones of
-  // the document as it was before (a text the teacher wrote stays).
-  const Json& before = c.core.history().before();
-  const bool titleAutomatic =
-      disciplineEditRefillsTitle(text(map(c.state, "profile"), "professionalTitle"), map(before, "profile"));
-  const bool summaryAutomatic = summaryIsAutomatic(c.state, before);
+  // Another profile asks for the profile's summary when the teacher wrote none.
+  if (summaryIsProgramWritten(c.state, c.core.history().before())) markSummaryProgramWritten(c.state);
   applyProfileDefaults(c.state, true, c.patch);
   drawView(c, "library");
-  if (titleAutomatic) writeTitle(c, false);
-  if (summaryAutomatic) writeSummary(c, false);
   c.changed();
   c.patch.toast("Profilul didactic a fost schimbat; formulările automate au fost adaptate.");
+}
+
+void followProgramTextsAfterChange(OpContext& c) {
+  const auto typed = [&](std::string_view id) {
+    return std::find(c.fieldsChanged.begin(), c.fieldsChanged.end(), id) != c.fieldsChanged.end();
+  };
+  const ProgramTextsWritten written =
+      followProgramTexts(c.state, c.core.history().before(), typed("professionalTitle"), typed("summary"));
+  const Json& profile = map(c.state, "profile");
+  if (written.title) c.patch.value("professionalTitle", text(profile, "professionalTitle"));
+  if (written.summary) c.patch.value("summary", text(profile, "summary"));
+  if (written.title || written.summary) c.changed();
 }
 
 void opTargetChanged(OpContext& c) {

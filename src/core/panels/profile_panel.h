@@ -24,6 +24,9 @@ void applyProfileDefaults(Json& state, bool force, Patch& patch);
 void opProfileFieldInput(OpContext& c);
 void opDisciplineInput(OpContext& c);
 void opTeachingProfileChanged(OpContext& c);
+// After every change of the document: the title and the summary the program wrote follow it
+// (content/program_texts), and a text the teacher typed becomes hers.
+void followProgramTextsAfterChange(OpContext& c);
 void opTargetChanged(OpContext& c);
 void opAutoTitle(OpContext& c);
 void opAutoSummary(OpContext& c);

@@ -136,6 +136,7 @@ void AppCore::push(const std::function<void(OpContext&)>& fn, const std::string&
 }
 
 void AppCore::finish(OpContext& ctx, const char* step, const std::string& typingKey) {
+  if (ctx.documentChanged() && !ctx.historyHandled && tables_.afterChange) tables_.afterChange(ctx);
   if (ctx.documentChanged()) {
     ctx.drawingAfterChange = true;
     for (const PanelView& view : tables_.views) {

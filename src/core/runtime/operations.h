@@ -112,6 +112,9 @@ struct AppTables {
   SaveReportFn saveReport = nullptr;
   // The operation a new page dispatches first: it draws the whole page.
   const char* startOperation = nullptr;
+  // Runs once an operation (not undo or redo) changed the document, before anything is drawn:
+  // what the document derives from itself follows the change within the same step.
+  OpFn afterChange = nullptr;
 };
 
 }  // namespace cv
