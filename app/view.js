@@ -66,7 +66,14 @@
       if (!el) return;
       if (value === null) el.removeAttribute(name); else el.setAttribute(name, value);
     },
-    class(selector, cls, on) { for (const el of document.querySelectorAll(selector)) el.classList.toggle(cls, on); },
+    // A dialog follows its class at once, so that a later step of the same patch can focus a
+    // control behind a dialog it closed.
+    class(selector, cls, on) {
+      for (const el of document.querySelectorAll(selector)) {
+        el.classList.toggle(cls, on);
+        if (el.tagName === 'DIALOG') syncDialog(el);
+      }
+    },
     toast(text, actions) { showToast(text, actions || []); },
     alert(text) { window.alert(text); },
     focus(id) { const el = byId(id); if (el) el.focus(); },

@@ -86,7 +86,7 @@ test('the focus follows every redraw, removal, addition, export and undo, never 
       await page.waitForFunction(() => document.querySelectorAll('#attachmentsList .annex-row').length === 2);
       state.annexes = await ids(page, '#attachmentsList [data-op="removeAttachment"]');
       await press(page, `#attachmentsList [data-op="removeAttachment"][data-id="${state.annexes[0]}"]`);
-    }, () => `updateAttachment:${state.annexes[1]}`],
+    }, () => `#annex-${state.annexes[1]}-description`],
     ['the Word export, once finished', async () => {
       await press(page, '#wordBtn');
       await page.waitForFunction(() => !document.getElementById('wordBtn').disabled, { timeout: 90000 });

@@ -185,7 +185,7 @@ if (process.env.NODE_TEST_CONTEXT) {
   after(async () => { for (const app of [...running]) await killApp(app); });
 }
 
-export async function startApp({ home = tempHome(), env = {}, waitReady = true, bin = BIN } = {}) {
+export async function startApp({ home = tempHome(), env = {}, waitReady = true, bin = BIN, dossierChecked = true } = {}) {
   const port = await freePort();
   const childEnv = programEnv(home, { QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}`, ...env });
   const proc = spawn(bin, [], { env: childEnv, stdio: ['ignore', 'ignore', 'pipe'] });
@@ -207,6 +207,11 @@ export async function startApp({ home = tempHome(), env = {}, waitReady = true, 
   const app = { home, port, proc, browser, page };
   if (waitReady) await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 30000 });
   await stubDialogs(page);
+  // The dossier's check, asked for once a run, is not asked again before the first export: a test
+  // exports at once unless it starts with `dossierChecked: false`.
+  if (waitReady && dossierChecked) {
+    await page.evaluate(() => window.view.dispatch('checkDossier').then(() => window.view.dispatch('closeCheck')));
+  }
   return app;
 }
 

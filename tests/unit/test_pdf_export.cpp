@@ -350,6 +350,7 @@ class PdfExportOperation : public TempHomeTest {};
 
 TEST_F(PdfExportOperation, DrawsTheSheetAsksForARenderAndSavesWhatArrives) {
   Core c;
+  c.run("checkDossier");  // asked for before the export: it does not ask again
   c.state()["profile"]["fullName"] = "Ana Pop";
   c.state()["profile"]["targetCv"] = "merit";
   PushedPatches pushedPatches(*c.core);
@@ -398,6 +399,7 @@ TEST_F(PdfExportOperation, DrawsTheSheetAsksForARenderAndSavesWhatArrives) {
 
 TEST_F(PdfExportOperation, AFailedRenderEndsInThePrintDialog) {
   Core c;
+  c.run("checkDossier");  // asked for before the export: it does not ask again
   const std::string token = renderToken(c.run("exportPdf"));
   ASSERT_FALSE(token.empty());
   EXPECT_TRUE(c.run("pdfRenderFailed", Json::object(), {{"token", "old"}, {"error", "x"}}).empty());
@@ -452,6 +454,7 @@ std::string toastsOf(const Json& patch) {
 
 TEST_F(PdfExportOperation, PrintsTheSheetOffTheWindowsPageAndSavesIt) {
   Core c;
+  c.run("checkDossier");  // asked for before the export: it does not ask again
   Json& profile = c.state()["profile"];
   profile["fullName"] = "Ana Pop";
   profile["targetCv"] = "merit";
@@ -494,6 +497,7 @@ TEST_F(PdfExportOperation, PrintsTheSheetOffTheWindowsPageAndSavesIt) {
 
 TEST_F(PdfExportOperation, TheInventoryGivesTheAnnexesPagesCountedFromThePrint) {
   Core c;
+  c.run("checkDossier");  // asked for before the export: it does not ask again
   c.state()["profile"]["fullName"] = "Ana Pop";
   AnnexStore& store = c.core->annexes();
   const std::string picture = store.storeNow("i1", {{}, "poza.png", "image/png", 4, "image/png", {}}, "png!");
@@ -554,6 +558,7 @@ TEST_F(PdfExportOperation, TheInventoryGivesTheAnnexesPagesCountedFromThePrint) 
 
 TEST_F(PdfExportOperation, AFailedPrintFallsBackToTheRasterThenToThePrintDialog) {
   Core c;
+  c.run("checkDossier");  // asked for before the export: it does not ask again
   FakePrinter printer(*c.core);
   PushedPatches pushed(*c.core);
   c.run("exportPdf");
@@ -599,6 +604,7 @@ TEST(ExportRuns, ClosingAsksTheRunningTasksToStopAndWaitsForThem) {
 
 TEST_F(PdfExportOperation, ANewPageGivesUpTheRenderTheOldOneWasMaking) {
   Core c;
+  c.run("checkDossier");  // asked for before the export: it does not ask again
   c.run("startup");
   const std::string token = renderToken(c.run("exportPdf"));
   ASSERT_FALSE(token.empty());

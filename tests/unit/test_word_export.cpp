@@ -199,6 +199,7 @@ class WordExportOperation : public TempHomeTest {};
 
 TEST_F(WordExportOperation, DisablesTheButtonsThenPushesTheResult) {
   Core c;
+  c.run("checkDossier");  // asked for before the export: it does not ask again
   c.state() = word_test::fullCv();
   PushedPatches pushedPatches(*c.core);
   const std::vector<Json>& pushed = pushedPatches.patches;
@@ -244,6 +245,7 @@ TEST_F(WordExportOperation, DisablesTheButtonsThenPushesTheResult) {
 
 TEST_F(WordExportOperation, ThePicturesLeftOutAreNamed) {
   Core c;
+  c.run("checkDossier");  // asked for before the export: it does not ask again
   c.state() = word_test::fullCv();
   c.state()["profile"]["photo"] = "data:image/jpeg;base64,AAAA";  // not a picture
   PushedPatches pushedPatches(*c.core);
@@ -263,6 +265,7 @@ TEST_F(WordExportOperation, ThePicturesLeftOutAreNamed) {
 
 TEST_F(WordExportOperation, ClosingTheProgramWaitsForTheFileBeingSaved) {
   auto c = std::make_unique<Core>();
+  c->run("checkDossier");  // asked for before the export: it does not ask again
   c->state() = word_test::fullCv();
   c->run("exportWord");
   c->core.reset();  // the window closes at once

@@ -64,6 +64,7 @@ std::string rowHtml(const Json& a) {
   out += "</div></div><form class=\"annex-desc\"><input type=\"text\" placeholder=\"Descriere / denumire anexă\""
          " data-op=\"updateAttachment\"";
   appendAttr(out, "data-id", id);
+  appendAttr(out, "id", "annex-" + id + "-description");
   appendAttr(out, "aria-label", "Descrierea anexei " + name);
   out += " data-field=\"description\"";
   appendAttr(out, "value", text(a, "description"));

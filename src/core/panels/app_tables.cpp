@@ -4,6 +4,7 @@
 #include "panels/criteria_panel.h"
 #include "panels/data_file_ops.h"
 #include "panels/document_ops.h"
+#include "panels/dossier_check.h"
 #include "panels/education_panel.h"
 #include "panels/experience_panel.h"
 #include "panels/history_panel.h"
@@ -54,6 +55,10 @@ constexpr OpSpec kOperations[] = {
     {"generateCompleteCv", true, opGenerateCompleteCv, "generarea CV-ului complet"},
     {"exportWord", true, opExportWord},
     {"exportPdf", true, opExportPdf},
+    {"checkDossier", true, opCheckDossier},
+    {"closeCheck", false, opCloseCheck},
+    {"showCheckFinding", false, opShowCheckFinding},
+    {"exportAnyway", true, opExportAnyway},
     {"pdfRenderFailed", false, opPdfRenderFailed},
     {"librarySearch", false, opLibrarySearch},
     {"applyLibrarySuggestion", false, opApplyLibrarySuggestion},

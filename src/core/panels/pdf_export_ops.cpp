@@ -13,6 +13,7 @@
 #include "export/downloads.h"
 #include "export/pdf_engine.h"
 #include "export/pdf_export.h"
+#include "panels/dossier_check.h"
 #include "panels/export_annexes.h"
 #include "panels/pdf_renders.h"
 #include "panels/preview_panel.h"
@@ -152,6 +153,7 @@ void takeInAnnexes(AppCore& core, const PdfRun& run) {
 }  // namespace
 
 void opExportPdf(OpContext& c) {
+  if (checkBeforeFirstExport(c, "exportPdf")) return;
   ExportRuns& runs = c.core.exports();
   if (!runs.begin("pdf", c.patch)) return;  // one PDF export at a time
   PdfRenders& renders = c.core.part<PdfRenders>();

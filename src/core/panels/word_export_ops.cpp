@@ -2,6 +2,7 @@
 
 #include "base/diagnostic_log.h"
 #include "export/word_export.h"
+#include "panels/dossier_check.h"
 #include "panels/export_annexes.h"
 #include "panels/saved_files.h"
 #include "runtime/app_core.h"
@@ -35,6 +36,7 @@ void finishWordExport(OpContext& c, const WordExportResult& result) {
 }  // namespace
 
 void opExportWord(OpContext& c) {
+  if (checkBeforeFirstExport(c, "exportWord")) return;
   ExportRuns& runs = c.core.exports();
   if (!runs.begin("word", c.patch)) return;  // one Word export at a time
   for (const char* id : kWordButtons) {
