@@ -202,15 +202,28 @@
   // backdrop closes it, a click inside the dialog does not) ----
   // Every control also says which it is, and a field what it is called (its label, else its
   // accessible name): the core tells typing in one field from another and names what it undoes.
-  // A field's label is the one around it, else the one naming it in the field's form: the
-  // engine's `labels` would search every label of the page, hundreds of them on a large CV, on
-  // every keystroke.
+  // A field's label is the one around it, else the one naming it in the field's form; a field
+  // outside a form is named by its aria-label. The engine's `labels` would search every label of
+  // the page, hundreds of them on a large CV, on every keystroke.
   const FIELD = 'textarea, select, input:not([type="checkbox"]):not([type="radio"]):not([type="file"])';
   function labelOf(el) {
     const around = el.closest('label');
-    if (around || !el.id) return around;
-    if (el.form) return el.form.querySelector(`label[for="${CSS.escape(el.id)}"]`);
-    return el.labels?.[0] || null;
+    if (around || !el.id || !el.form) return around;
+    return el.form.querySelector(`label[for="${CSS.escape(el.id)}"]`);
+  }
+
+  // ---- a choice drawn with its own option only names, in data-options, the <template> of the
+  // options its list shares; they are copied in when it is about to open (pressed, or reached
+  // with the keyboard), so the page holds a list's options once, not once per entry ----
+  function fillChoice(event) {
+    const el = event.target;
+    if (el.tagName !== 'SELECT' || !el.dataset.options) return;
+    const options = byId(el.dataset.options);
+    delete el.dataset.options;
+    if (!options) return;
+    const value = el.value;
+    el.replaceChildren(options.content.cloneNode(true));
+    el.value = value;
   }
 
   function argsOf(el) {
@@ -402,6 +415,7 @@
   function start() {
     for (const type of ['click', 'input', 'change']) document.addEventListener(type, onEvent);
     document.addEventListener('keydown', onArrowKey);
+    for (const type of ['pointerdown', 'focusin']) document.addEventListener(type, fillChoice, true);
     initDialogs();
     initShortcuts();
     for (const el of Array.from(document.querySelectorAll('[data-bind]')).filter(changedSinceServed)) {

@@ -126,9 +126,16 @@ test('library search, ticks and addition, the editor, studies, languages, compet
   assert.ok(sheet.indexOf('Profesor A') < sheet.indexOf(edited) && sheet.indexOf(edited) < sheet.indexOf('Profesor B'));
 
   // Another post in its selector: it moves to that post in the preview and on the post cards.
+  // The choice holds its own post until it is reached, then every post.
   await openPanel(page, 'library');
-  await select(page, `#selact-${training.id}-jobId`, b);
-  assert.equal(await page.$eval(`#selact-${training.id}-jobId`, e => e.value), b);
+  const postChoice = `#selact-${training.id}-jobId`;
+  const choiceTexts = () => page.$eval(postChoice, e => [...e.options].map(o => o.textContent));
+  assert.deepEqual(await choiceTexts(), ['Profesor A – Școala A']);
+  await page.focus(postChoice);
+  assert.deepEqual(await choiceTexts(), ['Fără asociere / alte activități', 'Profesor A – Școala A', 'Profesor B – Liceul B']);
+  assert.equal(await page.$eval(postChoice, e => e.value), a);
+  await select(page, postChoice, b);
+  assert.equal(await page.$eval(postChoice, e => e.value), b);
   await openPanel(page, 'preview');
   sheet = await sheetText(page);
   assert.ok(sheet.indexOf('Profesor B') < sheet.indexOf(edited));

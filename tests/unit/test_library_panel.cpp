@@ -306,6 +306,11 @@ TEST(LibraryPanel, TheEditorListsEveryActivityWithItsOriginAndEscapesItsTexts) {
   EXPECT_TRUE(has(html, "id=\"selact-x3-period\" data-op=\"updateActivity\" data-view=\"library\" data-id=\"x3\" "
                         "data-field=\"period\" spellcheck=\"false\" aria-label=\"Perioadă\" placeholder=\"Perioadă\" value=\"\">"));
   EXPECT_TRUE(has(html, "<option value=\"" + post + "\" selected>Profesor – instituție necompletată</option>"));
+  // Each entry's choice holds its own post, or "no post"; the list's posts are drawn once.
+  EXPECT_EQ(count(html, "<template id=\"selPostOptions\">"), 1u);
+  EXPECT_EQ(count(html, "data-options=\"selPostOptions\""), 14u);
+  EXPECT_EQ(count(html, "<option"), 14u + 2u);
+  EXPECT_TRUE(has(html, "data-id=\"x1\" data-options=\"selPostOptions\"><option value=\"\" selected>Fără asociere"));
   // The period is not prose; the title and the text are spell-checked.
   EXPECT_FALSE(has(tagWithId(html, "selact-x3-title"), "spellcheck"));
   EXPECT_FALSE(has(tagWithId(html, "selact-x3-text"), "spellcheck"));

@@ -19,6 +19,7 @@ constexpr size_t kMaxChips = 20;
 constexpr size_t kMaxTokens = 8;
 constexpr size_t kDestinationTags = 3;
 constexpr size_t kEditorGroup = 10;
+constexpr const char* kPostOptionsId = "selPostOptions";
 
 std::string arg(const OpContext& c, const char* key) { return text(c.args, key); }
 
@@ -211,8 +212,13 @@ void appendEditorEntry(std::string& out, const Json& activity, const std::vector
   appendAttr(out, "id", editorFieldId(id, "jobId"));
   out += " data-op=\"updateActivity\" data-view=\"library\" data-field=\"jobId\" aria-label=\"Locul de muncă\"";
   appendAttr(out, "data-id", id);
+  appendAttr(out, "data-options", kPostOptionsId);
   out += '>';
-  for (const JobOption& o : posts) appendOption(out, o.value, o.text, o.value == jobId && !jobId.empty());
+  // Only the activity's own post (the first option, "no post", when it names none of them): the
+  // view copies in the list's shared options when the choice is about to open.
+  const auto own = std::find_if(posts.begin(), posts.end(), [&](const JobOption& o) { return o.value == jobId; });
+  const JobOption& shown = own != posts.end() ? *own : posts.front();
+  appendOption(out, shown.value, shown.text, true);
   out += "</select>";
   appendEditorInput(out, id, "text", "textarea", "", text(activity, "text"), "Formularea activității");
   out += "<div class=\"sel-act-source\">";
@@ -243,6 +249,13 @@ void renderSelectedActivities(OpContext& c) {
   // Entries go in groups of ten: the page renders only the groups in sight, and keeps track of
   // a few dozen groups rather than of hundreds of entries. A group is a form, so that a key typed
   // in an entry has the engine's form filling read ten entries, not the whole page.
+  // The choice of post is drawn once for the list, not in every entry: a long career's posts in
+  // each of its activities would make the page grow with their product.
+  out += "<template";
+  appendAttr(out, "id", kPostOptionsId);
+  out += '>';
+  for (const JobOption& o : posts) appendOption(out, o.value, o.text, false);
+  out += "</template>";
   size_t entries = 0;
   for (const Json& a : activities) {
     if (!a.is_object()) continue;
@@ -251,7 +264,7 @@ void renderSelectedActivities(OpContext& c) {
     ++entries;
   }
   if (entries) out += "</form>";
-  if (out.empty()) out = "<p class=\"empty\">Nu ați inclus încă activități.</p>";
+  else out = "<p class=\"empty\">Nu ați inclus încă activități.</p>";
   c.patch.html("selectedActivities", std::move(out));
 }
 
