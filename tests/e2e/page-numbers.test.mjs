@@ -69,6 +69,8 @@ test('every page numbered, the inventory giving each annex its pages; the settin
     await settle(p);
     await chooseFiles(app, '#addAttachmentsBtn', ['forme.pdf', 'diploma.png', 'stricat.pdf', 'adeverinta.pdf'].map(f));
     await waitForToast(p, '4 anexe au fost importate.', 60000);
+    await p.click('#nav [data-panel="preview"]');  // the sheet laid out once
+    await settle(p);
     await p.click('#nav [data-panel="profile"]');
     await settle(p);
 
@@ -77,6 +79,8 @@ test('every page numbered, the inventory giving each annex its pages; the settin
     const total = Number(run('qpdf', ['--show-npages', file]).trim());
     const cvPages = total - SHAPES.length - 2;
     const texts = Array.from({ length: total }, (_, k) => pageText(file, k + 1));
+    // The pages the page read from the preview's layout for the first print are the pages printed.
+    assert.equal(await p.$eval('#pdfBtn', b => Number(b.dataset.sheetPages)), cvPages);
 
     // "Pagina k din N" once on every page, in order, as real text.
     texts.forEach((t, k) => assert.equal(t.match(/Pagina \d+ din \d+/g)?.join('|'), `Pagina ${k + 1} din ${total}`, `page ${k + 1}`));

@@ -556,6 +556,48 @@ TEST_F(PdfExportOperation, TheInventoryGivesTheAnnexesPagesCountedFromThePrint) 
   for (const std::string& content : unnumbered.lastContents) EXPECT_EQ(content.find("Pagina"), std::string::npos);
 }
 
+// The first print of a document assumes the pages counted when that very document was printed
+// last, else those the page read from the preview's layout (the button's `sheetPages`): one print
+// when the guess is right.
+TEST_F(PdfExportOperation, TheFirstPrintAssumesThePagesCountedForTheDocumentElseThePreviews) {
+  Core c;
+  c.state()["profile"]["fullName"] = "Ana Pop";
+  const std::string pdf = c.core->annexes().storeNow(
+      "p1", {{}, "adeverinta.pdf", "application/pdf", 9, "application/pdf", {}}, makePdf({{300, 400}, {310, 410}}));
+  c.state()["attachments"] = Json::array(
+      {{{"id", "p1"}, {"name", "adeverinta.pdf"}, {"type", "application/pdf"}, {"contentVersion", pdf}}});
+  FakePrinter printer(*c.core);
+  PushedPatches pushed(*c.core);
+  struct Case {
+    const char* name;
+    bool changed;            // the document changed since the last export
+    const char* sheetPages;  // what the page measured
+    int printed;             // the pages the print counts
+    const char* assumed;     // the annex's pages in the first print
+    size_t prints;
+  };
+  const Case cases[] = {
+      {"the preview's count, right", false, "3", 3, "paginile 4–5", 1},
+      {"the same document: the count printed, not the preview's", false, "7", 3, "paginile 4–5", 1},
+      {"a changed document: the preview's count", true, "5", 5, "paginile 6–7", 1},
+      {"the preview's count, wrong: printed again", true, "2", 5, "paginile 3–4", 2},
+      {"nothing measured (the preview never shown): the last count", true, "", 5, "paginile 6–7", 1},
+  };
+  size_t requests = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    if (k.changed) c.state()["profile"]["fullName"] = c.state()["profile"]["fullName"].get<std::string>() + " A";
+    const size_t done = pushed.patches.size();
+    c.run("exportPdf", {}, {{"sheetPages", k.sheetPages}});
+    ASSERT_TRUE(spinUntil([&] { return printer.requests.size() == requests + 1; }, 20000));
+    EXPECT_NE(printDocument(*c.core, printer.requests[requests]).find(k.assumed), std::string::npos);
+    for (size_t i = 0; i < k.prints; ++i) answer(*c.core, printer.requests[requests + i], k.printed);
+    ASSERT_TRUE(spinUntil([&] { return pushed.patches.size() == done + 1; }, 20000));
+    EXPECT_EQ(printer.requests.size(), requests + k.prints);
+    requests = printer.requests.size();
+  }
+}
+
 TEST_F(PdfExportOperation, AFailedPrintFallsBackToTheRasterThenToThePrintDialog) {
   Core c;
   c.run("checkDossier");  // asked for before the export: it does not ask again

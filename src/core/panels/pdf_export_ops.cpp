@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <algorithm>
+#include <charconv>
+#include <functional>
 
 #include "base/diagnostic_log.h"
 #include "base/text_rules.h"
@@ -58,6 +60,18 @@ PdfFinish finishOf(const Json& snapshot) {
 // The inventory gives the annexes' pages: the pages are numbered and an annex has pages.
 bool givesAnnexPages(const Json& snapshot) {
   return flagOn(map(snapshot, "settings"), "numberPages") && annexesHavePages(snapshot);
+}
+
+// The CV's pages the first print assumes: those counted for this very document last time, else
+// those the page read from the preview's layout (the button's `sheetPages`), else the last
+// count, else one.
+int firstGuess(const PdfRenders& renders, const PdfRun& run, const Json& args) {
+  if (renders.lastPages > 0 && renders.lastDocument == run.documentKey) return renders.lastPages;
+  const std::string measured = text(args, "sheetPages");
+  int pages = 0;
+  std::from_chars(measured.data(), measured.data() + measured.size(), pages);
+  if (pages > 0) return pages;
+  return std::max(1, renders.lastPages);
 }
 
 // The end of an export, whatever it was: the mark and the buttons as before, the notifications,
@@ -163,6 +177,7 @@ void opExportPdf(OpContext& c) {
       c.patch.text(id, kBusyLabel);
     }
     PdfRun& run = renders.begin(std::make_shared<const Json>(c.state));
+    run.documentKey = std::hash<std::string>{}(dumpJson(*run.snapshot));
     std::string noEngine;
     if (!pdfEngine(&noEngine)) {
       // Nothing could append the annexes nor save the file: the print dialog at once.
@@ -172,7 +187,7 @@ void opExportPdf(OpContext& c) {
     } else if (!givesAnnexPages(*run.snapshot)) {
       printPass(c.core);
     } else {
-      run.assumedPages = std::max(1, renders.lastPages);
+      run.assumedPages = firstGuess(renders, run, c.args);
       if (pdfAnnexes(*run.snapshot).empty()) {
         printPass(c.core);
       } else {
@@ -212,6 +227,7 @@ void sheetPrinted(AppCore& core, const std::string& token, const std::string& pa
   }
   qCDebug(lcPdf, "pdf: CV printed in %d pass(es), %d page(s)", run->passes, pages);
   renders.lastPages = pages;
+  renders.lastDocument = run->documentKey;
   saveExport(core, path);
 }
 

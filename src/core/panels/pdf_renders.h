@@ -33,6 +33,7 @@ struct PdfRun {
   bool raster = false;                     // the file awaited is the page's raster
   int passes = 0;                          // prints made so far
   int assumedPages = 0;                    // the CV's pages the inventory's page numbers were written for
+  size_t documentKey = 0;                  // the snapshot's fingerprint, beside the pages counted
   std::string printDocument;               // the markup the engine prints in the current pass
 };
 
@@ -65,8 +66,9 @@ class PdfRenders {
   // longer awaited; null when none.
   PdfRun* arrived(const std::string& token, bool raster);
 
-  // The CV's pages in the last export printed: the first guess of the next one.
+  // The CV's pages in the last export printed, and the fingerprint of the document printed.
   int lastPages = 0;
+  size_t lastDocument = 0;
 
  private:
   std::string folder_;

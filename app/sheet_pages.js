@@ -1,0 +1,70 @@
+// The sheet's pages as the PDF print will break them, read from the preview's layout when the PDF
+// export is asked for: the click's button carries them (data-sheet-pages) into the operation, so
+// that the inventory's page numbers are written for the right count in the first print. The
+// preview's sheet has the printed page's width and type; a page holds 273 mm of it. 0 when the
+// sheet is not laid out at that width (a narrow window).
+'use strict';
+(() => {
+  const MM = 96 / 25.4;
+  const PAGE_PX = 273 * MM;
+  const SHEET_PX = 180 * MM;
+  // Every block laid out for the measure: the preview skips the blocks out of sight, and a hidden
+  // panel the whole sheet.
+  const WHOLE = '#panel-preview, #panel-preview #cvEuro > *, #panel-preview #cvPaper > .annex-page ' +
+    '{ content-visibility: visible !important; }';
+
+  // The boxes of the sheet in order, each either kept whole by a page break (it avoids breaks
+  // inside it, or holds no elements) or flowing over pages (a row laid out in columns that does not
+  // avoid breaks: the engine's print cuts it between its lines wherever a page ends). Another box
+  // is cut between its children.
+  function boxesOf(el, out) {
+    const style = getComputedStyle(el);
+    if (style.display === 'none') return;
+    const children = Array.from(el.children);
+    const flows = style.display === 'flex' && style.breakInside !== 'avoid';
+    if (flows || !children.length || style.breakInside === 'avoid' || el.tagName === 'IMG') {
+      const box = el.getBoundingClientRect();
+      out.push({ top: box.top, bottom: box.bottom, flows });
+      return;
+    }
+    for (const child of children) boxesOf(child, out);
+  }
+
+  function pagesOf(boxes) {
+    let pages = 1, pageTop = boxes[0].top;
+    for (const box of boxes) {
+      if (box.bottom - pageTop <= PAGE_PX + 0.5) continue;
+      // A box kept whole starts the next page (and is cut there when taller than a page); one
+      // that flows fills the page it starts on, then the next ones.
+      const from = box.flows ? pageTop : box.top;
+      const cut = Math.ceil((box.bottom - from) / PAGE_PX) - 1;
+      pages += (box.flows ? 0 : 1) + cut;
+      pageTop = from + cut * PAGE_PX;
+    }
+    return pages;
+  }
+
+  function sheetPages() {
+    const sheet = document.getElementById('cvPaper');
+    const rows = document.getElementById('cvEuro');
+    if (!sheet || !rows) return 0;
+    const whole = document.createElement('style');
+    whole.textContent = WHOLE;
+    document.head.append(whole);
+    try {
+      if (Math.abs(sheet.getBoundingClientRect().width - SHEET_PX) > 1) return 0;
+      const boxes = [];
+      boxesOf(rows, boxes);
+      if (!boxes.length) return 0;
+      // Each annex page takes one page of its own.
+      return pagesOf(boxes) + sheet.querySelectorAll(':scope > .annex-page').length;
+    } finally {
+      whole.remove();
+    }
+  }
+
+  document.addEventListener('click', event => {
+    const button = event.target.closest && event.target.closest('[data-op="exportPdf"]');
+    if (button) button.dataset.sheetPages = String(sheetPages());
+  }, true);
+})();
