@@ -127,20 +127,22 @@ const ANNEXES = [
 
 const month = (year, m) => `${year}-${String(m).padStart(2, '0')}`;
 
-function makeJobs(rng) {
-  return SCHOOLS.map(([institution, location], i) => {
-    const start = 2024 - 3 * (i + 1);
+// `posts` posts, the schools taken in turn; ten posts span 30 years, more share them.
+function makeJobs(rng, posts) {
+  const years = Math.max(1, Math.floor(30 / posts));
+  return Array.from({ length: posts }, (_, i) => {
+    const [institution, location] = SCHOOLS[i % SCHOOLS.length];
+    const start = 2024 - years * (i + 1);
     return {
       id: rng.id(), role: i === 0 ? 'Profesor titular' : 'Profesor', institution, location,
-      start: month(start, 9), end: i === 0 ? '' : month(start + 3, 8), current: i === 0,
+      start: month(start, 9), end: i === 0 ? '' : month(start + years, 8), current: i === 0,
       employmentType: 'Normă de bază', overview: '', roles: {}, detail: 'detailed',
     };
   });
 }
 
-function makeActivities(rng, jobs) {
+function makeActivities(rng, jobs, perPost) {
   const sentence = sentenceMaker(rng);
-  const perPost = SIZES.activities / jobs.length;
   const activities = [];
   jobs.forEach((job, j) => {
     const groups = [...ROLE_GROUPS.slice(j % 2, j % 2 + 3), ...LIBRARY_GROUPS.slice(0, 1 + (j % 3))];
@@ -203,10 +205,11 @@ const ticks = ids => Object.fromEntries(ids.map(id => [id, true]));
 const jpegDataUrl = file => 'data:image/jpeg;base64,' + fs.readFileSync(file).toString('base64');
 
 // ---- the document ----
-// The whole document (data URLs included) and the annex files behind its attachments.
-export function largeCv() {
+// The whole document (data URLs included) and the annex files behind its attachments; `posts`
+// posts of `perPost` activities each (the large CV's by default).
+export function largeCv({ posts = SIZES.posts, perPost = SIZES.activities / SIZES.posts } = {}) {
   const rng = generator(20240915);
-  const jobs = makeJobs(rng);
+  const jobs = makeJobs(rng, posts);
   const languageEntries = LANGUAGES.map(([language, level]) => ({ id: rng.id(), language, level }));
   const annexFiles = ANNEXES.map((description, i) => {
     const file = picture('annex', 900, 1200, 101 + i, 0.4, 85);
@@ -231,7 +234,7 @@ export function largeCv() {
       drivingLicense: 'Categoria B', showLegalFootnote: false,
     },
     jobs,
-    activities: makeActivities(rng, jobs),
+    activities: makeActivities(rng, jobs, perPost),
     education: makeEducation(rng),
     achievements: [],
     languages: languageEntries.map(e => `${e.language} — ${e.level}`).join('\n'),
@@ -260,8 +263,8 @@ const sqlText = s => `'${s.replace(/'/g, "''")}'`;
 
 // Writes the stores of `home` as the program keeps them: the kv row holds the document (annex
 // records without their bytes) and the annex store the annexes' bytes. Returns a short description.
-export function seedLargeCv(home) {
-  const { state, annexFiles } = largeCv();
+export function seedLargeCv(home, sizes) {
+  const { state, annexFiles } = largeCv(sizes);
   fs.mkdirSync(dataDir(home), { recursive: true });
   const jsonFile = path.join(dataDir(home), 'large-cv.json');
   const json = JSON.stringify(state);

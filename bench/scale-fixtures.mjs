@@ -3,6 +3,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { makePdf, makePng, MB20 } from '../tests/e2e/fixtures.mjs';
+import { peaks, resetPeaks } from './process-memory.mjs';
 
 export const PICTURE_EVERY = 10;  // one PNG picture among every ten files
 
@@ -30,30 +31,12 @@ export function annexFixtures(dir, count) {
   return files;
 }
 
-function status(pid) {
-  try {
-    const text = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
-    const kb = key => Number((text.match(new RegExp(`^${key}:\\s+(\\d+) kB`, 'm')) || [])[1] || 0);
-    return { name: (text.match(/^Name:\s+(.*)$/m) || [])[1], hwm: kb('VmHWM') / 1024, rss: kb('VmRSS') / 1024 };
-  } catch { return null; }
-}
-function children(pid) {
-  const out = [];
-  for (const entry of fs.readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      if (ppid === pid) out.push(Number(entry), ...children(Number(entry)));
-    } catch { /* gone */ }
-  }
-  return out;
-}
-// Peak memory (VmHWM, MB) of the program's own process and of the engine's processes (its
-// descendants).
+// Peak memory (VmHWM, MB) of the program's own process and of the engine's processes since the
+// last read, which sets the peaks back to the present sizes: a read right before an action and
+// one right after it give what the action itself reached, not the start-up's peak.
 export function memory(app) {
-  const core = status(app.proc.pid);
-  const engine = children(app.proc.pid).map(status).filter(Boolean);
-  return { core: core.hwm, engine: engine.map(e => e.hwm), engineTotal: engine.reduce((s, e) => s + e.hwm, 0) };
+  const reached = peaks(app.proc.pid);
+  resetPeaks(app.proc.pid);
+  return reached;
 }
 export const mb = v => `${v.toFixed(0)} MB`;
