@@ -162,7 +162,7 @@ TEST(EuropassModel, TargetRow) {
       {"", "mobility", "", "", "Transfer / pretransfer"},
       {"", "director", "", "", "Director / director adjunct"},
       {"", "teaching_job", "", "", "Post didactic"},
-      {"", "unknown", "Profesor de matematică", "", "Profesor de matematică"},
+      {"", "unknown", "Profesor de matematică", "", ""},  // the title has its row under the name
       {"", "unknown", "", "", ""},
   };
   for (const Case& c : cases) {
@@ -176,7 +176,9 @@ TEST(EuropassModel, TargetRow) {
         "field|Locul de muncă vizat / Domeniul ocupaţional|" + c.expected + "|strong";
     const bool shown = std::find(rows.begin(), rows.end(), row) != rows.end();
     EXPECT_EQ(shown, !c.expected.empty()) << c.targetCv << " " << c.title;
-    EXPECT_EQ(rows.size(), c.expected.empty() ? 2u : 3u) << c.targetCv;  // name, nationality
+    // The name, the title under it, the nationality, the target.
+    EXPECT_EQ(rows.size(), 2u + !c.title.empty() + !c.expected.empty()) << c.targetCv;
+    if (!c.title.empty()) EXPECT_EQ(rows[1], "field|Titlu profesional|" + c.title) << c.targetCv;
   }
 }
 

@@ -128,6 +128,7 @@ class Composer {
 void addPersonal(Composer& c, const Json& profile) {
   c.section("Informaţii personale");
   c.field("Nume / Prenume", text(profile, "fullName"), true);
+  c.fieldIfPresent("Titlu profesional", text(profile, "professionalTitle"));
   c.fieldIfPresent("Adresă(e)", text(profile, "location"));
   c.fieldIfPresent("Telefon(oane)", text(profile, "phone"));
   c.fieldIfPresent("E-mail(uri)", text(profile, "email"));
@@ -137,9 +138,7 @@ void addPersonal(Composer& c, const Json& profile) {
   c.fieldIfPresent("Sex", text(profile, "sex"));
 
   const std::string targetRole = text(profile, "targetRole");
-  const std::string title = text(profile, "professionalTitle");
-  std::string target =
-      firstPresent({targetRole, destinationLabel(str(profile, "targetCv")), title});
+  std::string target = firstPresent({targetRole, destinationLabel(str(profile, "targetCv"))});
   const std::string institution = text(profile, "targetInstitution");
   if (!institution.empty()) target += " – " + institution;
   if (!target.empty()) {
@@ -185,8 +184,10 @@ void addExperience(Composer& c, const Json& state) {
     }
     c.field("Numele şi adresa angajatorului",
             joinPresent({text(job, "institution"), text(job, "location")}, ", "));
+    // The status (titular, suplinitor) is the teacher's now: it goes with the posts she holds now.
+    const std::string status = flag(job, "current") ? lower(text(map(state, "profile"), "employmentStatus")) : "";
     c.field("Tipul activităţii sau sectorul de activitate",
-            joinPresent({"Învăţământ preuniversitar", text(job, "employmentType")}, " – "));
+            joinPresent({"Învăţământ preuniversitar", joinPresent({text(job, "employmentType"), status}, ", ")}, " – "));
   }
   // Activities added without a post (from the library, the criteria, or left by a deleted post).
   std::vector<EuropassGroup> others = euroActivityGroups(unassignedActivities(state));
