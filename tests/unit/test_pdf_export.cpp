@@ -561,6 +561,7 @@ TEST_F(PdfExportOperation, TheInventoryGivesTheAnnexesPagesCountedFromThePrint) 
 // when the guess is right.
 TEST_F(PdfExportOperation, TheFirstPrintAssumesThePagesCountedForTheDocumentElseThePreviews) {
   Core c;
+  c.run("checkDossier");  // asked for before the export: it does not ask again
   c.state()["profile"]["fullName"] = "Ana Pop";
   const std::string pdf = c.core->annexes().storeNow(
       "p1", {{}, "adeverinta.pdf", "application/pdf", 9, "application/pdf", {}}, makePdf({{300, 400}, {310, 410}}));
