@@ -63,8 +63,10 @@
     }
   }
 
+  // The PDF buttons, and the check's "Exportă oricum" when the export it goes on with is the PDF's.
+  const PDF_EXPORT = '[data-op="exportPdf"], [data-op="exportAnyway"][data-export="exportPdf"]';
   document.addEventListener('click', event => {
-    const button = event.target.closest && event.target.closest('[data-op="exportPdf"]');
+    const button = event.target.closest && event.target.closest(PDF_EXPORT);
     if (button) button.dataset.sheetPages = String(sheetPages());
   }, true);
 })();

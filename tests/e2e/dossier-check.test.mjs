@@ -3,7 +3,9 @@
 // oricum" exports; the check is not asked again in the run; asked for, it has no export buttons.
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp, stopApp, settle, clickSeen, typeInto, readDownloads, sleep, screenshot } from './harness.mjs';
+import { execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { startApp, stopApp, settle, clickSeen, typeInto, readDownloads, downloadsDir, sleep, screenshot } from './harness.mjs';
 
 const dialogOpen = page => page.$eval('#checkModal', d => d.open);
 const groups = page => page.$$eval('#checkList .check-group', els => els.map(g => ({
@@ -71,12 +73,17 @@ test('the check before the first export, its links, and the check asked for', as
 test('"Exportă oricum" exports the file the check was shown for', async () => {
   const app = await startApp({ dossierChecked: false });
   const { page, home } = app;
+  await click(page, '#nav [data-panel="preview"]');  // the sheet laid out once
   await click(page, '#pdfBtn');
   assert.deepEqual(await groups(page), [
     { panel: 'Date personale și obiectiv', lines: ['CV-ul este gol: completați datele personale, experiența și studiile.'] },
   ]);
   await click(page, '#checkExportBtn');
   assert.equal(await dialogOpen(page), false);
-  assert.match(await waitForFile(home, '.pdf'), /\.pdf$/);
+  const file = await waitForFile(home, '.pdf');
+  assert.match(file, /\.pdf$/);
+  // The export it went on with had the sheet's pages read from the preview, as the PDF has them.
+  assert.equal(await page.$eval('#checkExportBtn', b => b.dataset.sheetPages),
+    execFileSync('qpdf', ['--show-npages', path.join(downloadsDir(home), file)], { encoding: 'utf8' }).trim());
   await stopApp(app);
 });
