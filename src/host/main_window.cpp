@@ -1,13 +1,18 @@
 #include "host/main_window.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
 #include "panels/pdf_renders.h"
+#include "panels/text_size.h"
 #include "runtime/app_core.h"
 #include "runtime/operations.h"
 #include "host/asset_scheme.h"
@@ -27,6 +32,13 @@ namespace host {
 namespace {
 
 constexpr int kPrinterWarmUpMs = 1500;
+// The text size chosen, in per cent, kept between runs in the program's settings.
+constexpr char kTextSizeSetting[] = "view/textSize";
+
+int storedTextSize() {
+  const int percent = QSettings().value(QLatin1String(kTextSizeSetting), 100).toInt();
+  return std::clamp(percent, std::begin(cv::kTextSizes)[0], std::end(cv::kTextSizes)[-1]);
+}
 
 }  // namespace
 
@@ -67,6 +79,15 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
               : "Cuvântul „" + word.toStdString() + "” nu a putut fi adăugat în dicționar.";
     core_.push([message](cv::OpContext& c) { c.patch.toast(message); });
   });
+  cv::TextSize& textSize = core_.part<cv::TextSize>();
+  textSize.percent = storedTextSize();
+  view_->setZoomFactor(textSize.percent / 100.0);
+  textSize.apply = [view = view_](int percent) {
+    view->setZoomFactor(percent / 100.0);
+    QSettings().setValue(QLatin1String(kTextSizeSetting), percent);
+  };
+  connect(view_, &WebView::textSizeStep, this,
+          [this](int step) { core_.push([step](cv::OpContext& c) { cv::stepTextSize(c, step); }); });
   connect(&core_, &cv::AppCore::openLocalRequested, this, [](const QString& path) { openLocal(path); });
   // Back from another program (a cleaning tool, a file manager): the stores' files are looked for.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -82,6 +103,8 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
     // Once the window is up, the PDF printer gets its page ready, so that the first export does
     // not wait for the engine to start one.
     if (ok && !loaded_) QTimer::singleShot(kPrinterWarmUpMs, printer_, &PdfPrinter::warmUp);
+    // The engine forgets a page's zoom when it loads a page.
+    if (ok) view_->setZoomFactor(core_.part<cv::TextSize>().percent / 100.0);
     loaded_ = loaded_ || ok;
   });
   connect(page_, &QWebEnginePage::renderProcessTerminated, this,
@@ -97,6 +120,7 @@ MainWindow::MainWindow(cv::AppCore& core) : core_(core) {
 
 MainWindow::~MainWindow() {
   core_.part<cv::PdfRenders>().setPrinter(nullptr);
+  core_.part<cv::TextSize>().apply = nullptr;
   // The web engine wants its objects gone in this order: view, pages, profile.
   delete printer_;
   delete view_;

@@ -16,7 +16,7 @@ class WebView;
 
 inline constexpr char kWindowTitle[] = "Vernadil – ZE Vuveveze";
 inline constexpr QSize kInitialSize{1440, 900};
-inline constexpr QSize kMinimumSize{1000, 680};
+inline constexpr QSize kMinimumSize{640, 400};
 
 class MainWindow : public QMainWindow {
   Q_OBJECT

@@ -4,7 +4,6 @@
 
 #include <QChildEvent>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineProfile>
@@ -16,16 +15,6 @@
 namespace host {
 
 namespace {
-
-bool isZoomKey(const QKeyEvent* key) {
-  if (!(key->modifiers() & Qt::ControlModifier)) return false;
-  switch (key->key()) {
-    case Qt::Key_Plus: case Qt::Key_Minus: case Qt::Key_Equal: case Qt::Key_0:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // The engine's entries of the context menu that the page can show, in Romanian (Qt ships no
 // Romanian translation of them).
@@ -92,18 +81,21 @@ void WebView::contextMenuEvent(QContextMenuEvent* event) {
   menu->popup(event->globalPos());
 }
 
-// The engine creates its input widget as a child of the view: keep zoom keys and wheel away from it.
+// The engine creates its input widget as a child of the view: Ctrl+wheel is taken from it (the
+// engine would zoom the page by itself) and asks for the program's text size instead.
 void WebView::childEvent(QChildEvent* event) {
   if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
   QWebEngineView::childEvent(event);
 }
 
 bool WebView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Wheel && (static_cast<QWheelEvent*>(event)->modifiers() & Qt::ControlModifier)) {
-    return true;
-  }
-  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-      isZoomKey(static_cast<QKeyEvent*>(event))) {
+  if (event->type() == QEvent::Wheel) {
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    if (!(wheel->modifiers() & Qt::ControlModifier)) return QWebEngineView::eventFilter(watched, event);
+    // A wheel step is 120; a touchpad sends many small ones, which count once they add up to it.
+    wheelTurn_ += wheel->angleDelta().y();
+    for (; wheelTurn_ >= 120; wheelTurn_ -= 120) emit textSizeStep(1);
+    for (; wheelTurn_ <= -120; wheelTurn_ += 120) emit textSizeStep(-1);
     return true;
   }
   return QWebEngineView::eventFilter(watched, event);

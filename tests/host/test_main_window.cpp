@@ -17,14 +17,14 @@ TEST(MainWindow, OpensCentredAt1440x900AndHoldsItsMinimumSize) {
   window.show();
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Vernadil – ZE Vuveveze"));
   EXPECT_EQ(window.size(), QSize(1440, 900));
-  EXPECT_EQ(window.minimumSize(), QSize(1000, 680));
+  EXPECT_EQ(window.minimumSize(), QSize(640, 400));
   EXPECT_EQ(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
   const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
   // Centred up to the width of the window frame, which the window system adds around it.
   EXPECT_LE((window.geometry().center() - screenCentre).manhattanLength(), 8);
 
-  window.resize(640, 400);
-  EXPECT_EQ(window.size(), QSize(1000, 680));
+  window.resize(320, 200);
+  EXPECT_EQ(window.size(), QSize(640, 400));
   window.resize(1200, 700);
   EXPECT_EQ(window.size(), QSize(1200, 700));
 }

@@ -18,6 +18,7 @@
 #include "panels/saved_files.h"
 #include "panels/static_fields.h"
 #include "panels/store_notice.h"
+#include "panels/text_size.h"
 #include "panels/word_export_ops.h"
 #include "runtime/file_choosers.h"
 
@@ -94,6 +95,7 @@ constexpr OpSpec kOperations[] = {
     {"confirmImport", false, opConfirmImport},
     {"openSavedFile", false, opOpenSavedFile},
     {"undo", false, opUndo},
+    {"textSize", false, opTextSize},
     {"redo", false, opRedo},
     {"openHistory", false, opOpenHistory},
     {"closeHistory", false, opCloseHistory},

@@ -15,6 +15,7 @@
 #include "panels/photo_panel.h"
 #include "panels/render_all.h"
 #include "panels/store_notice.h"
+#include "panels/text_size.h"
 #include "state/annex_records.h"
 #include "state/cv_state.h"
 #include "state/text_bounds.h"
@@ -55,6 +56,7 @@ void opStartup(OpContext& c) {
   if (first) c.core.exports().start([folder = downloadsFolder()] { removeAbandonedParts(folder, kAbandonedSaveAge); });
   renderLegalSources(c.patch);
   renderStoreNotice(c);
+  showTextSize(c);
   renderAll(c);
   ensureFirstPost(c);
   // Texts that drawing brings up to date (those composed from the ticked competences) are where
