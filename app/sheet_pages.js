@@ -63,10 +63,12 @@
     }
   }
 
-  // The PDF buttons, and the check's "Exportă oricum" when the export it goes on with is the PDF's.
-  const PDF_EXPORT = '[data-op="exportPdf"], [data-op="exportAnyway"][data-export="exportPdf"]';
+  // The PDF buttons, and the check's "Exportă oricum" when the export it goes on with is the PDF's;
+  // the Word buttons and "Verifică dosarul" too, whose check says how many pages the PDF would have.
+  const MEASURED = '[data-op="exportPdf"], [data-op="exportAnyway"][data-export="exportPdf"], ' +
+    '[data-op="exportWord"], [data-op="checkDossier"]';
   document.addEventListener('click', event => {
-    const button = event.target.closest && event.target.closest(PDF_EXPORT);
+    const button = event.target.closest && event.target.closest(MEASURED);
     if (button) button.dataset.sheetPages = String(sheetPages());
   }, true);
 })();

@@ -32,6 +32,7 @@ test('the check before the first export, its links, and the check asked for', as
   await click(page, '#nav-experience');
   const job = await page.$eval('#jobsList article.job-card', e => e.id.slice(4));
   await typeInto(page, `#job-${job}-institution`, 'Școala Gimnazială nr. 5');
+  await click(page, '#nav-preview');  // the pages are those of the preview's layout
 
   await click(page, '#wordBtn');
   assert.equal(await dialogOpen(page), true);
@@ -42,7 +43,7 @@ test('the check before the first export, its links, and the check asked for', as
       'Experiența „Profesor – Școala Gimnazială nr. 5” nu are data încheierii și nu este marcată „În prezent”.',
     ] },
   ]);
-  assert.match(await page.$eval('#checkPdf', e => e.textContent), /^Exportul PDF ar avea paginile CV-ului \(numărate la primul export PDF\)\.$/);
+  assert.equal(await page.$eval('#checkPdf', e => e.textContent), 'Exportul PDF ar avea 1 pagină de CV.');
   assert.equal(await page.$eval('#checkExportActions', e => e.hidden), false);
   await screenshot(page, 'dossier-check.png');
 

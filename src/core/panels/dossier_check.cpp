@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <algorithm>
+#include <charconv>
 
 #include "base/month_text.h"
 #include "base/text_rules.h"
@@ -133,8 +134,9 @@ void checkEvidence(const Json& state, std::vector<DossierFinding>& out) {
   }
 }
 
-// What the PDF export would write: the CV's pages when an export of this run counted them, the
-// pictures shown after it and the PDF annexes appended, with their size.
+// What the PDF export would write: the CV's pages (as the page measured the preview's layout,
+// else as the last export of this run counted them), with the pictures shown after it, and the
+// PDF annexes appended, with their size.
 std::string pdfEstimate(const Json& state, int cvPages) {
   long long bytes = 0;
   int pictures = 0, pdfs = 0;
@@ -151,9 +153,9 @@ std::string pdfEstimate(const Json& state, int cvPages) {
   }
   const auto count = [](int n, const char* one, const char* many) { return std::to_string(n) + (n == 1 ? one : many); };
   std::string out = "Exportul PDF ar avea ";
-  out += cvPages > 0 ? count(cvPages, " pagină", " pagini") + " de CV (la ultimul export PDF)"
+  out += cvPages > 0 ? count(cvPages, " pagină", " pagini") + (pictures ? " de CV și imagini anexate" : " de CV")
                      : std::string("paginile CV-ului (numărate la primul export PDF)");
-  if (pictures) out += ", " + count(pictures, " pagină", " pagini") + " cu imaginile anexate";
+  if (cvPages <= 0 && pictures) out += ", " + count(pictures, " pagină", " pagini") + " cu imaginile anexate";
   if (pdfs) out += ", apoi " + count(pdfs, " anexă PDF alipită", " anexe PDF alipite");
   if (pictures || pdfs) out += "; anexele au în total " + formatBytes(bytes);
   out += ".";
@@ -189,8 +191,11 @@ struct DossierCheckRun {
 };
 
 void openCheck(OpContext& c, const std::vector<DossierFinding>& findings, const char* exportOp) {
+  int pages = 0;
+  const std::string measured = text(c.args, "sheetPages");
+  std::from_chars(measured.data(), measured.data() + measured.size(), pages);
   c.patch.html("checkList", findingsHtml(findings));
-  c.patch.text("checkPdf", pdfEstimate(c.state, c.core.part<PdfRenders>().lastPages));
+  c.patch.text("checkPdf", pdfEstimate(c.state, pages > 0 ? pages : c.core.part<PdfRenders>().lastPages));
   if (exportOp) {
     c.patch.removeAttr("checkExportActions", "hidden");
     c.patch.attr("checkExportBtn", "data-export", exportOp);
