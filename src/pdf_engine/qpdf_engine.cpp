@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "pdf_engine/embedded_files.h"
 #include "pdf_engine/page_stamps.h"
 
 namespace cv {
@@ -166,6 +167,7 @@ PdfMergeResult QpdfAssembly::write(const std::string& cvPath, const std::string&
     setPages(*out_, pages);
     if (finish.numberPages) stampPageNumbers(*out_, pagesOf(*out_, result.pagesListed), cvPages, stop);
     setProperties(*out_, *cv, finish.properties);
+    embedFiles(*out_, finish.files);
     QPDFWriter writer(*out_, outPath.c_str());
     // Streams are copied as they are: no decoding, no compressing again.
     writer.setDecodeLevel(qpdf_dl_none);
@@ -184,6 +186,17 @@ class QpdfEngine final : public PdfEngine {
  public:
   std::unique_ptr<PdfAssemblyWork> takeIn(std::vector<PdfAnnex> annexes, std::stop_token stop) const override {
     return std::make_unique<QpdfAssembly>(std::move(annexes), stop);
+  }
+
+  std::optional<std::string> embeddedFile(const std::string& bytes, const std::vector<std::string>& names,
+                                          std::size_t maxBytes) const override {
+    try {
+      std::unique_ptr<QPDF> pdf = openQuietly();
+      pdf->processMemoryFile("europass.pdf", bytes.data(), bytes.size());
+      return findEmbeddedFile(*pdf, names, maxBytes);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
   }
 
   int pageCount(const std::string& path) const override {

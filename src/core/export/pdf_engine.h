@@ -4,7 +4,9 @@
 // loaded at every start for an export that most runs never make. The module is found beside the
 // program only (its folder, then ../lib/vernadil-cv-didactic/modules/ of an installed program), by full
 // path, never through the system's library search.
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -15,7 +17,7 @@ namespace cv {
 
 // The module answers for this version of the interface only; a module of another build is
 // refused rather than called.
-inline constexpr int kPdfEngineVersion = 1;
+inline constexpr int kPdfEngineVersion = 2;
 // What the module exports: `const PdfEngine* vernadil_pdf_engine(int version)`, null for a
 // version it does not serve.
 inline constexpr char kPdfEngineEntry[] = "vernadil_pdf_engine";
@@ -35,6 +37,9 @@ class PdfEngine {
   virtual std::unique_ptr<PdfAssemblyWork> takeIn(std::vector<PdfAnnex> annexes, std::stop_token stop) const = 0;
   // The pages of the PDF at `path`; 0 when it cannot be read.
   virtual int pageCount(const std::string& path) const = 0;
+  // The file the PDF `pdf` carries under one of `names`, as pdfEmbeddedFile (pdf_merge.h) says.
+  virtual std::optional<std::string> embeddedFile(const std::string& pdf, const std::vector<std::string>& names,
+                                                  std::size_t maxBytes) const = 0;
 
  protected:
   ~PdfEngine() = default;

@@ -41,4 +41,10 @@ int pdfPageCount(const std::string& path) {
   return engine ? engine->pageCount(path) : 0;
 }
 
+std::optional<std::string> pdfEmbeddedFile(const std::string& pdf, const std::vector<std::string>& names,
+                                           std::size_t maxBytes) {
+  const PdfEngine* engine = pdfEngine();
+  return engine ? engine->embeddedFile(pdf, names, maxBytes) : std::nullopt;
+}
+
 }  // namespace cv

@@ -8,7 +8,9 @@
 // are known while the CV's inventory is written; the CV's file joins them when it exists. Every
 // step goes once over the pages (a merge of tens of thousands of pages takes seconds, not
 // minutes) and stops between two pages when asked to.
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -30,10 +32,19 @@ struct PdfProperties {
   std::string language;  // the text's language, e.g. "ro-RO"
 };
 
+// A file the saved PDF carries inside it.
+struct PdfEmbeddedFile {
+  std::string name;         // its file name
+  std::string mimeType;     // "text/xml"
+  std::string description;
+  std::string bytes;
+};
+
 // What the written file gets besides the pages.
 struct PdfFinish {
   bool numberPages = false;  // "Pagina X din Y" at the foot of every page
   PdfProperties properties;
+  std::vector<PdfEmbeddedFile> files;  // embedded, each listed among the document's associated files
 };
 
 struct PdfMergeResult {
@@ -76,5 +87,12 @@ PdfMergeResult mergePdfAnnexes(const std::string& cvPath, const std::vector<PdfA
 
 // The pages of the PDF at `path`; 0 when it cannot be read.
 int pdfPageCount(const std::string& path);
+
+// The first file the PDF `pdf` carries under one of `names` (file names, without letter case, in
+// the order given): among its embedded files, else in a page's file attachment annotation; at
+// most `maxBytes` once decoded. Nothing when there is none, it is larger, the PDF cannot be read
+// or there is no PDF engine.
+std::optional<std::string> pdfEmbeddedFile(const std::string& pdf, const std::vector<std::string>& names,
+                                           std::size_t maxBytes);
 
 }  // namespace cv

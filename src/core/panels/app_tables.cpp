@@ -6,6 +6,7 @@
 #include "panels/document_ops.h"
 #include "panels/dossier_check.h"
 #include "panels/education_panel.h"
+#include "panels/europass_ops.h"
 #include "panels/experience_panel.h"
 #include "panels/history_panel.h"
 #include "panels/legal_panel.h"
@@ -31,6 +32,7 @@ constexpr OpSpec kOperations[] = {
     {"saveState", true, opSaveState},
     {"resetAll", false, opResetAll, "crearea dosarului nou"},
     {"exportJson", true, opExportJson},
+    {"exportEuropassXml", true, opExportEuropassXml},
     {"openLegal", false, opOpenLegal},
     {"closeLegal", false, opCloseLegal},
     {"profileFieldInput", true, opProfileFieldInput, "scrierea", true},
@@ -93,6 +95,7 @@ constexpr OpSpec kOperations[] = {
     {"setAsideUnreadableDocument", true, opSetAsideUnreadableDocument},
     {"hideStoreNotice", false, opHideStoreNotice},
     {"confirmImport", false, opConfirmImport},
+    {"confirmEuropassImport", false, opConfirmEuropassImport, "importul CV-ului Europass"},
     {"openSavedFile", false, opOpenSavedFile},
     {"undo", false, opUndo},
     {"textSize", false, opTextSize},
@@ -106,6 +109,7 @@ constexpr FileChoiceSpec kFileChoices[] = {
     {"photoFile", choosePhoto},
     {"attachmentFiles", importAttachments},
     {"jsonFile", importDataFile},
+    {"europassFile", importEuropassFile, "importul CV-ului Europass"},
 };
 
 // The lists drawn only while their panel is shown; the preview sheet follows every change.

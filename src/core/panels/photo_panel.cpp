@@ -47,6 +47,38 @@ bool isFramedPhoto(const std::string& dataUrl) {
   return image.width() == PHOTO_CROP_W && image.height() == PHOTO_CROP_H;
 }
 
+std::string framePortrait(const std::string& bytes, std::string* refusal) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setAutoTransform(true);
+  std::string why;
+  if (!withinPictureBounds(reader, &why)) {
+    *refusal = why.empty() ? kUnprocessable : "Imaginea " + why + " și nu a fost adăugată.";
+    return {};
+  }
+  const QImage image = reader.read();
+  if (image.isNull()) {
+    *refusal = kUnprocessable;
+    return {};
+  }
+  // The largest 3:4 part of the middle, as the framing dialog first shows it.
+  const int w = std::min(image.width(), image.height() * PHOTO_CROP_W / PHOTO_CROP_H);
+  const int h = std::min(image.height(), image.width() * PHOTO_CROP_H / PHOTO_CROP_W);
+  QImage framed = image.copy((image.width() - w) / 2, (image.height() - h) / 2, w, h)
+                      .convertToFormat(QImage::Format_RGB32)
+                      .scaled(PHOTO_CROP_W, PHOTO_CROP_H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QByteArray jpeg;
+  QBuffer out(&jpeg);
+  out.open(QIODevice::WriteOnly);
+  if (!framed.save(&out, "JPEG", 90)) {
+    *refusal = kUnprocessable;
+    return {};
+  }
+  return "data:image/jpeg;base64," + jpeg.toBase64().toStdString();
+}
+
 void renderPhotoControl(const Json& state, Patch& patch) {
   const std::string photo = text(map(state, "profile"), "photo");
   if (photo.empty()) {

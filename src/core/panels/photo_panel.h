@@ -16,6 +16,11 @@ inline constexpr int PHOTO_CROP_H = 800;
 // Whether `dataUrl` is a framed portrait: a 600 × 800 JPEG that decodes.
 bool isFramedPhoto(const std::string& dataUrl);
 
+// The picture `bytes` framed as a chosen portrait is, without the dialog: its middle cut to 3:4,
+// made 600 × 800, as a JPEG data URL. Empty when it cannot be: `refusal` then holds the notice
+// (a picture beyond the pixel bound: "Imaginea are prea mulți pixeli (…) și nu a fost adăugată.").
+std::string framePortrait(const std::string& bytes, std::string* refusal);
+
 // The thumbnail and the visibility of "Elimină".
 void renderPhotoControl(const Json& state, Patch& patch);
 

@@ -204,7 +204,7 @@ std::set<std::string> AppCore::annexIdsInUse() const {
 void AppCore::filesChosen(const std::string& chooser, const std::vector<std::string>& paths) {
   if (paths.empty()) return;
   for (const FileChoiceSpec& spec : tables_.fileChoices) {
-    if (chooser == spec.chooser) push([&](OpContext& c) { spec.fn(c, paths); });
+    if (chooser == spec.chooser) push([&](OpContext& c) { spec.fn(c, paths); }, spec.step);
   }
 }
 

@@ -78,6 +78,7 @@ using FileChoiceFn = void (*)(OpContext&, const std::vector<std::string>& paths)
 struct FileChoiceSpec {
   const char* chooser;  // the id of the page's file input
   FileChoiceFn fn;
+  const char* step = "modificarea documentului";  // the undo step of a change it makes
 };
 
 // A large list of a panel, drawn while its panel is shown (see panel_views.h).
