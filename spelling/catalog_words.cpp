@@ -112,7 +112,8 @@ void addRoles(WordSet& words, const Json& profile) {
       words.add(role.title);
       words.add(role.source);
       for (const RoleVariant& v : role.variants) {
-        for (const std::string* t : {&v.label, &v.groupTitle}) words.add(fillText(profile, *t));
+        for (const std::string* t : {&v.label, &v.groupTitle, &v.inSummary.head, &v.inSummary.of})
+          words.add(fillText(profile, *t));
         for (const auto* texts : {&v.summary, &v.detailed})
           for (const std::string& t : *texts) words.add(fillText(profile, t));
       }
@@ -150,8 +151,11 @@ void addRule(WordSet& words, const DisciplineRule& rule) {
 void addProfiles(WordSet& words) {
   for (const TeachingProfile& p : teachingProfileCatalog()) {
     for (const std::string* t : {&p.label, &p.defaultDiscipline, &p.roleLabel, &p.orientation}) words.add(*t);
-    for (const DisciplineRule* r : {&p.groupTitle, &p.title, &p.opening}) addRule(words, *r);
+    for (const DisciplineRule* r : {&p.groupTitle, &p.title, &p.opening, &p.summaryRole}) addRule(words, *r);
+    for (const std::string* t : {&p.commission, &p.commissionOf}) words.add(*t);
     for (const auto* texts : {&p.suggestions, &p.detailed, &p.summary}) words.add(*texts);
+    for (const ProfileCapacityTexts& own : p.capacityTexts)
+      for (const auto* texts : {&own.summary, &own.detailed}) words.add(*texts);
   }
   for (const DisciplineProfile& d : disciplineProfileCatalog()) {
     words.add(d.label);

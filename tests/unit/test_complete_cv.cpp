@@ -104,6 +104,49 @@ TEST(CompleteCv, DefaultRolesOnlyWhereNothingIsTicked) {
   EXPECT_EQ(findJob(state, unticked)->at("detail"), "detailed");
 }
 
+// Each profile gets the capacities it holds by its post: only the subject teacher a homeroom
+// class; and the texts generated speak of that profile's learners and methodical body.
+TEST(CompleteCv, DefaultRolesAndTheirTextsFitTheTeachingProfile) {
+  struct Case {
+    std::string teachingProfile;
+    std::vector<std::string> roles;
+    std::vector<std::string> said, unsaid;  // in the activities' texts and headings
+  };
+  const std::vector<Case> cases = {
+      {"subject_teacher",
+       {"teacher:teacher", "homeroom:homeroom", "methodical:member", "teachers_council:member"},
+       {"media", "catedra/comisia metodică de specialitate"},
+       {}},
+      {"primary",
+       {"teacher:teacher", "methodical:member", "teachers_council:member"},
+       {"comisia metodică a profesorilor pentru învățământul primar", "clasele a II-a și a IV-a"},
+       {"diriginte", "purtare", "absolvenți", "catedra", "Învățământ primar", "instructiv"}},
+      {"preschool",
+       {"teacher:teacher", "methodical:member", "teachers_council:member"},
+       {"copiilor", "grupele", "comisia metodică a profesorilor pentru educație timpurie"},
+       {"elev", "diriginte", "purtare", "absolvenți", "catedra", "Educație timpurie", "examen", "instructiv"}},
+      {"special_education", {"teacher:teacher", "teachers_council:member"}, {}, {"diriginte", "purtare"}},
+      {"vocational",
+       {"teacher:teacher", "methodical:member", "teachers_council:member"},
+       {"Instruire practică"},
+       {"diriginte", "purtare"}},
+      {"counselor", {"teacher:teacher", "teachers_council:member"}, {}, {"diriginte", "purtare", "catedra"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.teachingProfile);
+    Json state = emptyState();
+    state["profile"]["teachingProfile"] = c.teachingProfile;
+    ensureAutoRoles(state);
+    std::vector<std::string> keys;
+    for (auto it = state["jobs"][0]["roles"].begin(); it != state["jobs"][0]["roles"].end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, c.roles);
+    std::string generated;
+    for (const Json& a : state["activities"]) generated += std::string(a["groupTitle"]) + " " + std::string(a["text"]) + "\n";
+    for (const std::string& part : c.said) EXPECT_NE(generated.find(part), std::string::npos) << part << "\n" << generated;
+    for (const std::string& part : c.unsaid) EXPECT_EQ(generated.find(part), std::string::npos) << part << "\n" << generated;
+  }
+}
+
 TEST(CompleteCv, TheTitleIsFilledOnlyWhenEmptyAndSomethingNamesTheTeacher) {
   struct Case {
     const char* teachingProfile;

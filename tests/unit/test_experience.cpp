@@ -93,7 +93,7 @@ TEST(Experience, MathematicsTeacherGetsThirtyOneDetailedAndTwelveShortActivities
   EXPECT_EQ(first["tags"], Json::array({"general", "general"}));
   const Json& homeroom = *activitiesOf(state, job)[13];
   EXPECT_EQ(homeroom["title"], "Profesor diriginte");
-  EXPECT_EQ(homeroom["source"], "ROFUIP, art. 66–70");
+  EXPECT_EQ(homeroom["source"], "ROFUIP (OME nr. 5.726/2024)");
   EXPECT_EQ(homeroom["generatedKey"], "role:homeroom:homeroom:" + job + ":Profesor de specialitate:mathematics:0");
 
   ASSERT_TRUE(setJobDetail(state, job, "summary"));

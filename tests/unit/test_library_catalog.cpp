@@ -9,6 +9,7 @@
 #include "library/library_catalog.h"
 #include "state/cv_state.h"
 #include "base/text_rules.h"
+#include "wording.h"
 
 namespace cv {
 namespace {
@@ -47,6 +48,7 @@ TEST(LibraryCatalogs, CountsIdsAndSentences) {
       EXPECT_TRUE(t.ends_with(".")) << c.catalog << ": " << t;
       EXPECT_EQ(t.find("ş"), std::string::npos) << t;  // comma below, never the cedilla
       EXPECT_EQ(t.find("ţ"), std::string::npos) << t;
+      EXPECT_EQ(outdatedTerm(t), "") << t;
       normalised.insert(normalizedText(t));
     }
     EXPECT_EQ(normalised.size(), c.count) << c.catalog;

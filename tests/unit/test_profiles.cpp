@@ -10,6 +10,7 @@
 #include "content/profile_catalog.h"
 #include "content/profile_lookup.h"
 #include "base/text_rules.h"
+#include "wording.h"
 
 namespace cv {
 namespace {
@@ -84,6 +85,9 @@ std::vector<CatalogTexts> catalogTexts() {
   for (const TeachingProfile& p : teachingProfileCatalog()) {
     for (const auto* list : {&p.detailed, &p.summary})
       teaching.sentences.insert(teaching.sentences.end(), list->begin(), list->end());
+    for (const ProfileCapacityTexts& own : p.capacityTexts)
+      for (const auto* list : {&own.summary, &own.detailed})
+        teaching.sentences.insert(teaching.sentences.end(), list->begin(), list->end());
     teaching.all.insert(teaching.all.end(),
                         {p.label, p.defaultDiscipline, p.roleLabel, p.groupTitle.lead,
                          p.groupTitle.whenEmpty, p.title.lead, p.title.whenEmpty, p.opening.lead,
@@ -116,6 +120,7 @@ TEST(ProfileCatalog, TextsAreFullDistinctSentencesWithCommaBelowLetters) {
       EXPECT_EQ(sentence.back(), '.') << sentence;
       EXPECT_TRUE(seen.insert(normalizedText(sentence)).second) << "repeated: " << sentence;
     }
+    for (const std::string& t : catalog.all) EXPECT_EQ(outdatedTerm(t), "") << t;
     for (const std::string& t : catalog.all)
       for (const char* cedilla : {"ş", "ţ", "Ş", "Ţ"})
         EXPECT_FALSE(contains(t, cedilla)) << t;

@@ -144,6 +144,12 @@ struct CatalogText {
   const std::string& text;
 };
 
+std::vector<Role> allRolesFlat() {
+  std::vector<Role> out;
+  for (const CatalogRole& r : allRoles()) out.push_back(r.role);
+  return out;
+}
+
 std::vector<CatalogText> catalogTexts() {
   std::vector<CatalogText> out;
   for (const RoleGroup& g : roleCatalog()) {
@@ -197,13 +203,21 @@ TEST(RoleCatalog, TextsOfDifferentRolesAreNotAlike) {
 
 TEST(RoleCatalog, FormulationsUseTheCurrentTerms) {
   EXPECT_EQ(outdatedTerm("Raportarea către ISJ."), "ISJ");
-  EXPECT_EQ(outdatedTerm("Raportarea către ISJ/ISMB și CJRAE/CMBRAE."), "");
+  EXPECT_EQ(outdatedTerm("Raportarea către ISJ/ISMB și CJRAE/CMBRAE."), "ISJ");
+  EXPECT_EQ(outdatedTerm("Raportarea către inspectoratul școlar și CJRAE/CMBRAE."), "");
+  EXPECT_EQ(outdatedTerm("Creditele profesionale transferabile."), "transferabile");
+  EXPECT_EQ(outdatedTerm("Revizuirea regulamentului intern."), "regulamentului intern");
+  EXPECT_EQ(outdatedTerm("Revizuirea regulamentului de ordine interioară."), "");
+  EXPECT_EQ(outdatedTerm("Procesul instructiv-educativ și cadrul PSI."), "instructiv-educativ");
+  EXPECT_EQ(outdatedTerm("Platforma ARACIP."), "ARACIP");
+  EXPECT_EQ(outdatedTerm("Rapoartele semestriale."), "semestriale");
   EXPECT_EQ(outdatedTerm("Parteneriate cu agenții economici."), "agenții economici");
   EXPECT_EQ(outdatedTerm("Sprijinirea Consiliului școlar al elevilor."), "Consiliului școlar");
   const QRegularExpression subjectTaught(QStringLiteral("disciplin\\w* predat"),
                                          QRegularExpression::UseUnicodePropertiesOption);
+  for (const Role& r : allRolesFlat()) EXPECT_EQ(outdatedTerm(r.title + " " + r.source), "") << r.id;
   for (const CatalogText& t : catalogTexts()) {
-    EXPECT_EQ(outdatedTerm(t.text), "") << t.text;
+    EXPECT_EQ(outdatedTerm(t.text + " " + t.variant.groupTitle + " " + t.variant.label), "") << t.text;
     // A heading that names the discipline makes "the subject taught" a repetition.
     if (t.variant.groupTitle.find("{{discipline}}") != std::string::npos) {
       EXPECT_FALSE(QString::fromStdString(t.text).contains(subjectTaught)) << t.text;

@@ -38,12 +38,19 @@ inline double wordPairLikeness(std::string_view a, std::string_view b) {
 // Two formulations of different roles or criteria stay below this likeness.
 inline constexpr double kMaxLikeness = 0.25;
 
-// The first term of `text` that the formulations no longer use, or the empty text: the county
-// inspectorate alone (Bucharest has its own), the former name of companies, and the pupils'
-// council written with capitals.
+// The first term of `text` that the formulations no longer use, or the empty text: the
+// inspectorate by its initials (the texts say "inspectoratul școlar"), the former name of
+// companies, the pupils' council written with capitals, the transferable professional credits
+// (ECTS credits since OME 3.986/2025), the internal regulation (ROFUIP 2024 names the
+// "regulamentul de ordine interioară"), the former quality agency's platform, the dated
+// "instructiv-educativ", "PSI", "legislația calității", the semesters of a school year now in
+// modules, and ROFUIP articles numbered after the former regulation.
 inline std::string outdatedTerm(std::string_view text) {
   static const QRegularExpression outdated(
-      QStringLiteral("\\bISJ\\b(?!/ISMB)|agenți\\w* economic\\w*|Consiliu\\w* școlar|consiliu\\w* Școlar"));
+      QStringLiteral("\\bISJ\\b|agenți\\w* economic\\w*|Consiliu\\w* școlar|consiliu\\w* Școlar|"
+                     "\\w*transferabil\\w*|regulament\\w* intern\\b|ARACIP|instructiv-educativ|\\bPSI\\b|"
+                     "legislați\\w* calității|\\bsemestr\\w*|ROFUIP, art\\."),
+      QRegularExpression::UseUnicodePropertiesOption);
   return outdated.match(QString::fromStdString(std::string(text))).captured().toStdString();
 }
 

@@ -5,6 +5,7 @@
 #include "content/criteria.h"
 #include "content/experience.h"
 #include "content/profile_catalog.h"
+#include "content/profile_lookup.h"
 #include "content/program_texts.h"
 
 namespace cv {
@@ -21,7 +22,7 @@ void ensureAutoRoles(Json& state) {
     bool anyTicked = false;
     for (const Json& v : roles) anyTicked = anyTicked || (v.is_boolean() && v.get<bool>());
     if (!anyTicked) {
-      for (std::string_view key : kDefaultRoleKeys) roles[std::string(key)] = true;
+      for (const std::string& key : activeTeachingProfile(map(state, "profile")).defaultRoles) roles[key] = true;
     }
     if (!job.contains("detail")) job["detail"] = "detailed";
     ids.push_back(text(job, "id"));

@@ -9,12 +9,8 @@
 
 namespace cv {
 
-// The four default capacities, in their order.
-inline constexpr std::string_view kDefaultRoleKeys[] = {"teacher:teacher", "homeroom:homeroom",
-                                                        "methodical:member", "teachers_council:member"};
-
 // A document without posts gets one current post; every post without a ticked capacity gets the
-// four default ones; every post is regenerated.
+// teaching profile's default capacities; every post is regenerated.
 void ensureAutoRoles(Json& state);
 
 // The whole generation on the document; `criteriaChoice` is what the criteria selector shows.

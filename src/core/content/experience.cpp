@@ -293,7 +293,7 @@ void regenJob(Json& state, std::string_view jobId) {
     if (!variant) continue;
     const bool base = role->id == kBaseRole;
     const std::vector<std::string> texts =
-        base ? profileTeacherTexts(profile, detail) : variantTexts(*variant, detail);
+        base ? profileTeacherTexts(profile, detail) : capacityTexts(profile, *role, *variant, detail);
     const std::string title = base ? profileRoleLabel(profile) : variant->label;
     const std::string groupTitle = base ? profileRoleGroupTitle(profile) : variant->groupTitle;
     const std::string keyHead = "role:" + role->id + ":" + variant->key + keyTail;

@@ -20,6 +20,14 @@ struct DisciplineRule {
   std::string apply(std::string_view d) const;
 };
 
+// The texts of a capacity as a teaching profile words them, in place of the catalog's (a
+// preschool teacher's commission speaks of children and groups, not of pupils and exams).
+struct ProfileCapacityTexts {
+  std::string capacity{};  // selection key, "methodical:member"
+  std::vector<std::string> summary{};
+  std::vector<std::string> detailed{};
+};
+
 struct TeachingProfile {
   std::string key{};
   std::string label{};
@@ -34,6 +42,9 @@ struct TeachingProfile {
   // "membru al" (genitive); empty for the catedră/comisie of the discipline taught.
   std::string commission{};
   std::string commissionOf{};
+  // The capacities the complete CV ticks on a post that has none, as selection keys, in order.
+  std::vector<std::string> defaultRoles{};
+  std::vector<ProfileCapacityTexts> capacityTexts{};
   std::vector<std::string> suggestions{};  // search terms; titles of the profile library rows
   std::vector<std::string> detailed{};     // base-role texts (none for the subject teacher)
   std::vector<std::string> summary{};

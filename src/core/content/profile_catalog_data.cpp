@@ -27,6 +27,7 @@ const std::vector<TeachingProfile>& teachingProfileCatalog() {
                      .followsDiscipline = true,
                      .lowerCase = true,
                      .whenEmpty = "disciplina predată"},
+      .defaultRoles = {"teacher:teacher", "homeroom:homeroom", "methodical:member", "teachers_council:member"},
       .suggestions = {
         "proiectare didactică",
         "evaluare",
@@ -46,6 +47,35 @@ const std::vector<TeachingProfile>& teachingProfileCatalog() {
       .summaryRole = {.lead = "activitatea didactică în învățământul primar"},
       .commission = "comisia metodică a profesorilor pentru învățământul primar",
       .commissionOf = "comisiei metodice a profesorilor pentru învățământul primar",
+      .defaultRoles = {"teacher:teacher", "methodical:member", "teachers_council:member"},
+      .capacityTexts = {
+        {
+          .capacity = "methodical:member",
+          .summary = {
+            "Participarea la activitatea comisiei metodice a profesorilor pentru învățământul primar, la analiza rezultatelor elevilor și la schimbul de bune practici privind învățarea integrată.",
+          },
+          .detailed = {
+            "Participarea la elaborarea planului de activitate al comisiei metodice și la corelarea planificărilor cu programele școlare pentru clasele pregătitoare–a IV-a.",
+            "Analizarea rezultatelor elevilor, inclusiv ale evaluărilor naționale de la clasele a II-a și a IV-a, și formularea măsurilor remediale și de consolidare.",
+            "Elaborarea și validarea probelor de evaluare, a fișelor de lucru și a materialelor didactice utilizate la nivelul ciclului primar.",
+            "Participarea la lecții demonstrative, interasistențe și dezbateri metodice privind literația, competențele matematice de bază și învățarea integrată.",
+          },
+        },
+        {
+          .capacity = "methodical:responsible",
+          .summary = {
+            "Coordonarea comisiei metodice a profesorilor pentru învățământul primar, a planificărilor comune și a analizei rezultatelor la evaluările din ciclul primar.",
+          },
+          .detailed = {
+            "Elaborarea planului anual al comisiei metodice, cu obiective, responsabilități și termene pentru clasele din ciclul primar.",
+            "Îndrumarea colegilor în elaborarea planificărilor și monitorizarea aplicării programelor școlare pentru clasele pregătitoare–a IV-a.",
+            "Coordonarea analizei rezultatelor la evaluările naționale de la clasele a II-a și a IV-a și a stabilirii măsurilor remediale.",
+            "Organizarea lecțiilor demonstrative, a interasistențelor și a schimburilor de bune practici la nivelul ciclului primar.",
+            "Coordonarea elaborării probelor de evaluare comune, a fișelor de lucru și a resurselor didactice ale comisiei.",
+            "Întocmirea raportului de activitate al comisiei și prezentarea concluziilor și propunerilor în consiliul profesoral.",
+          },
+        },
+      },
       .suggestions = {
         "alfabetizare și literație",
         "competențe matematice de bază",
@@ -79,6 +109,35 @@ const std::vector<TeachingProfile>& teachingProfileCatalog() {
       .summaryRole = {.lead = "activitatea didactică în educația timpurie"},
       .commission = "comisia metodică a profesorilor pentru educație timpurie",
       .commissionOf = "comisiei metodice a profesorilor pentru educație timpurie",
+      .defaultRoles = {"teacher:teacher", "methodical:member", "teachers_council:member"},
+      .capacityTexts = {
+        {
+          .capacity = "methodical:member",
+          .summary = {
+            "Participarea la activitatea comisiei metodice a profesorilor pentru educație timpurie, la analiza progresului copiilor și la schimbul de bune practici privind activitățile integrate.",
+          },
+          .detailed = {
+            "Participarea la elaborarea planului de activitate al comisiei metodice și la corelarea proiectării tematice cu Curriculumul pentru educație timpurie.",
+            "Analizarea periodică a progresului copiilor pe domenii de dezvoltare, pe baza observațiilor și a portofoliilor, și formularea măsurilor de sprijin individualizat.",
+            "Elaborarea și adaptarea instrumentelor de observare, a fișelor de progres și a materialelor didactice utilizate în grupele grădiniței.",
+            "Participarea la activități demonstrative, interasistențe și dezbateri metodice privind învățarea prin joc și organizarea centrelor de interes.",
+          },
+        },
+        {
+          .capacity = "methodical:responsible",
+          .summary = {
+            "Coordonarea comisiei metodice a profesorilor pentru educație timpurie, a planificării tematice comune și a activităților metodice desfășurate la nivelul grădiniței.",
+          },
+          .detailed = {
+            "Elaborarea planului anual al comisiei metodice, cu obiective, responsabilități și termene adaptate grupelor de copii din unitate.",
+            "Îndrumarea colegilor în proiectarea tematică și în aplicarea Curriculumului pentru educație timpurie, cu monitorizarea echilibrului dintre tipurile de activități.",
+            "Coordonarea analizei progresului copiilor și a stabilirii măsurilor de sprijin pentru copiii cu nevoi de dezvoltare specifice.",
+            "Organizarea activităților demonstrative, a interasistențelor și a schimburilor de bune practici privind jocul, rutinele și tranzițiile.",
+            "Coordonarea elaborării materialelor didactice, a instrumentelor de observare și a resurselor comune ale grupelor.",
+            "Întocmirea raportului de activitate al comisiei și prezentarea propunerilor de îmbunătățire în consiliul profesoral.",
+          },
+        },
+      },
       .suggestions = {
         "activități integrate",
         "rutine și tranziții",
@@ -111,6 +170,7 @@ const std::vector<TeachingProfile>& teachingProfileCatalog() {
       .opening = {.lead = "Cadru didactic specializat în educație specială și sprijin educațional"},
       .orientation = "Activitatea urmărește accesul real la învățare, participarea, autonomia și progresul elevilor prin intervenții individualizate și colaborare multidisciplinară.",
       .summaryRole = {.lead = "activitatea de sprijin educațional și de educație specială"},
+      .defaultRoles = {"teacher:teacher", "teachers_council:member"},
       .suggestions = {
         "plan de intervenție personalizat",
         "adaptare curriculară",
@@ -139,6 +199,7 @@ const std::vector<TeachingProfile>& teachingProfileCatalog() {
       .opening = {.lead = "Cadru didactic specializat în instruire practică și formarea competențelor profesionale"},
       .orientation = "Activitatea este orientată spre formarea competențelor profesionale, respectarea normelor de securitate și corelarea pregătirii practice cu cerințele domeniului ocupațional.",
       .summaryRole = {.lead = "activitatea de instruire practică"},
+      .defaultRoles = {"teacher:teacher", "methodical:member", "teachers_council:member"},
       .suggestions = {
         "instruire practică",
         "securitate și sănătate în muncă",
@@ -169,6 +230,7 @@ const std::vector<TeachingProfile>& teachingProfileCatalog() {
       .summaryRole = {.lead = "activitatea de consiliere și asistență psihopedagogică"},
       .commission = "comisia metodică a profesorilor consilieri școlari",
       .commissionOf = "comisiei metodice a profesorilor consilieri școlari",
+      .defaultRoles = {"teacher:teacher", "teachers_council:member"},
       .suggestions = {
         "consiliere individuală",
         "consiliere de grup",

@@ -72,6 +72,22 @@ const std::vector<std::string>& variantTexts(const RoleVariant& variant, std::st
   return chosen.empty() ? variant.summary : chosen;
 }
 
+const std::vector<std::string>& capacityTexts(const Json& profile, const Role& role, const RoleVariant& variant,
+                                              std::string_view level) {
+  const std::string key = role.id + ":" + variant.key;
+  for (const ProfileCapacityTexts& own : activeTeachingProfile(profile).capacityTexts) {
+    if (own.capacity != key) continue;
+    const std::vector<std::string>& chosen = level == "summary" ? own.summary : own.detailed;
+    return chosen.empty() ? own.summary : chosen;
+  }
+  return variantTexts(variant, level);
+}
+
+bool roleFitsProfile(const Role& role, const Json& profile) {
+  return role.profiles.empty() ||
+         std::find(role.profiles.begin(), role.profiles.end(), activeTeachingProfile(profile).key) != role.profiles.end();
+}
+
 bool leadsTheStructure(const RoleVariant& variant) {
   static constexpr std::string_view kLeading[] = {"director", "deputy", "responsible", "coordinator",
                                                   "president"};

@@ -32,6 +32,8 @@ struct Role {
   std::string id{};      // stored in documents: never changes
   std::string title{};
   std::string source{};  // the basis shown beside every generated activity
+  // The teaching profiles (keys) whose posts offer the role; empty for every profile.
+  std::vector<std::string> profiles{};
   std::vector<RoleVariant> variants{};
 };
 
@@ -59,6 +61,15 @@ const RoleVariant* findVariant(const Role& role, std::string_view key);
 // The texts of a level: "summary" selects the short list, any other level the detailed one;
 // an empty list falls back to the short one.
 const std::vector<std::string>& variantTexts(const RoleVariant& variant, std::string_view level);
+
+// The texts of a capacity at a level as the document's teaching profile words them: the profile's
+// own when it has them, else the catalog's (`variantTexts`).
+const std::vector<std::string>& capacityTexts(const Json& profile, const Role& role, const RoleVariant& variant,
+                                              std::string_view level);
+
+// Whether the posts of the document's teaching profile offer the role (a role that does not fit
+// the profile, such as discipline olympiads for a preschool teacher, is not offered).
+bool roleFitsProfile(const Role& role, const Json& profile);
 
 // Whether the capacity leads its structure (director, responsible, coordinator, president) rather
 // than taking part in it.

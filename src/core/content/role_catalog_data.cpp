@@ -25,7 +25,7 @@ const std::vector<RoleGroup>& roleCatalog() {
                 "Colaborarea cu familia, colegii și structurile unității pentru susținerea participării, stării de bine și progresului elevilor.",
               },
               .detailed = {
-                "Elaborarea planificărilor calendaristice și a proiectării unităților de învățare, cu raportare la programele școlare, planurile-cadru și nivelul real de pregătire al elevilor.",
+                "Elaborarea planificărilor calendaristice și a proiectelor unităților de învățare, cu raportare la programele școlare, planurile-cadru și nivelul real de pregătire al elevilor.",
                 "Organizarea și desfășurarea activităților de predare–învățare prin metode active, interactive și centrate pe formarea competențelor prevăzute de curriculum.",
                 "Elaborarea și aplicarea evaluărilor inițiale, formative și sumative, interpretarea rezultatelor și utilizarea acestora pentru reglarea procesului didactic.",
                 "Adaptarea demersului didactic la nevoile educaționale și ritmurile diferite de învățare, inclusiv prin strategii diferențiate și măsuri incluzive.",
@@ -41,7 +41,8 @@ const std::vector<RoleGroup>& roleCatalog() {
         {
           .id = "homeroom",
           .title = "Profesor diriginte",
-          .source = "ROFUIP, art. 66–70",
+          .source = "ROFUIP (OME nr. 5.726/2024)",
+          .profiles = {"subject_teacher", "vocational", "special_education"},
           .variants = {
             {
               .key = "homeroom",
@@ -50,12 +51,12 @@ const std::vector<RoleGroup>& roleCatalog() {
               .inSummary = {"funcția de profesor diriginte", ""},
               .summary = {
                 "Coordonarea colectivului de elevi și a consiliului clasei, monitorizarea situației școlare, a frecvenței și a conduitei elevilor.",
-                "Organizarea activităților de consiliere, orientare școlară și profesională, educație pentru sănătate, prevenire și dezvoltare a coeziunii clasei.",
+                "Organizarea activităților de consiliere, orientare școlară și profesională, educație pentru sănătate, prevenirea comportamentelor de risc și dezvoltarea coeziunii clasei.",
                 "Comunicarea sistematică cu părinții/reprezentanții legali și colaborarea cu profesorii clasei, consilierul școlar, conducerea și serviciile de sprijin.",
                 "Gestionarea documentelor specifice clasei, a situației școlare, a activităților extrașcolare, a informărilor și a opțiunilor pentru CDEOȘ.",
               },
               .detailed = {
-                "Organizarea și coordonarea activității colectivului de elevi, a consiliului clasei și a întâlnirilor cu părinții/reprezentanții legali, la începutul și la sfârșitul anului școlar și ori de câte ori situația a impus.",
+                "Coordonarea colectivului de elevi, a consiliului clasei și a întâlnirilor cu părinții/reprezentanții legali, la începutul și la sfârșitul anului școlar și ori de câte ori a fost necesar.",
                 "Planificarea și desfășurarea activităților de suport educațional, consiliere, dezvoltare personală și orientare școlară și profesională, la nivelul clasei, pe grupuri și individual.",
                 "Organizarea activităților educative, extracurriculare și extrașcolare, a acțiunilor de prevenire a consumului de droguri și a activităților de intercunoaștere și coeziune a grupului.",
                 "Monitorizarea situației la învățătură, a frecvenței, a comportamentului, a participării la concursuri, proiecte, activități extrașcolare și voluntariat.",
@@ -72,7 +73,7 @@ const std::vector<RoleGroup>& roleCatalog() {
         {
           .id = "methodical",
           .title = "Catedră / comisie metodică",
-          .source = "ROFUIP, art. 72",
+          .source = "ROFUIP (OME nr. 5.726/2024)",
           .variants = {
             {
               .key = "member",
@@ -111,7 +112,7 @@ const std::vector<RoleGroup>& roleCatalog() {
         {
           .id = "management",
           .title = "Director / director adjunct",
-          .source = "ROFUIP, art. 21–27",
+          .source = "ROFUIP (OME nr. 5.726/2024)",
           .variants = {
             {
               .key = "director",
@@ -120,7 +121,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .inSummary = {"funcția de director", ""},
               .summary = {
                 "Exercitarea conducerii executive a unității de învățământ potrivit legii, ROFUIP și hotărârilor consiliului de administrație.",
-                "Elaborarea proiectului de dezvoltare instituțională și a planului managerial și urmărirea realizării acestora.",
+                "Elaborarea planului de dezvoltare instituțională și a planului managerial și urmărirea realizării acestora.",
                 "Gestionarea resurselor umane, financiare și materiale ale unității, în calitate de ordonator de credite.",
               },
               .detailed = {
@@ -133,7 +134,7 @@ const std::vector<RoleGroup>& roleCatalog() {
                 "Reprezentarea unității în relația cu inspectoratul școlar, autoritățile administrației publice locale și partenerii educaționali.",
                 "Întocmirea raportului anual privind starea și calitatea învățământului din unitate și prezentarea acestuia consiliului profesoral, reprezentanților părinților și autorităților administrației publice locale.",
                 "Asigurarea condițiilor de securitate și sănătate în muncă, a măsurilor pentru situații de urgență și a siguranței elevilor în spațiul școlar.",
-                "Inițierea revizuirii regulamentului de organizare și funcționare și a regulamentului intern și supunerea lor aprobării consiliului de administrație.",
+                "Inițierea revizuirii regulamentului de organizare și funcționare și a regulamentului de ordine interioară și supunerea lor aprobării consiliului de administrație.",
               },
             },
             {
@@ -146,11 +147,11 @@ const std::vector<RoleGroup>& roleCatalog() {
               },
               .detailed = {
                 "Înlocuirea directorului în perioadele de absență și asigurarea conducerii curente a unității în limitele delegării primite.",
-                "Avizarea orarului și a graficului profesorilor de serviciu și repartizarea sălilor de clasă pentru anul școlar.",
+                "Coordonarea elaborării orarului și a graficului serviciului pe școală și repartizarea sălilor de clasă pentru anul școlar.",
                 "Monitorizarea activității comisiilor metodice și de lucru repartizate prin fișa postului și a documentelor acestora.",
-                "Verificarea cataloagelor, a registrelor matricole și a celorlalte documente școlare la încheierea fiecărui semestru.",
+                "Verificarea cataloagelor, a registrelor matricole și a celorlalte documente școlare la încheierea situației școlare.",
                 "Organizarea, împreună cu directorul, a evaluărilor naționale, a examenelor și a simulărilor desfășurate în unitate.",
-                "Contribuția la elaborarea planului managerial și a rapoartelor semestriale privind activitatea unității.",
+                "Contribuția la elaborarea planului managerial și a rapoartelor periodice privind activitatea unității.",
               },
             },
           },
@@ -163,7 +164,7 @@ const std::vector<RoleGroup>& roleCatalog() {
         {
           .id = "admin_board",
           .title = "Reprezentant al personalului didactic în consiliul de administrație",
-          .source = "ROFUIP, art. 18; metodologia consiliului de administrație",
+          .source = "ROFUIP (OME nr. 5.726/2024); metodologia consiliului de administrație",
           .variants = {
             {
               .key = "member",
@@ -176,8 +177,8 @@ const std::vector<RoleGroup>& roleCatalog() {
               .detailed = {
                 "Analizarea materialelor de ședință și exprimarea votului asupra hotărârilor privind bugetul, încadrarea și mobilitatea personalului.",
                 "Transmiterea în consiliul de administrație a propunerilor și solicitărilor colegilor și informarea personalului didactic cu privire la hotărârile adoptate.",
-                "Votarea proiectului de dezvoltare instituțională, a ofertei educaționale și a regulamentului intern supuse aprobării consiliului.",
-                "Validarea calificativelor anuale ale personalului, analiza abaterilor disciplinare sesizate și abținerea de la vot în situațiile de conflict de interese.",
+                "Votarea planului de dezvoltare instituțională, a ofertei educaționale și a regulamentului de ordine interioară supuse aprobării consiliului.",
+                "Validarea calificativelor anuale ale personalului, analiza abaterilor disciplinare sesizate și adoptarea hotărârilor în limitele competențelor consiliului.",
               },
             },
           },
@@ -185,7 +186,7 @@ const std::vector<RoleGroup>& roleCatalog() {
         {
           .id = "teachers_council",
           .title = "Consiliul profesoral",
-          .source = "ROFUIP, art. 53–56",
+          .source = "ROFUIP (OME nr. 5.726/2024)",
           .variants = {
             {
               .key = "member",
@@ -196,8 +197,8 @@ const std::vector<RoleGroup>& roleCatalog() {
                 "Participarea la dezbaterea și validarea documentelor privind calitatea educației, oferta educațională, activitatea profesională și dezvoltarea unității.",
               },
               .detailed = {
-                "Participarea la ședințele consiliului profesoral și la analizarea rezultatelor, calității educației și problemelor specifice procesului instructiv-educativ.",
-                "Contribuția la dezbaterea și avizarea proiectului de dezvoltare instituțională, a planurilor manageriale, regulamentelor și ofertei educaționale.",
+                "Participarea la ședințele consiliului profesoral și la analizarea rezultatelor, calității educației și problemelor specifice procesului educațional.",
+                "Contribuția la dezbaterea și avizarea planului de dezvoltare instituțională, a planurilor manageriale, regulamentelor și ofertei educaționale.",
                 "Participarea la alegerea reprezentanților personalului didactic și la formularea propunerilor privind comisiile, activitățile și măsurile instituționale.",
                 "Asumarea și aplicarea hotărârilor adoptate în limitele competențelor consiliului profesoral.",
               },
@@ -207,7 +208,7 @@ const std::vector<RoleGroup>& roleCatalog() {
         {
           .id = "class_council",
           .title = "Consiliul clasei",
-          .source = "ROFUIP, art. 57–59",
+          .source = "ROFUIP (OME nr. 5.726/2024)",
           .variants = {
             {
               .key = "member",
@@ -229,7 +230,7 @@ const std::vector<RoleGroup>& roleCatalog() {
         {
           .id = "educational_coordinator",
           .title = "Coordonator pentru proiecte și programe educative școlare și extrașcolare",
-          .source = "ROFUIP, art. 60–62",
+          .source = "ROFUIP (OME nr. 5.726/2024)",
           .variants = {
             {
               .key = "coordinator",
@@ -241,9 +242,9 @@ const std::vector<RoleGroup>& roleCatalog() {
               },
               .detailed = {
                 "Elaborarea programului activităților educative ale unității, supus aprobării consiliului de administrație.",
-                "Organizarea programelor naționale cu specific educativ, a concursurilor și festivalurilor școlare și a săptămânilor tematice.",
+                "Implementarea, la nivelul unității, a programelor naționale cu specific educativ, a concursurilor și festivalurilor școlare și a săptămânilor tematice.",
                 "Sprijinirea consiliului școlar al elevilor în proiectele sale și încurajarea voluntariatului în rândul elevilor.",
-                "Încheierea acordurilor de parteneriat educațional cu instituții, organizații neguvernamentale și autorități locale pentru proiectele educative ale școlii.",
+                "Inițierea și redactarea acordurilor de parteneriat educațional cu instituții, organizații neguvernamentale și autorități locale, supuse semnării directorului.",
                 "Evaluarea anuală a activității educative școlare și extrașcolare pornind de la rapoartele diriginților și ale responsabililor de proiecte.",
                 "Facilitarea programelor de educație pentru sănătate, educație rutieră și prevenire a violenței, a consumului de droguri și a abandonului școlar, derulate împreună cu instituțiile abilitate.",
               },
@@ -253,7 +254,7 @@ const std::vector<RoleGroup>& roleCatalog() {
         {
           .id = "european_coordinator",
           .title = "Coordonator pentru proiecte educaționale europene",
-          .source = "ROFUIP, art. 60 și atribuțiile coordonatorului pentru proiecte europene",
+          .source = "ROFUIP (OME nr. 5.726/2024); atribuțiile coordonatorului pentru proiecte europene",
           .variants = {
             {
               .key = "coordinator",
@@ -266,10 +267,10 @@ const std::vector<RoleGroup>& roleCatalog() {
               .detailed = {
                 "Informarea colegilor și a elevilor despre apelurile Erasmus+, criteriile de eligibilitate și termenele de depunere a candidaturilor.",
                 "Redactarea, împreună cu echipa de proiect, a candidaturilor și a planului Erasmus al unității, corelate cu nevoile identificate în PDI.",
-                "Selecția participanților la mobilități după criterii transparente și pregătirea lingvistică, culturală și pedagogică a acestora.",
+                "Organizarea selecției participanților la mobilități după criterii transparente și pregătirea lingvistică, culturală și pedagogică a acestora.",
                 "Monitorizarea derulării activităților de proiect în raport cu calendarul, bugetul și indicatorii asumați prin contractul de finanțare.",
                 "Gestionarea contractelor, a acordurilor de mobilitate și a dovezilor activităților și raportarea intermediară și finală către ANPCDEFP.",
-                "Diseminarea rezultatelor proiectelor în consiliul profesoral, în comunitate și pe platformele dedicate.",
+                "Diseminarea rezultatelor proiectelor în consiliul profesoral, în comunitate și pe platformele specifice programului (Erasmus+ Project Results Platform, eTwinning).",
               },
             },
           },
@@ -304,7 +305,7 @@ const std::vector<RoleGroup>& roleCatalog() {
         {
           .id = "curriculum",
           .title = "Comisia pentru curriculum",
-          .source = "ROFUIP, art. 71–72",
+          .source = "ROFUIP (OME nr. 5.726/2024)",
           .variants = {
             {
               .key = "member",
@@ -342,8 +343,8 @@ const std::vector<RoleGroup>& roleCatalog() {
                 "Corelarea activității comisiei cu cea a catedrelor, a CEAC și a coordonatorului pentru proiecte și programe educative.",
                 "Informarea cadrelor didactice privind modificările legislative și metodologice referitoare la planurile-cadru, programele și manualele școlare.",
                 "Sprijinirea catedrelor în selecția manualelor școlare și urmărirea regimului auxiliarelor didactice.",
-                "Convocarea și conducerea ședințelor comisiei și păstrarea dosarului cu procesele-verbale ale acestora.",
-                "Raportarea semestrială a stadiului implementării curriculumului către conducerea unității.",
+                "Organizarea ședințelor comisiei pe baza unei ordini de zi comunicate membrilor și păstrarea dosarului cu procesele-verbale ale acestora.",
+                "Raportarea periodică a stadiului implementării curriculumului către conducerea unității.",
                 "Avizarea curriculumului adaptat pe care cadrele didactice ale clasei și profesorii de sprijin îl elaborează pentru elevii cu CES.",
               },
             },
@@ -352,7 +353,7 @@ const std::vector<RoleGroup>& roleCatalog() {
         {
           .id = "ceac",
           .title = "Comisia de evaluare și asigurare a calității – CEAC",
-          .source = "ROFUIP, art. 71–72; legislația calității",
+          .source = "ROFUIP (OME nr. 5.726/2024); Legea nr. 198/2023; standardele de calitate",
           .variants = {
             {
               .key = "member",
@@ -367,7 +368,7 @@ const std::vector<RoleGroup>& roleCatalog() {
                 "Colectarea și organizarea dovezilor privind îndeplinirea descriptorilor și a standardelor de calitate pentru domeniul sau criteriul repartizat în cadrul comisiei.",
                 "Analiza răspunsurilor la chestionarele de satisfacție ale beneficiarilor și formularea concluziilor pentru raportul de evaluare internă.",
                 "Efectuarea asistențelor la ore prevăzute în graficul comisiei și consemnarea constatărilor în rapoartele de monitorizare.",
-                "Redactarea secțiunilor repartizate din raportul anual de evaluare internă și propunerea măsurilor din planul de îmbunătățire a calității.",
+                "Redactarea secțiunilor repartizate din raportul anual de evaluare internă și formularea de propuneri pentru planul de îmbunătățire a calității.",
               },
             },
             {
@@ -382,7 +383,7 @@ const std::vector<RoleGroup>& roleCatalog() {
                 "Elaborarea planului operațional al CEAC și repartizarea domeniilor și criteriilor de evaluare pe membri.",
                 "Verificarea relevanței și completitudinii dovezilor colectate pe domenii și criterii în procesul de autoevaluare.",
                 "Corelarea procedurilor de asigurare a calității cu cele elaborate de comisia SCIM.",
-                "Redactarea raportului anual de evaluare internă a calității, încărcarea lui pe platforma ARACIP și asigurarea publicării sale.",
+                "Redactarea raportului anual de evaluare internă a calității, încărcarea lui pe platforma electronică de evaluare a calității și asigurarea publicării sale.",
                 "Monitorizarea implementării planului de îmbunătățire a calității și raportarea periodică către conducerea unității a stadiului măsurilor stabilite.",
                 "Pregătirea documentației și colaborarea cu evaluatorii externi în cadrul vizitelor de evaluare externă, de monitorizare sau de acreditare a unității.",
               },
@@ -392,7 +393,7 @@ const std::vector<RoleGroup>& roleCatalog() {
         {
           .id = "ssm",
           .title = "Comisia de securitate și sănătate în muncă și pentru situații de urgență",
-          .source = "ROFUIP, art. 71–72; legislația SSM/SU",
+          .source = "ROFUIP (OME nr. 5.726/2024); legislația SSM/SU",
           .variants = {
             {
               .key = "member",
@@ -418,24 +419,24 @@ const std::vector<RoleGroup>& roleCatalog() {
                 "Planificarea instruirilor SSM și SU, a exercițiilor de evacuare și a evaluării riscurilor la nivelul unității.",
               },
               .detailed = {
-                "Întocmirea graficului de instruiri și exerciții împreună cu lucrătorul desemnat SSM și cadrul tehnic PSI.",
+                "Întocmirea graficului de instruiri și exerciții împreună cu lucrătorul desemnat SSM și cadrul tehnic cu atribuții în domeniul apărării împotriva incendiilor.",
                 "Actualizarea planurilor de evacuare și a instrucțiunilor proprii de securitate și ținerea evidenței instruirilor.",
                 "Organizarea exercițiilor de alarmare și evacuare, monitorizarea desfășurării acestora și întocmirea proceselor-verbale și a rapoartelor de analiză.",
-                "Propunerea către consiliul de administrație a măsurilor de prevenire și protecție rezultate din evaluarea riscurilor.",
-                "Colaborarea cu inspectoratul pentru situații de urgență și cu serviciul de medicina muncii.",
+                "Înaintarea către consiliul de administrație a propunerilor de măsuri de prevenire și protecție rezultate din evaluarea riscurilor.",
+                "Colaborarea cu inspectoratul pentru situații de urgență și cu serviciul de medicină a muncii.",
               },
             },
           },
         },
         {
           .id = "scim",
-          .title = "Comisia pentru control managerial intern – SCIM",
-          .source = "ROFUIP, art. 71–72; standardele SCIM",
+          .title = "Comisia pentru controlul managerial intern – SCIM",
+          .source = "ROFUIP (OME nr. 5.726/2024); standardele SCIM",
           .variants = {
             {
               .key = "member",
               .label = "Membru",
-              .groupTitle = "Membru – Comisia pentru control managerial intern",
+              .groupTitle = "Membru – Comisia pentru controlul managerial intern",
               .inSummary = {"calitatea de membru", "al Comisiei pentru controlul managerial intern"},
               .summary = {
                 "Identificarea riscurilor din aria proprie de responsabilitate și elaborarea procedurilor aferente acesteia.",
@@ -451,7 +452,7 @@ const std::vector<RoleGroup>& roleCatalog() {
             {
               .key = "responsible",
               .label = "Președinte / coordonator",
-              .groupTitle = "Coordonator – Comisia pentru control managerial intern",
+              .groupTitle = "Coordonator – Comisia pentru controlul managerial intern",
               .inSummary = {"coordonarea", "Comisiei pentru controlul managerial intern"},
               .summary = {
                 "Conducerea comisiei SCIM și avizarea procedurilor de sistem și operaționale elaborate în unitate.",
@@ -462,7 +463,7 @@ const std::vector<RoleGroup>& roleCatalog() {
                 "Centralizarea riscurilor identificate la nivelul unității și stabilirea măsurilor de control pentru riscurile semnificative.",
                 "Verificarea conformității procedurilor elaborate de compartimente și comisii și difuzarea versiunilor aprobate.",
                 "Monitorizarea implementării standardelor de control intern managerial și coordonarea autoevaluării anuale a sistemului.",
-                "Întocmirea situațiilor centralizatoare semestriale privind stadiul implementării SCIM.",
+                "Întocmirea situațiilor centralizatoare periodice privind stadiul implementării SCIM.",
               },
             },
           },
@@ -470,7 +471,7 @@ const std::vector<RoleGroup>& roleCatalog() {
         {
           .id = "violence",
           .title = "Comisia pentru prevenirea violenței, corupției și discriminării",
-          .source = "ROFUIP, art. 71–72; procedurile privind violența",
+          .source = "ROFUIP (OME nr. 5.726/2024); procedurile privind violența",
           .variants = {
             {
               .key = "member",
@@ -501,8 +502,8 @@ const std::vector<RoleGroup>& roleCatalog() {
                 "Actualizarea procedurii de management al cazurilor de violență și a procedurilor de semnalare a faptelor de corupție și discriminare.",
                 "Coordonarea intervenției în cazurile de violență semnalate și mobilizarea grupului de acțiune antibullying, a consilierului școlar și, după caz, a poliției de proximitate.",
                 "Ținerea registrului de evidență a incidentelor și raportarea periodică a cazurilor de violență către conducere și inspectoratul școlar.",
-                "Organizarea campaniilor de prevenire împreună cu poliția de proximitate, CJRAE/CMBRAE, autoritățile locale și organizațiile neguvernamentale.",
-                "Analiza semestrială a climatului școlar și propunerea măsurilor de ameliorare în consiliul profesoral.",
+                "Organizarea campaniilor de prevenire împreună cu structurile de poliție, CJRAE/CMBRAE, autoritățile locale și organizațiile neguvernamentale.",
+                "Analiza periodică a climatului școlar și propunerea măsurilor de ameliorare în consiliul profesoral.",
               },
             },
           },
@@ -510,7 +511,7 @@ const std::vector<RoleGroup>& roleCatalog() {
         {
           .id = "training",
           .title = "Comisia pentru formare și dezvoltare în cariera didactică",
-          .source = "ROFUIP, art. 71–72; metodologia carierei didactice",
+          .source = "ROFUIP (OME nr. 5.726/2024); metodologia carierei didactice",
           .variants = {
             {
               .key = "member",
@@ -522,10 +523,10 @@ const std::vector<RoleGroup>& roleCatalog() {
               },
               .detailed = {
                 "Aplicarea chestionarelor de analiză a nevoilor de formare și centralizarea rezultatelor pentru fundamentarea planului de formare continuă al unității de învățământ.",
-                "Actualizarea bazei de date privind participarea la formare, creditele profesionale transferabile și gradele didactice obținute.",
+                "Actualizarea bazei de date privind participarea la formare, creditele ECTS acumulate și gradele didactice obținute.",
                 "Consilierea cadrelor didactice debutante în pregătirea examenului de definitivare în învățământ.",
-                "Contribuția la organizarea lecțiilor deschise și a sesiunilor de diseminare a cunoștințelor dobândite la cursuri.",
-                "Verificarea documentelor depuse de colegi pentru înscrierea la definitivat și la gradele didactice.",
+                "Contribuția la organizarea lecțiilor deschise și a sesiunilor de diseminare a bunelor practici dobândite în programele de formare.",
+                "Verificarea documentelor depuse de colegi pentru înscrierea la examenul național de definitivare în învățământ și la gradele didactice.",
               },
             },
             {
@@ -538,11 +539,11 @@ const std::vector<RoleGroup>& roleCatalog() {
               },
               .detailed = {
                 "Corelarea nevoilor de formare ale personalului cu oferta CCD și a altor furnizori de formare acreditați.",
-                "Monitorizarea acumulării creditelor profesionale transferabile și a parcursului cadrelor didactice spre definitivare și spre gradele didactice II și I.",
+                "Monitorizarea acumulării creditelor ECTS și a parcursului cadrelor didactice spre definitivare și spre gradele didactice II și I.",
                 "Informarea cadrelor didactice privind calendarul, condițiile de înscriere și documentele pentru definitivare și gradele didactice.",
                 "Propunerea profesorilor mentori pentru debutanți și sprijinirea organizării inspecțiilor curente și speciale.",
                 "Organizarea în unitate a activităților de formare și a lecțiilor demonstrative susținute de colegi.",
-                "Prezentarea în consiliul profesoral a bilanțului semestrial al formării continue și a propunerilor pentru anul următor.",
+                "Prezentarea în consiliul profesoral a bilanțului anual al formării continue și a propunerilor pentru anul următor.",
               },
             },
           },
@@ -611,7 +612,7 @@ const std::vector<RoleGroup>& roleCatalog() {
             {
               .key = "responsible",
               .label = "Președinte / responsabil",
-              .groupTitle = "Coordonator – comisie de inventariere/recepție/casare",
+              .groupTitle = "Președinte – comisie de inventariere/recepție/casare",
               .inSummary = {"conducerea", "comisiei de inventariere/recepție/casare"},
               .summary = {
                 "Conducerea comisiei de inventariere, recepție sau casare și semnarea documentelor finale ale acesteia.",
@@ -636,7 +637,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .groupTitle = "Membru – Comisia pentru orar și serviciul pe școală",
               .inSummary = {"calitatea de membru", "al Comisiei pentru orar și serviciul pe școală"},
               .summary = {
-                "Participarea la elaborarea orarului școlii și a graficului serviciului pe școală pentru fiecare semestru.",
+                "Participarea la elaborarea orarului școlii și a graficului serviciului pe școală pentru fiecare modul de învățare.",
               },
               .detailed = {
                 "Colectarea datelor privind încadrarea cadrelor didactice, planurile-cadru și spațiile disponibile, necesare întocmirii orarului pe clase și pe profesori.",
@@ -693,8 +694,8 @@ const std::vector<RoleGroup>& roleCatalog() {
               .detailed = {
                 "Repartizarea sarcinilor între membrii comisiei și organizarea programului de lucru cu publicul potrivit calendarului ministerului și al inspectoratului școlar.",
                 "Verificarea corectitudinii datelor din dosare și din aplicația informatică și asumarea, prin semnătură, a listelor de candidați înscriși sau admiși.",
-                "Analiza dosarelor de echivalare și de transfer și stabilirea examenelor de diferență și a comisiilor de evaluare.",
-                "Soluționarea contestațiilor și a solicitărilor de clarificare ale părinților și transmiterea situațiilor statistice către ISJ/ISMB.",
+                "Analiza dosarelor de echivalare și de transfer și stabilirea examenelor de diferență și propunerea comisiilor de evaluare.",
+                "Soluționarea contestațiilor și a solicitărilor de clarificare ale părinților și transmiterea situațiilor statistice către inspectoratul școlar.",
               },
             },
           },
@@ -788,7 +789,7 @@ const std::vector<RoleGroup>& roleCatalog() {
                 "Centralizarea lunară a absențelor consemnate în cataloage și semnalarea timpurie a elevilor aflați în risc de absenteism sau abandon școlar.",
               },
               .detailed = {
-                "Semnalarea către diriginți și conducere a elevilor care depășesc pragurile de absențe stabilite prin ROF.",
+                "Semnalarea către diriginți și conducere a elevilor care depășesc pragurile de absențe prevăzute de Statutul elevului și de ROF.",
                 "Completarea fișelor de monitorizare a elevilor în risc cu datele furnizate de diriginți și de consilierul școlar.",
                 "Participarea la întâlnirile cu elevii și cu părinții/reprezentanții legali ai acestora pentru analizarea cauzelor absențelor și stabilirea unor măsuri de sprijin adecvate.",
                 "Aplicarea planurilor individualizate de intervenție alături de consilierul școlar, mediatorul școlar și serviciile de asistență socială.",
@@ -805,7 +806,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .detailed = {
                 "Elaborarea planului anual de prevenire a absenteismului și a abandonului școlar și stabilirea indicatorilor de monitorizare.",
                 "Analiza lunară a datelor privind frecvența elevilor și întocmirea situațiilor statistice cerute de conducere și de inspectoratul școlar.",
-                "Mobilizarea diriginților, a consilierului și a mediatorului școlar, a CJRAE/CMBRAE și a autorităților locale în cazurile cu risc ridicat de abandon.",
+                "Solicitarea sprijinului CJRAE/CMBRAE și al autorităților locale și coordonarea intervenției diriginților, a consilierului și a mediatorului școlar în cazurile cu risc ridicat de abandon.",
                 "Propunerea în consiliul profesoral a măsurilor de sprijin educațional, remedial și social pentru elevii aflați în risc.",
                 "Evaluarea eficienței măsurilor aplicate și formularea recomandărilor pentru anul școlar următor.",
               },
@@ -940,7 +941,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .detailed = {
                 "Realizarea de fotografii, materiale video, afișe și pliante pentru promovarea ofertei educaționale.",
                 "Prezentarea ofertei educaționale la zilele porților deschise, la târgurile educaționale și în întâlnirile cu viitorii elevi.",
-                "Publicarea imaginilor elevilor numai cu acordul scris al părinților/reprezentanților legali.",
+                "Publicarea imaginilor elevilor pe baza acordului scris al părinților/reprezentanților legali, cu respectarea Regulamentului (UE) 2016/679.",
                 "Actualizarea paginilor repartizate ale site-ului școlii și semnalarea informațiilor depășite.",
               },
             },
@@ -956,7 +957,7 @@ const std::vector<RoleGroup>& roleCatalog() {
                 "Stabilirea publicului-țintă, a canalelor de comunicare și a calendarului acțiunilor de promovare.",
                 "Administrarea site-ului unității și a paginilor oficiale de socializare, cu actualizarea periodică a informațiilor de interes public, a ofertei educaționale și a documentelor publicate.",
                 "Organizarea zilelor porților deschise și a participării școlii la târgurile ofertelor educaționale.",
-                "Validarea materialelor înainte de publicare și verificarea respectării GDPR și a identității vizuale a unității.",
+                "Verificarea materialelor înainte de publicare din perspectiva protecției datelor (Regulamentul (UE) 2016/679) și a identității vizuale a unității.",
                 "Menținerea relației cu presa locală și redactarea comunicatelor de presă aprobate de conducerea unității.",
               },
             },
@@ -1020,7 +1021,7 @@ const std::vector<RoleGroup>& roleCatalog() {
             {
               .key = "president",
               .label = "Președinte / vicepreședinte / responsabil",
-              .groupTitle = "Coordonare – comisie de examen/evaluare",
+              .groupTitle = "Președinte/vicepreședinte – comisie de examen/evaluare",
               .inSummary = {"participarea", "la conducerea comisiilor de examen și de evaluare"},
               .summary = {
                 "Conducerea comisiei de examen și asigurarea respectării metodologiei în toate etapele probelor.",
@@ -1067,7 +1068,7 @@ const std::vector<RoleGroup>& roleCatalog() {
                 "Stabilirea calendarului intern și a responsabilităților membrilor comisiei după regulamentul specific și calendarul inspectoratului școlar.",
                 "Propunerea componenței comisiilor de organizare, supraveghere și evaluare și instruirea membrilor cu privire la atribuțiile și procedurile aplicabile.",
                 "Asigurarea condițiilor materiale și logistice și a securității subiectelor și lucrărilor pe toată durata concursului.",
-                "Supervizarea afișării rezultatelor, a înregistrării contestațiilor și a transmiterii acestora către comisia de soluționare, precum și a publicării listelor finale.",
+                "Coordonarea afișării rezultatelor, a înregistrării contestațiilor și a transmiterii acestora către comisia de soluționare, precum și a publicării listelor finale.",
                 "Redactarea raportului final și comunicarea rezultatelor către inspectoratul școlar, unitățile participante și comunitate.",
               },
             },
@@ -1150,7 +1151,8 @@ const std::vector<RoleGroup>& roleCatalog() {
         {
           .id = "performance",
           .title = "Pregătirea elevilor pentru performanță",
-          .source = "ROFUIP, art. 72; metodologia gradației de merit",
+          .source = "ROFUIP (OME nr. 5.726/2024); metodologia gradației de merit",
+          .profiles = {"subject_teacher", "primary", "vocational"},
           .variants = {
             {
               .key = "yes",
@@ -1207,7 +1209,7 @@ const std::vector<RoleGroup>& roleCatalog() {
                 "Constituirea echipei de proiect, repartizarea responsabilităților și coordonarea colaborării cu partenerii, elevii și părinții/reprezentanții legali.",
                 "Monitorizarea activităților și a resurselor utilizate și adoptarea măsurilor corective pentru respectarea graficului.",
                 "Întocmirea rapoartelor intermediare și finale ale proiectului pentru conducerea unității și, după caz, pentru finanțator.",
-                "Organizarea acțiunilor de diseminare și valorizare a rezultatelor proiectului și propunerea de măsuri pentru asigurarea sustenabilității acestora.",
+                "Organizarea acțiunilor de diseminare și valorificare a rezultatelor proiectului și propunerea de măsuri pentru asigurarea sustenabilității acestora.",
               },
             },
           },
@@ -1238,13 +1240,13 @@ const std::vector<RoleGroup>& roleCatalog() {
               .groupTitle = "Coordonarea activităților extracurriculare și extrașcolare",
               .inSummary = {"coordonarea", "activităților extracurriculare și extrașcolare"},
               .summary = {
-                "Elaborarea calendarului anual al activităților extracurriculare și extrașcolare ale unității.",
+                "Contribuția la elaborarea calendarului anual al activităților extracurriculare și extrașcolare ale unității.",
               },
               .detailed = {
                 "Centralizarea propunerilor diriginților, ale comisiilor metodice și ale consiliului școlar al elevilor pentru calendarul activităților.",
                 "Repartizarea sarcinilor în echipele de organizare și verificarea respectării normelor de securitate la deplasarea elevilor.",
                 "Informarea elevilor și a părinților/reprezentanților legali și colaborarea cu instituțiile partenere ale activităților.",
-                "Analiza semestrială a participării la activitățile extracurriculare și propunerea de măsuri pentru creșterea calității lor.",
+                "Analiza anuală a participării la activitățile extracurriculare și propunerea de măsuri pentru creșterea calității lor.",
               },
             },
           },
@@ -1256,7 +1258,7 @@ const std::vector<RoleGroup>& roleCatalog() {
           .variants = {
             {
               .key = "mentor",
-              .label = "Mentor / îndrumător",
+              .label = "Profesor mentor (inserție profesională / practică pedagogică)",
               .groupTitle = "Mentorat și îndrumare profesională",
               .inSummary = {"activitatea de mentorat și îndrumare profesională", ""},
               .summary = {
@@ -1297,11 +1299,11 @@ const std::vector<RoleGroup>& roleCatalog() {
               .groupTitle = "Parteneriate educaționale și implicare comunitară",
               .inSummary = {"derularea", "de parteneriate educaționale cu comunitatea"},
               .summary = {
-                "Încheierea și derularea parteneriatelor educaționale cu instituții și organizații din comunitatea locală, în sprijinul obiectivelor din PDI/PAS.",
+                "Inițierea și derularea parteneriatelor educaționale cu instituții și organizații din comunitatea locală, în sprijinul obiectivelor din PDI/PAS.",
               },
               .detailed = {
                 "Identificarea partenerilor potriviți și elaborarea acordurilor de parteneriat, cu precizarea obiectivelor, a activităților comune și a responsabilităților părților.",
-                "Organizarea, împreună cu autoritățile locale, instituțiile culturale, ONG-urile și operatorii economici, a unor activități pentru elevi.",
+                "Organizarea, împreună cu autoritățile locale, instituțiile culturale, organizațiile neguvernamentale și operatorii economici, a unor activități pentru elevi.",
                 "Colaborarea cu părinții/reprezentanții legali și cu comunitatea locală în acțiuni de voluntariat, campanii civice și proiecte de interes comunitar.",
                 "Evaluarea parteneriatelor derulate și propunerea continuării sau extinderii colaborărilor utile școlii.",
               },
@@ -1323,7 +1325,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               },
               .detailed = {
                 "Realizarea de auxiliare didactice, culegeri, ghiduri sau resurse educaționale deschise, avizate ori publicate conform reglementărilor în vigoare.",
-                "Redactarea de articole și studii metodico-științifice pentru reviste de specialitate și volume cu ISBN sau ISSN.",
+                "Redactarea de articole și studii metodico-științifice pentru reviste de specialitate cu ISSN și pentru volume cu ISBN.",
                 "Prezentarea de comunicări și exemple de bune practici la simpozioane, conferințe, cercuri pedagogice și sesiuni metodico-științifice.",
                 "Promovarea resurselor educaționale proprii prin platforme digitale, biblioteca virtuală a școlii și rețelele profesionale ale cadrelor didactice.",
               },
@@ -1339,6 +1341,7 @@ const std::vector<RoleGroup>& roleCatalog() {
           .id = "discipline_exam",
           .title = "Evaluări și examene la disciplina predată",
           .source = "Activitate documentată de utilizator",
+          .profiles = {"subject_teacher", "vocational"},
           .variants = {
             {
               .key = "yes",
@@ -1360,6 +1363,7 @@ const std::vector<RoleGroup>& roleCatalog() {
           .id = "discipline_olympiad",
           .title = "Olimpiade și concursuri de specialitate",
           .source = "Activitate documentată de utilizator",
+          .profiles = {"subject_teacher", "vocational"},
           .variants = {
             {
               .key = "yes",
@@ -1367,12 +1371,12 @@ const std::vector<RoleGroup>& roleCatalog() {
               .groupTitle = "Olimpiade și concursuri – {{discipline}}",
               .inSummary = {"pregătirea", "elevilor pentru olimpiadele și concursurile de {{discipline_lc}}"},
               .summary = {
-                "Pregătirea și îndrumarea elevilor și participarea la organizarea sau evaluarea olimpiadelor și concursurilor de {{discipline_lc}}.",
+                "Pregătirea și îndrumarea elevilor pentru olimpiadele și concursurile de {{discipline_lc}}.",
               },
               .detailed = {
                 "Identificarea și pregătirea diferențiată a elevilor interesați de performanță la {{discipline_lc}}.",
                 "Înscrierea elevilor la etapele olimpiadelor și concursurilor de specialitate și însoțirea lor la probe.",
-                "Participarea în comisiile de organizare sau de evaluare ale olimpiadelor și concursurilor de specialitate.",
+                "Analiza rezultatelor obținute la olimpiade și concursuri de specialitate și stabilirea obiectivelor de pregătire pentru etapa următoare.",
                 "Analizarea rezultatelor obținute de elevi la olimpiade și concursuri și valorificarea concluziilor în planificarea activităților de performanță.",
               },
             },
@@ -1382,6 +1386,7 @@ const std::vector<RoleGroup>& roleCatalog() {
           .id = "discipline_resources",
           .title = "Resurse didactice de specialitate",
           .source = "Activitate documentată de utilizator",
+          .profiles = {"subject_teacher", "vocational"},
           .variants = {
             {
               .key = "yes",
@@ -1392,10 +1397,10 @@ const std::vector<RoleGroup>& roleCatalog() {
                 "Elaborarea și utilizarea de resurse educaționale și instrumente de evaluare pentru disciplina {{discipline_lc}}, adaptate nivelului și nevoilor elevilor.",
               },
               .detailed = {
-                "Elaborarea de fișe de lucru, teste, materiale suport și prezentări adaptate programei școlare și nivelului claselor.",
+                "Realizarea de seturi de exerciții, probleme și studii de caz specifice disciplinei, ordonate pe niveluri de dificultate.",
                 "Realizarea și utilizarea de resurse digitale, simulări și aplicații interactive pentru învățarea activă.",
                 "Adaptarea resurselor didactice pentru elevii cu cerințe educaționale speciale, pentru activitățile remediale și pentru pregătirea de performanță.",
-                "Sistematizarea resurselor de specialitate în portofoliul profesional și în baza de materiale a catedrei, cu partajarea lor în vederea utilizării unitare.",
+                "Sistematizarea resurselor de specialitate în portofoliul profesional și în baza de materiale a catedrei și punerea lor la dispoziția colegilor în vederea utilizării unitare.",
               },
             },
           },
@@ -1404,6 +1409,7 @@ const std::vector<RoleGroup>& roleCatalog() {
           .id = "discipline_projects",
           .title = "Proiecte interdisciplinare / STEM",
           .source = "Activitate documentată de utilizator",
+          .profiles = {"subject_teacher", "vocational"},
           .variants = {
             {
               .key = "yes",
@@ -1416,7 +1422,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .detailed = {
                 "Proiectarea, împreună cu profesori de alte discipline, a unor activități interdisciplinare cu obiective, sarcini de lucru și criterii de evaluare comune.",
                 "Integrarea conceptelor de {{discipline_lc}} în contexte aplicative, investigații, proiecte STEM sau rezolvarea de probleme autentice.",
-                "Coordonarea echipelor de elevi în realizarea investigațiilor, experimentelor sau produselor de proiect și îndrumarea acestora în lucrul colaborativ.",
+                "Coordonarea echipelor de elevi în realizarea investigațiilor și a produselor de proiect și îndrumarea acestora în lucrul colaborativ.",
                 "Evaluarea produselor și a competențelor dezvoltate prin proiect și prezentarea rezultatelor în expoziții, sesiuni de comunicări sau concursuri STEM.",
               },
             },

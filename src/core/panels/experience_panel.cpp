@@ -137,12 +137,20 @@ std::string rolesHtml(const Json& state, const Json& job) {
   out += "</div></div><p class=\"hint\">Bifați ce ați desfășurat efectiv — activitățile se generează automat "
          "mai jos, în limbaj academic.</p>";
   for (const RoleGroup& group : roleCatalog()) {
+    // A role that does not fit the profile is offered only while it is ticked (so it can go).
+    const auto offered = [&](const Role& role) {
+      return roleFitsProfile(role, profile) ||
+             std::any_of(role.variants.begin(), role.variants.end(),
+                         [&](const RoleVariant& v) { return isTicked(roles, role, v); });
+    };
+    if (std::none_of(group.roles.begin(), group.roles.end(), offered)) continue;
     out += "<div class=\"role-group\" role=\"group\"";
     appendAttr(out, "aria-label", group.group);
     out += "><h5>";
     out += esc(group.group);
     out += "</h5><div class=\"role-choices\">";
     for (const Role& role : group.roles) {
+      if (!offered(role)) continue;
       for (const RoleVariant& variant : role.variants) {
         const bool ticked = isTicked(roles, role, variant);
         const std::string id = choiceId(jobId, role, variant);
@@ -315,14 +323,16 @@ void showActivities(OpContext& c, std::string_view jobId) {
 struct ShownRoleBoxes {
   struct Card {
     std::string detail;
-    std::string discipline;
+    std::string discipline;  // with the teaching profile: what the labels and the roles offered follow
     Json roles;
   };
   std::map<std::string, Card, std::less<>> cards;
 };
 
 ShownRoleBoxes::Card roleBoxesOf(const Json& state, const Json& job) {
-  return {text(job, "detail"), fillText(map(state, "profile"), "{{discipline}}"), map(job, "roles")};
+  const Json& profile = map(state, "profile");
+  return {text(job, "detail"), text(profile, "teachingProfile") + ":" + fillText(profile, "{{discipline}}"),
+          map(job, "roles")};
 }
 
 // One capacity box, ticked or not, and its label's look.
