@@ -191,6 +191,8 @@ void addComposedTexts(WordSet& words) {
 }
 
 void addFixedLabels(WordSet& words) {
+  // The program's texts name the inspectorate in full; the teacher's own texts use its initials.
+  words.add("ISJ ISMB");
   for (const Destination& d : destinations())
     for (const char* t : {d.optionText, d.shortLabel, d.hint}) words.add(t);
   for (const PanelMeta& m : pageMeta()) {
