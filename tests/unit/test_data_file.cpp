@@ -106,7 +106,7 @@ TEST(DataFile, ReadsBackTheDocumentAndHandsOverEachAnnexOnceItsRecordIsWhole) {
   const Json doc = sampleDocument();
   const std::map<std::string, DecodedDataUrl> contents = {
       {"a1", {"application/pdf", binary(3000, 1)}},
-      {"a3", {"image/jpeg", binary(70'000, 3)}},
+      {"a3", {"image/jpeg", binary(700'000, 3)}},  // its data URL spans pieces of the input
   };
   const ReadBack back = readText(writeText(doc, contents));
   ASSERT_TRUE(back.result.ok) << back.result.error;
@@ -177,19 +177,21 @@ TEST(DataFile, ReadsNullAnOlderLayoutAndOddDataUrlsTheWayTheDocumentKeepsThem) {
       {"id": "n", "dataUrl": 42},
       {"id": "b", "dataUrl": "data:text/plain;base64,SGVs\n bG8"},
       {"id": "r", "dataUrl": "data:text/plain;base64,SGk=", "dataUrl": null},
-      {"dataUrl": "DATA:,SGk=", "id": "u"}],
+      {"dataUrl": "DATA:,SGk=", "id": "u"},
+      {"id": "s", "dataUrl": "data:text/plain;base64,\/w=="}],
       "later": [{"dataUrl": "data:,SGk="}], "profile": {"attachments": [{"dataUrl": "data:,SGk="}]}})");
   ASSERT_TRUE(odd.result.ok) << odd.result.error;
   EXPECT_EQ(odd.result.document["attachments"], Json::parse(R"([{"id": "e"}, {"id": "p"}, {"id": "n", "dataUrl": 42},
-      {"id": "b"}, {"id": "r", "dataUrl": null}, {"id": "u"}])"));
+      {"id": "b"}, {"id": "r", "dataUrl": null}, {"id": "u"}, {"id": "s"}])"));
   // Data URLs elsewhere are texts like any other.
   EXPECT_EQ(odd.result.document["later"][0]["dataUrl"], "data:,SGk=");
   EXPECT_EQ(odd.result.document["profile"]["attachments"][0]["dataUrl"], "data:,SGk=");
-  ASSERT_EQ(odd.annexes.size(), 2u);
+  ASSERT_EQ(odd.annexes.size(), 3u);
   EXPECT_EQ(odd.annexes[0].content.bytes, "Hello");
   EXPECT_EQ(odd.annexes[0].content.mimeType, "text/plain");
   EXPECT_EQ(odd.annexes[1].record, Json({{"id", "u"}}));  // handed over whole, its id after the URL
   EXPECT_EQ(odd.annexes[1].content.mimeType, "application/octet-stream");
+  EXPECT_EQ(odd.annexes[2].content.bytes, "\xFF");  // an escaped "/" in the payload
 }
 
 TEST(DataFile, ReadsBytesThatAreNotUtf8AsABrowserReadsAText) {

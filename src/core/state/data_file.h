@@ -5,8 +5,9 @@
 // - writing takes the document without contents and asks for one annex's bytes at a time,
 //   base64-encoding them straight into the output;
 // - reading parses event by event (nlohmann's SAX interface): the data URL of each annex record
-//   is decoded as soon as it has been read and handed over with its record, once the record is
-//   whole; the document built meanwhile holds no data URL.
+//   is taken from the read buffer in bulk (the parser, one character at a time, sees it empty),
+//   decoded in one pass and handed over with its record, once the record is whole; the document
+//   built meanwhile holds no data URL.
 // Text that is not valid UTF-8 is read the way a browser reads a text file: each bad sequence
 // becomes U+FFFD. Nothing here touches a store, a window or a thread.
 #include <cstdint>

@@ -48,6 +48,7 @@ class Utf8Input {
       if (c == '"') {
         inText_ = true;
         textBytes_ = 0;
+        if (bulkNext_) takeBulkText();
       }
       return;
     }
@@ -64,7 +65,48 @@ class Utf8Input {
   bool stopped() const { return stopped_; }
   bool tooLong() const { return tooLong_; }
 
+  // The next text (a data URL, tens of megabytes) is read here in bulk, not by the parser one
+  // character at a time: the parser then sees it empty and takeBulk() answers it. A text with an
+  // escape or a control character is left to the parser, as any other.
+  void readNextTextInBulk(bool on = true) { bulkNext_ = on; }
+  std::optional<std::string> takeBulk() {
+    std::optional<std::string> out = std::move(bulk_);
+    bulk_.reset();
+    return out;
+  }
+
  private:
+  // Right after a text's opening quote: moves the text up to its closing quote into bulk_.
+  void takeBulkText() {
+    bulkNext_ = false;
+    std::string taken;
+    for (;;) {
+      if (pos_ == text_.size() && !refill()) break;
+      const char* from = text_.data() + pos_;
+      const char* end = text_.data() + text_.size();
+      const char* stop = std::find_if(from, end, [](char ch) {
+        return ch == '"' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20;
+      });
+      taken.append(from, stop);
+      pos_ += size_t(stop - from);
+      if (taken.size() > MAX_DATA_FILE_TEXT) {
+        tooLong_ = true;
+        return;
+      }
+      if (stop == end) continue;
+      if (*stop == '"') {
+        textBytes_ = taken.size();
+        bulk_ = std::move(taken);
+        return;
+      }
+      break;  // an escape or a control character
+    }
+    // Given back to the parser, which reads it as any other text.
+    textBytes_ = 0;
+    text_.replace(0, pos_, taken);
+    pos_ = 0;
+  }
+
   bool refill() {
     if (stopped_) return false;
     text_.clear();
@@ -153,6 +195,8 @@ class Utf8Input {
   bool stopped_ = false;
   bool inText_ = false, escaped_ = false, tooLong_ = false;
   std::size_t textBytes_ = 0;
+  bool bulkNext_ = false;
+  std::optional<std::string> bulk_;
 };
 
 // The input as nlohmann reads it: one character at a time.
@@ -200,7 +244,7 @@ class DocumentBuilder {
   using string_t = Json::string_t;
   using binary_t = Json::binary_t;
 
-  explicit DocumentBuilder(const AnnexContentSink& sink) : sink_(sink) {}
+  DocumentBuilder(const AnnexContentSink& sink, Utf8Input& input) : sink_(sink), input_(input) {}
 
   bool null() { return place(nullptr); }
   bool boolean(bool v) { return place(v); }
@@ -229,6 +273,7 @@ class DocumentBuilder {
   bool key(string_t& k) {
     if (inRecord() && k == kDataUrl) {
       captureDataUrl_ = true;  // decided by the value that follows
+      input_.readNextTextInBulk();
       return true;
     }
     if (!keptText(k.size())) return false;
@@ -314,6 +359,7 @@ class DocumentBuilder {
     }
     if (captureDataUrl_) {  // a data URL that is not a text stays in its record as it is
       captureDataUrl_ = false;
+      input_.readNextTextInBulk(false);
       content_.reset();  // the last value of a repeated key counts
       slot_ = &top[kDataUrl];
     }
@@ -321,10 +367,12 @@ class DocumentBuilder {
     return true;
   }
 
-  bool takeDataUrl(string_t& url) {
+  bool takeDataUrl(string_t& parsed) {
     captureDataUrl_ = false;
     stack_.back()->erase(kDataUrl);
     content_.reset();
+    std::optional<std::string> bulk = input_.takeBulk();
+    string_t& url = bulk ? *bulk : parsed;
     if (url.empty()) return true;
     std::optional<DecodedDataUrl> decoded = strictDataUrl(url);
     string_t().swap(url);  // the text is no longer needed; its bytes are
@@ -337,6 +385,7 @@ class DocumentBuilder {
   }
 
   const AnnexContentSink& sink_;
+  Utf8Input& input_;
   Json root_;
   std::vector<Json*> stack_;
   Json* slot_ = nullptr;
@@ -354,26 +403,23 @@ class DocumentBuilder {
 
 }  // namespace
 
+// One pass: the symbols are decoded as they come; "=" ends them, and only blanks and at most two
+// "=" in all may follow, completing a group of four.
 std::optional<std::string> decodeBase64Forgiving(std::string_view text) {
-  size_t count = 0, padding = 0;
-  for (char c : text) {
-    if (isAsciiBlank(c)) continue;
-    ++count;
-    padding = c == '=' ? padding + 1 : 0;
-  }
-  if (count % 4 == 0 && padding > 0) count -= std::min<size_t>(padding, 2);
-  if (count % 4 == 1) return std::nullopt;
   std::string out;
-  out.reserve(count / 4 * 3 + 2);
+  out.reserve(text.size() / 4 * 3 + 3);
   unsigned bits = 0;
   int held = 0;
-  size_t seen = 0;
-  for (char c : text) {
-    if (seen == count) break;
+  size_t symbols = 0, padding = 0;
+  for (const char c : text) {
     if (isAsciiBlank(c)) continue;
+    if (c == '=') {
+      ++padding;
+      continue;
+    }
     const int v = kDecode[static_cast<unsigned char>(c)];
-    if (v < 0) return std::nullopt;
-    ++seen;
+    if (v < 0 || padding) return std::nullopt;
+    ++symbols;
     bits = bits << 6 | unsigned(v);
     held += 6;
     if (held >= 8) {
@@ -381,13 +427,14 @@ std::optional<std::string> decodeBase64Forgiving(std::string_view text) {
       out += char((bits >> held) & 0xFF);
     }
   }
+  if (symbols % 4 == 1 || padding > 2 || (padding && (symbols + padding) % 4)) return std::nullopt;
   return out;
 }
 
 DataFileRead readDataFile(std::istream& in, const AnnexContentSink& sink, const ReadProgress& progress) {
   DataFileRead result;
   Utf8Input input(in, progress);
-  DocumentBuilder builder(sink);
+  DocumentBuilder builder(sink, input);
   bool parsed = false;
   try {
     parsed = Json::sax_parse(InputIterator{&input}, InputIterator{}, &builder);
