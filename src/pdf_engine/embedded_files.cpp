@@ -49,13 +49,14 @@ std::string lowerAscii(std::string s) {
 }
 
 // Whether one of the file names of `spec` is `name`: the whole name, or its last part after a
-// folder ("C:\\CV\\CV.xml").
+// folder ("C:\\CV\\CV.xml"); a `name` beginning with "." is an ending.
 bool named(QPDFFileSpecObjectHelper& spec, const std::string& name) {
   const std::string wanted = lowerAscii(name);
   for (const auto& [key, value] : spec.getFilenames()) {
     const std::string file = lowerAscii(value);
     const size_t slash = file.find_last_of("/\\");
     if (file == wanted || (slash != std::string::npos && file.substr(slash + 1) == wanted)) return true;
+    if (wanted.starts_with('.') && file.size() > wanted.size() && file.ends_with(wanted)) return true;
   }
   return false;
 }

@@ -21,7 +21,8 @@ namespace cv {
 void embedFiles(QPDF& pdf, const std::vector<PdfEmbeddedFile>& files);
 
 // The bytes of the first file in `pdf` whose file name (/UF, /F or another of its names) is one of
-// `names` (compared without letter case), `names` taken in order: the document's embedded files
+// `names` (compared without letter case; a name beginning with "." matches any file name ending
+// with it), `names` taken in order: the document's embedded files
 // first, then the file attachment annotations of the pages. Nothing when there is none, or when
 // its decoded bytes pass `maxBytes`. Throws what qpdf throws for a file it cannot read.
 std::optional<std::string> findEmbeddedFile(QPDF& pdf, const std::vector<std::string>& names, std::size_t maxBytes);

@@ -199,6 +199,17 @@ class QpdfEngine final : public PdfEngine {
     }
   }
 
+  std::optional<std::string> embeddedFileAt(const std::string& path, const std::vector<std::string>& names,
+                                            std::size_t maxBytes) const override {
+    try {
+      std::unique_ptr<QPDF> pdf = openQuietly();
+      pdf->processFile(path.c_str());
+      return findEmbeddedFile(*pdf, names, maxBytes);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+
   int pageCount(const std::string& path) const override {
     try {
       std::unique_ptr<QPDF> pdf = openQuietly();

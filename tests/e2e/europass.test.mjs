@@ -136,6 +136,14 @@ test('Europass XML and PDF in through the button, undone, and out again', async 
     await waitForToast(page, 'CV-ul Europass XML a fost exportat. Fișierul „Ionescu_Maria-Elena_general.xml” este în dosarul Downloads.');
     const xml = await waitForDownload(app.home, 'Ionescu_Maria-Elena_general.xml');
     execFileSync('xmllint', ['--noout', '--nonet', xml]);  // well-formed for another reader too
+    // And the PDF, which carries the XML and the data file.
+    await page.click('#pdfBtn');
+    const pdf = await waitForDownload(app.home, 'Ionescu_Maria-Elena_general.pdf');
+    await settle(page);
+    execFileSync('qpdf', ['--check', pdf]);
+    const listed = execFileSync('qpdf', ['--list-attachments', pdf], { encoding: 'utf8' });
+    assert.match(listed, /attachment\.xml/);
+    assert.match(listed, /Ionescu_Maria-Elena_general\.json/);
     await stopApp(app);
 
     // A fresh program reads it back.
@@ -148,6 +156,20 @@ test('Europass XML and PDF in through the button, undone, and out again', async 
     await showPreview(page);
     assert.deepEqual(await grid(page), [['Engleză', 'B2', 'C1', 'B1', 'B1', 'B2'], ['Franceză', '', '', '', '', '']]);
     assert.ok((await sheetText(page)).includes('Dirigenția clasei a IX-a.'));
+    await stopApp(app);
+
+    // A fresh program reopens the PDF alone: as a Europass CV, and through "Importă datele salvate".
+    app = await startApp();
+    page = app.page;
+    await recordToasts(page);
+    await chooseFiles(app, '#importEuropassBtn', [pdf]);
+    await waitForToast(page, 'CV Europass importat: 2 experiențe, 1 studiu, 2 limbi străine, fotografia.');
+    assert.equal(await page.$eval('#fullName', e => e.value), 'Ionescu Maria-Elena');
+    await chooseFiles(app, '#importJsonBtn', [pdf]);
+    await waitForToast(page, 'Datele și anexele disponibile au fost importate.');
+    await showPreview(page);
+    assert.deepEqual(await grid(page), [['Engleză', 'B2', 'C1', 'B1', 'B1', 'B2'], ['Franceză', '', '', '', '', '']]);
+    assert.ok((await sheetText(page)).includes('Crucea Roșie'));
   } finally {
     await stopApp(app);
   }

@@ -7,6 +7,8 @@
 #include <QFile>
 
 #include "core_fixture.h"
+#include "europass_fixtures.h"
+#include "pdf_engine/qpdf_engine.h"
 #include "temp_home.h"
 #include "word_fixtures.h"
 #include "state/cv_state.h"
@@ -174,6 +176,32 @@ TEST_F(DataFileOps, AFileWithNoneOfTheCvsSectionsIsRefusedAndChangesNothing) {
         << content;
     EXPECT_EQ(stateSnapshot(c.state()), before) << content;
   }
+}
+
+// A PDF this program saved reopens the CV from the data file it carries; its annexes are listed,
+// their files missing, and the notice says so.
+TEST_F(DataFileOps, APdfCarryingTheDataFileReopensTheCv) {
+  usePdfEngine(&qpdfEngine());
+  Core c;
+  c.run("startup");
+  PushedPatches pushed(*c.core);
+  const std::string json = R"({"profile": {"fullName": "Ana Pop"}, "jobs": [], "attachments": [
+      {"id": "z1", "name": "adeverinta.pdf", "type": "application/pdf", "size": 9},
+      {"id": "z2", "name": "diploma.png", "type": "image/png", "size": 4}]})";
+  const std::string pdf = europass_test::pdfEmbedding("Ana_Pop_general.json", "Ana_Pop_general.json", json);
+  c.core->filesChosen("jsonFile", {writeFile("dosar.pdf", QByteArray::fromStdString(pdf))});
+  ASSERT_TRUE(spinUntil([&] { return has(pushed.patches, Json::array({"toast", "Datele și anexele disponibile au fost importate."})); },
+                        20000));
+  EXPECT_TRUE(has(pushed.patches, Json::array({"toast", "PDF-ul nu cuprinde fișierele anexelor: 2 anexe sunt listate "
+                                                        "fără fișier; adăugați-le din nou."})));
+  EXPECT_EQ(c.state()["profile"]["fullName"], "Ana Pop");
+  EXPECT_EQ(c.state()["attachments"].size(), 2u);
+  // A PDF without a data file changes nothing.
+  pushed.patches.clear();
+  c.core->filesChosen("jsonFile", {writeFile("altul.pdf", QByteArray::fromStdString(europass_test::pdfWith([](QPDF&, QPDFObjectHandle&) {})))});
+  pushed.patches.push_back(c.run("confirmImport").steps());
+  ASSERT_TRUE(spinUntil([&] { return has(pushed.patches, Json::array({"alert", "Fișierul nu conține datele unui CV."})); }, 20000));
+  EXPECT_EQ(c.state()["profile"]["fullName"], "Ana Pop");
 }
 
 }  // namespace

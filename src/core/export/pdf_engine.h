@@ -37,9 +37,12 @@ class PdfEngine {
   virtual std::unique_ptr<PdfAssemblyWork> takeIn(std::vector<PdfAnnex> annexes, std::stop_token stop) const = 0;
   // The pages of the PDF at `path`; 0 when it cannot be read.
   virtual int pageCount(const std::string& path) const = 0;
-  // The file the PDF `pdf` carries under one of `names`, as pdfEmbeddedFile (pdf_merge.h) says.
+  // The file the PDF `pdf` (its bytes; else the file at `path`) carries under one of `names`, as
+  // pdfEmbeddedFile (pdf_merge.h) says.
   virtual std::optional<std::string> embeddedFile(const std::string& pdf, const std::vector<std::string>& names,
                                                   std::size_t maxBytes) const = 0;
+  virtual std::optional<std::string> embeddedFileAt(const std::string& path, const std::vector<std::string>& names,
+                                                    std::size_t maxBytes) const = 0;
 
  protected:
   ~PdfEngine() = default;

@@ -47,4 +47,10 @@ std::optional<std::string> pdfEmbeddedFile(const std::string& pdf, const std::ve
   return engine ? engine->embeddedFile(pdf, names, maxBytes) : std::nullopt;
 }
 
+std::optional<std::string> pdfEmbeddedFileAt(const std::string& path, const std::vector<std::string>& names,
+                                             std::size_t maxBytes) {
+  const PdfEngine* engine = pdfEngine();
+  return engine ? engine->embeddedFileAt(path, names, maxBytes) : std::nullopt;
+}
+
 }  // namespace cv

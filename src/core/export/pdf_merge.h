@@ -89,10 +89,13 @@ PdfMergeResult mergePdfAnnexes(const std::string& cvPath, const std::vector<PdfA
 int pdfPageCount(const std::string& path);
 
 // The first file the PDF `pdf` carries under one of `names` (file names, without letter case, in
-// the order given): among its embedded files, else in a page's file attachment annotation; at
-// most `maxBytes` once decoded. Nothing when there is none, it is larger, the PDF cannot be read
-// or there is no PDF engine.
+// the order given; a name beginning with "." stands for any file name ending with it): among its
+// embedded files, else in a page's file attachment annotation; at most `maxBytes` once decoded.
+// Nothing when there is none, it is larger, the PDF cannot be read or there is no PDF engine.
 std::optional<std::string> pdfEmbeddedFile(const std::string& pdf, const std::vector<std::string>& names,
                                            std::size_t maxBytes);
+// The same for the PDF file at `path`, read by the engine from there (a dossier may be large).
+std::optional<std::string> pdfEmbeddedFileAt(const std::string& path, const std::vector<std::string>& names,
+                                             std::size_t maxBytes);
 
 }  // namespace cv

@@ -6,11 +6,13 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 
 #include "base/diagnostic_log.h"
 #include "base/text_rules.h"
 #include "base/write_failure.h"
 #include "export/downloads.h"
+#include "export/pdf_merge.h"
 #include "panels/annex_panel.h"
 #include "panels/history_panel.h"
 #include "panels/photo_panel.h"
@@ -107,6 +109,7 @@ struct ImportRun {
   Json document;  // normalised, once the whole file has been read
   std::vector<std::string> notes;  // what was left out of it
   std::string refusal = kInvalidFile;  // why it was not imported
+  bool fromPdf = false;  // the data file a PDF carried, without the annexes' bytes
 };
 
 // The file chosen while the CV holds work: read only once the teacher confirms.
@@ -117,12 +120,29 @@ struct PendingImport {
 // On the annex store's worker: the file read, each annex's bytes set aside as soon as its record
 // is whole, the document normalised.
 bool readImport(AppCore* core, ImportRun& run, AnnexStaging& staging) {
-  std::ifstream in(QFileInfo(QString::fromStdString(run.path)).filesystemFilePath(), std::ios::binary);
-  if (!in) {
+  std::ifstream file(QFileInfo(QString::fromStdString(run.path)).filesystemFilePath(), std::ios::binary);
+  if (!file) {
     logDiagnostic("Fișierul de date " + run.path + " nu poate fi citit.");
     run.refusal = "Fișierul nu a putut fi citit.";
     return false;
   }
+  // A PDF this program saved carries the data file, without the annexes' bytes.
+  char head[5] = {};
+  const bool pdf = file.read(head, 5) && std::string_view(head, 5) == "%PDF-";
+  file.clear();  // a file shorter than the header
+  file.seekg(0);
+  std::optional<std::istringstream> carried;
+  if (pdf) {
+    std::optional<std::string> json = pdfEmbeddedFileAt(run.path, {".json"}, MAX_DOCUMENT_TEXT_BYTES);
+    if (!json) {
+      logDiagnostic("Fișierul " + run.path + " nu a fost importat: PDF-ul nu cuprinde datele unui CV.");
+      run.refusal = "Fișierul nu conține datele unui CV.";
+      return false;
+    }
+    run.size = static_cast<long long>(json->size());
+    carried.emplace(std::move(*json));
+  }
+  std::istream& in = carried ? static_cast<std::istream&>(*carried) : file;
   const auto sink = [&](const Json& record, DecodedDataUrl content) {
     const std::string id = text(record, "id");
     if (id.empty()) return true;  // no id to keep the bytes under: listed without content
@@ -171,6 +191,7 @@ bool readImport(AppCore* core, ImportRun& run, AnnexStaging& staging) {
   for (const std::string& name : read.oversize) {
     run.notes.push_back("Anexa „" + name + "” depășește 20 MB și a fost importată fără conținut.");
   }
+  run.fromPdf = carried.has_value();
   // The portrait is only ever a framed 600 × 800 picture.
   Json& profile = mapRef(run.document, "profile");
   if (!text(profile, "photo").empty() && !isFramedPhoto(text(profile, "photo"))) {
@@ -197,6 +218,13 @@ void finishImport(OpContext& c, ImportRun& run, StagedImport outcome) {
   hideAnnexProgress(c.patch);
   c.core.replaceDocument(std::move(run.document));
   c.core.annexes().releaseStaged();
+  std::size_t missing = 0;
+  for (const Json& a : list(c.state, "attachments")) missing += text(a, CONTENT_VERSION_KEY).empty();
+  if (run.fromPdf && missing) {
+    run.notes.push_back("PDF-ul nu cuprinde fișierele anexelor: " +
+                        (missing == 1 ? std::string("o anexă este listată") : countOf(missing, "anexă", "anexe") + " sunt listate") +
+                        " fără fișier; adăugați-le din nou.");
+  }
   renderAll(c);
   // Its annexes are stored already: the document follows at once.
   c.changed(SaveWhen::AtOnce);

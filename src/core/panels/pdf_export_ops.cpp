@@ -13,6 +13,7 @@
 #include "compose/europass_model.h"
 #include "compose/print_document.h"
 #include "export/downloads.h"
+#include "export/europass_xml.h"
 #include "export/pdf_engine.h"
 #include "export/pdf_export.h"
 #include "panels/dossier_check.h"
@@ -22,6 +23,7 @@
 #include "panels/saved_files.h"
 #include "runtime/app_core.h"
 #include "runtime/export_runs.h"
+#include "state/data_file.h"
 
 namespace cv {
 
@@ -49,11 +51,27 @@ std::string programName() {
   return trim((name + QLatin1Char(' ') + version).toStdString());
 }
 
+// The files the PDF carries: its CV as Europass XML, which the official editor takes from the PDF
+// itself, and the program's data file without the annexes' bytes, which "Importă datele salvate"
+// reopens.
+std::vector<PdfEmbeddedFile> carriedFiles(const Json& snapshot) {
+  std::string data;
+  writeDataFile(snapshot, [](const Json&) { return std::nullopt; }, [&](std::string_view piece) {
+    data += piece;
+    return true;
+  });
+  const Json& profile = map(snapshot, "profile");
+  return {{"attachment.xml", "text/xml", "CV Europass (XML)", europassXml(snapshot)},
+          {exportFileName(text(profile, "fullName"), text(profile, "targetCv"), ".json"), "application/json",
+           "Datele CV-ului, fără conținutul anexelor", std::move(data)}};
+}
+
 PdfFinish finishOf(const Json& snapshot) {
   PdfFinish finish;
   finish.numberPages = flagOn(map(snapshot, "settings"), "numberPages");
   finish.properties = {cvDocumentTitle(snapshot), trim(text(map(snapshot, "profile"), "fullName")), programName(),
                        "ro-RO"};
+  finish.files = carriedFiles(snapshot);
   return finish;
 }
 
