@@ -79,7 +79,7 @@ test('"Generează CV complet" on a fresh document gives the worked example', asy
   await page.$eval('#discipline', e => { e.value = 'Matematică'; e.dispatchEvent(new Event('input', { bubbles: true })); });
   await settle(page);
   await click(page, '#generateCvBtn');
-  assert.equal(await toastText(page), 'CV generat automat după specialitate. Verificați și ajustați rolurile în fiecare experiență.');
+  assert.match(await toastText(page), /^CV-ul complet a fost generat: \d+ de activități adăugate; rolurile obișnuite bifate la o experiență; textul „Despre mine” scris din nou\. Verificați rolurile bifate în fiecare experiență\.$/);
   assert.equal(await page.$eval('#panel-preview', e => e.classList.contains('active')), true);
   const groups = await page.$$eval('#cvPaper .euro-actgroup', gs => gs.map(g => [g.textContent, g.nextElementSibling.querySelectorAll('li').length]));
   assert.deepEqual(groups, [['Activitate didactică – Matematică', 13], ['Profesor diriginte', 10],

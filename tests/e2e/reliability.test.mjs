@@ -133,7 +133,7 @@ test('a stored document that cannot be read is kept, not saved over, until the t
   await stopApp(app);
 });
 
-test('an import asks before replacing work, and refuses {} and a file nested too deep', async () => {
+test('an import checks the file, then asks before replacing work; {} and a file nested too deep are refused unasked', async () => {
   const app = await startApp();
   const { home, page } = app;
   await typeInto(page, '#fullName', 'Munca mea');
@@ -141,10 +141,8 @@ test('an import asks before replacing work, and refuses {} and a file nested too
   fs.writeFileSync(empty, '{}');
   await chooseFiles(app, '#importJsonBtn', [empty]);
   await page.waitForFunction(() => window.__dialogs.some(d => d[0] === 'alert'), { timeout: 30000 });
-  assert.deepEqual(await dialogs(page), [
-    ['confirm', 'Importul înlocuiește CV-ul curent cu cel din fișier. Continuați?'],
-    ['alert', 'Fișierul nu conține datele unui CV.'],
-  ]);
+  // The file is read through before she is asked: one that cannot replace her work is refused.
+  assert.deepEqual(await dialogs(page), [['alert', 'Fișierul nu conține datele unui CV.']]);
   assert.equal(await page.$eval('#fullName', el => el.value), 'Munca mea');
 
   const deep = path.join(home, 'adanc.json');
@@ -152,8 +150,8 @@ test('an import asks before replacing work, and refuses {} and a file nested too
   await page.evaluate(() => { window.__dialogs = []; });
   await chooseFiles(app, '#importJsonBtn', [deep]);
   await page.waitForFunction(() => window.__dialogs.some(d => d[0] === 'alert'), { timeout: 30000 });
-  assert.deepEqual((await dialogs(page)).at(-1),
-    ['alert', 'Fișierul cuprinde mai mult decât încape într-un CV (fișierul are mai mult de 256 niveluri).']);
+  assert.deepEqual(await dialogs(page),
+    [['alert', 'Fișierul cuprinde mai mult decât încape într-un CV (fișierul are mai mult de 256 niveluri).']]);
 
   // Declined, nothing is read and nothing changes.
   const other = path.join(home, 'alt.json');

@@ -5,6 +5,7 @@
 #include "content/complete_cv.h"
 #include "content/experience.h"
 #include "core_fixture.h"
+#include "panels/complete_cv_report.h"
 #include "state/cv_state.h"
 
 namespace cv {
@@ -40,12 +41,34 @@ TEST(CompleteCv, TheWorkedExampleThroughTheCore) {
   EXPECT_EQ(p.find("value", "summary"), kWorkedSummary);
   EXPECT_NE(sheetChanges(p).find("Membru – Consiliul profesoral"), std::string::npos);
   EXPECT_EQ(p.find("text", "pageTitle"), "Previzualizare CV");
-  EXPECT_EQ(p.find("toast", ""), "CV generat automat după specialitate. Verificați și ajustați rolurile în fiecare experiență.");
+  size_t activities = 0;
+  for (const auto& [group, count] : groups) activities += count;
+  EXPECT_EQ(p.find("toast", ""), "CV-ul complet a fost generat: " + std::to_string(activities) +
+                                     " de activități adăugate; rolurile obișnuite bifate la o experiență; textul "
+                                     "„Despre mine” scris din nou. Verificați rolurile bifate în fiecare experiență.");
   EXPECT_TRUE(c.core->persistence().savePending());
   // Only the preview is drawn; the other panels' lists wait until they are opened.
   EXPECT_EQ(p.find("html", "jobsList"), "");
   EXPECT_EQ(p.find("html", "selectedActivities"), "");
   EXPECT_NE(c.show("experience").find("html", "jobsList").find("Profesor diriginte"), std::string::npos);
+  // Generated again, nothing changes, and the notice says so.
+  EXPECT_EQ(c.run("generateCompleteCv", {{"discipline", "Matematică"}}).find("toast", ""),
+            "CV-ul complet a fost generat fără nicio schimbare.");
+}
+
+TEST(CompleteCv, TheNoticeNamesThePostsWhoseGroupsChangedOrder) {
+  const auto activity = [](const char* id, const char* group) {
+    return Json{{"id", id}, {"jobId", "p"}, {"groupTitle", group}, {"text", id}};
+  };
+  Json before = emptyState();
+  before["jobs"] = Json::array({Json{{"id", "p"}, {"role", "Profesor"}, {"institution", "Școala A"},
+                                     {"roles", Json{{"teacher:teacher", true}}}}});
+  before["activities"] = Json::array({activity("a", "Proiecte"), activity("b", "Activitate didactică")});
+  Json after = before;
+  after["activities"] = Json::array({activity("b", "Activitate didactică"), activity("a", "Proiecte"), activity("c", "Proiecte")});
+  EXPECT_EQ(completeCvReport(before, after),
+            "CV-ul complet a fost generat: o activitate adăugată; grupele de activități reordonate la "
+            "„Profesor – Școala A”. Verificați rolurile bifate în fiecare experiență.");
 }
 
 TEST(CompleteCv, WithADegreeAndSeniorityTheTitleAndSummaryCarryThem) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "core_fixture.h"
 #include "europass_fixtures.h"
@@ -111,12 +112,21 @@ TEST_F(DataFileOps, ExportsThenImportsInPlaceOfAChangedDocumentOrChangesNothing)
   const auto changedBytes = annexBytes(c);
   ASSERT_EQ(changedBytes.size(), 1u);
 
+  const Json question = Json::array({"confirm", "Importul înlocuiește CV-ul curent cu cel din fișier. Continuați?",
+                                     "confirmImport", Json::object()});
+  const auto alerted = [&] {
+    return std::any_of(pushed.patches.begin(), pushed.patches.end(), [](const Json& p) {
+      return std::any_of(p.begin(), p.end(), [](const Json& step) { return step[0] == "alert"; });
+    });
+  };
+  // The CV holds work: the file is read through first; a file that cannot replace it is refused
+  // at once, about one that can she is asked, and it is imported once she says yes.
   const auto importFile = [&](const std::string& path) {
     pushed.patches.clear();
     c.core->filesChosen("jsonFile", {path});
-    // The CV holds work: the file is read once the teacher says yes.
-    EXPECT_TRUE(has(pushed.patches, Json::array({"confirm", "Importul înlocuiește CV-ul curent cu cel din fișier. Continuați?",
-                                                 "confirmImport", Json::object()})));
+    if (!spinUntil([&] { return has(pushed.patches, question) || alerted(); }, 20000)) return false;
+    if (alerted()) return !has(pushed.patches, question);
+    pushed.patches.clear();
     pushed.patches.push_back(c.run("confirmImport").steps());
     EXPECT_TRUE(has(pushed.patches, Json::array({"attr", "importJsonBtn", "disabled", "disabled"})));
     return spinUntil([&] { return has(pushed.patches, Json::array({"text", "importJsonBtn", "Importă datele salvate"})); },

@@ -112,14 +112,15 @@ struct ImportRun {
   bool fromPdf = false;  // the data file a PDF carried, without the annexes' bytes
 };
 
-// The file chosen while the CV holds work: read only once the teacher confirms.
+// The file chosen while the CV holds work, found valid: imported once the teacher confirms.
 struct PendingImport {
   std::string path;
 };
 
 // On the annex store's worker: the file read, each annex's bytes set aside as soon as its record
-// is whole, the document normalised.
-bool readImport(AppCore* core, ImportRun& run, AnnexStaging& staging) {
+// is whole, the document normalised. Without `staging` (the check before the question, on a
+// worker of its own) the bytes are decoded and dropped.
+bool readImport(AppCore* core, ImportRun& run, AnnexStaging* staging) {
   std::ifstream file(QFileInfo(QString::fromStdString(run.path)).filesystemFilePath(), std::ios::binary);
   if (!file) {
     logDiagnostic("Fișierul de date " + run.path + " nu poate fi citit.");
@@ -145,15 +146,15 @@ bool readImport(AppCore* core, ImportRun& run, AnnexStaging& staging) {
   std::istream& in = carried ? static_cast<std::istream&>(*carried) : file;
   const auto sink = [&](const Json& record, DecodedDataUrl content) {
     const std::string id = text(record, "id");
-    if (id.empty()) return true;  // no id to keep the bytes under: listed without content
-    return staging.put(id, StoredAnnex{{}, text(record, "name"), text(record, "type"), wholeNumber(record, "size"),
+    if (id.empty() || !staging) return true;  // no id to keep the bytes under: listed without content
+    return staging->put(id, StoredAnnex{{}, text(record, "name"), text(record, "type"), wholeNumber(record, "size"),
                                        content.mimeType, {}},
                        content.bytes);
   };
   auto last = std::chrono::steady_clock::now();
   int shown = -1;
   const auto progress = [&](std::uint64_t read) {
-    if (staging.stopping()) return false;
+    if (staging && staging->stopping()) return false;
     const auto now = std::chrono::steady_clock::now();
     const int percent = run.size > 0 ? int(std::min<std::uint64_t>(100, read * 100 / std::uint64_t(run.size))) : 100;
     if (now - last >= kProgressEvery && percent != shown) {
@@ -183,7 +184,7 @@ bool readImport(AppCore* core, ImportRun& run, AnnexStaging& staging) {
     } else if (read.failure == DataFileFailure::BeyondBounds) {
       run.refusal = "Fișierul cuprinde mai mult decât încape într-un CV (" + read.error + ").";
     } else if (read.failure == DataFileFailure::ContentNotKept) {
-      run.refusal = withWriteCause(kAnnexesNotKept, staging.lastError());
+      run.refusal = withWriteCause(kAnnexesNotKept, staging ? staging->lastError() : std::string());
     }
     return false;
   }
@@ -240,7 +241,7 @@ void startImport(OpContext& c, const std::string& path) {
   run->size = QFileInfo(QString::fromStdString(run->path)).size();
   showBusy(c.patch, kImportButton, "Se importă datele...");
   AppCore* core = &c.core;
-  c.core.annexes().importStaged([core, run](AnnexStaging& staging) { return readImport(core, *run, staging); },
+  c.core.annexes().importStaged([core, run](AnnexStaging& staging) { return readImport(core, *run, &staging); },
                                 [core, run](StagedImport outcome) {
                                   core->push([&](OpContext& c) { finishImport(c, *run, outcome); }, "importul datelor");
                                 });
@@ -272,15 +273,42 @@ void opExportJson(OpContext& c) {
   }
 }
 
+// The file checked while the CV holds work: a file that cannot replace it is refused at once;
+// about one that can, the teacher is asked.
+void checkedBeforeAsking(OpContext& c, const ImportRun& run, bool valid) {
+  c.core.exports().end(kImportKind);
+  showIdle(c.patch, kImportButton, "Importă datele salvate");
+  if (!valid) {
+    c.patch.alert(run.refusal);
+    return;
+  }
+  c.core.part<PendingImport>().path = run.path;
+  c.patch.confirm("Importul înlocuiește CV-ul curent cu cel din fișier. Continuați?", "confirmImport");
+}
+
 void importDataFile(OpContext& c, const std::vector<std::string>& paths) {
   if (paths.empty() || c.core.exports().running(kImportKind)) return;
   if (!hasUserContent(c.state)) {
     startImport(c, paths.front());
     return;
   }
-  // The CV holds work: the file is read only once the teacher agrees to replace it.
-  c.core.part<PendingImport>().path = paths.front();
-  c.patch.confirm("Importul înlocuiește CV-ul curent cu cel din fișier. Continuați?", "confirmImport");
+  // The CV holds work: the file is read through first, and imported only once she agrees.
+  ExportRuns& runs = c.core.exports();
+  if (!runs.begin(kImportKind)) return;
+  auto run = std::make_shared<ImportRun>();
+  run->path = paths.front();
+  run->size = QFileInfo(QString::fromStdString(run->path)).size();
+  showBusy(c.patch, kImportButton, "Se verifică fișierul...");
+  AppCore* core = &c.core;
+  try {
+    runs.start([core, run] {
+      const bool valid = readImport(core, *run, nullptr);
+      core->pushLater([run, valid](OpContext& c) { checkedBeforeAsking(c, *run, valid); });
+    });
+  } catch (...) {
+    runs.end(kImportKind);  // the button must work again
+    throw;
+  }
 }
 
 void opConfirmImport(OpContext& c) {

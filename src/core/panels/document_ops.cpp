@@ -8,6 +8,7 @@
 #include "runtime/export_runs.h"
 #include "panels/navigation.h"
 #include "panels/annex_panel.h"
+#include "panels/complete_cv_report.h"
 #include "panels/criteria_panel.h"
 #include "panels/experience_panel.h"
 #include "panels/history_panel.h"
@@ -100,7 +101,7 @@ void opGenerateCompleteCv(OpContext& c) {
   renderAll(c);
   if (criteria) showCriteriaGenerationNote(*criteria, c.patch);
   c.changed();
-  c.patch.toast("CV generat automat după specialitate. Verificați și ajustați rolurile în fiecare experiență.");
+  c.patch.toast(completeCvReport(c.core.history().before(), c.state));
 }
 
 }  // namespace cv

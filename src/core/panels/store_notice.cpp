@@ -1,6 +1,7 @@
 #include "panels/store_notice.h"
 
 #include <QFileInfo>
+#include <QTime>
 
 #include "base/diagnostic_log.h"
 #include "panels/history_panel.h"
@@ -101,6 +102,8 @@ void renderStoreNotice(OpContext& c) {
 }
 
 void reportSave(OpContext& c, bool ok, const std::string& error) {
+  // A quiet line under the save button: the autosave is seen to work.
+  if (ok) c.patch.text("savedAt", QTime::currentTime().toString(QStringLiteral("'Salvat la' HH:mm")).toStdString());
   NoticeState& state = c.core.part<NoticeState>();
   if (ok == !state.saveFailing) return;  // nothing new to tell
   state.saveFailing = !ok;
