@@ -245,7 +245,11 @@ void updateRecordOp(OpContext& c, const RecordView& v) {
   std::string value = arg(c, "value");
   const auto spec = std::find_if(v.fields.begin(), v.fields.end(), [&](const FieldSpec& f) { return f.field == field; });
   if (spec != v.fields.end() && std::string_view(spec->kind) == "month") {
-    const std::optional<std::string> month = readMonthField(c);
+    std::string stored;
+    for (const Json& record : list(c.state, v.records.key)) {
+      if (text(record, "id") == arg(c, "id")) stored = text(record, field.c_str());
+    }
+    const std::optional<std::string> month = readMonthField(c, stored);
     if (!month) return;
     value = *month;
   }

@@ -540,7 +540,8 @@ void opUpdateJob(OpContext& c) {
   const std::string field = arg(c, "field");
   std::string value = arg(c, "value");
   if (field == "start" || field == "end") {
-    const std::optional<std::string> month = readMonthField(c);
+    const Json* job = findJob(c.state, id);
+    const std::optional<std::string> month = readMonthField(c, job ? text(*job, field.c_str()) : std::string());
     if (!month) return;
     value = *month;
   }

@@ -37,12 +37,14 @@ void appendMonthNote(std::string& out, std::string_view id) {
   out += "></span>";
 }
 
-std::optional<std::string> readMonthField(OpContext& c) {
+std::optional<std::string> readMonthField(OpContext& c, std::string_view stored) {
   const std::string id = text(c.args, "sourceId");
   const std::string typed = text(c.args, "value");
   const std::optional<std::string> month = parseMonth(typed);
   if (const std::string step = text(c.args, "step"); !step.empty()) {
-    const std::string stepped = month && !month->empty() ? stepMonth(*month, step == "-1" ? -1 : 1) : thisMonth();
+    // From the stored month: a key held down sends steps faster than the field shows them.
+    const std::string from = stepMonth(stored, 0);
+    const std::string stepped = from.empty() ? thisMonth() : stepMonth(from, step == "-1" ? -1 : 1);
     c.patch.value(id, shownMonth(stepped));
     clearNote(c, id);
     return stepped;

@@ -18,8 +18,8 @@ void appendMonthNote(std::string& out, std::string_view id);
 
 // What an event of a month field asks to store: the stored month ("" for none), or nothing when
 // the text is not a month (yet: she may still be typing). Leaving the field shows the month as
-// the program writes it, or the note saying what cannot be read; an arrow key's month is shown
-// at once.
-std::optional<std::string> readMonthField(OpContext& c);
+// the program writes it, or the note saying what cannot be read; an arrow key steps the month
+// `stored` (this month when none) and shows it at once.
+std::optional<std::string> readMonthField(OpContext& c, std::string_view stored);
 
 }  // namespace cv
