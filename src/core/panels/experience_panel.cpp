@@ -299,6 +299,7 @@ constexpr const char* kLibrarySelector = "libraryJobId";
 
 // The choice the criteria selector showed when the current operation began filling it.
 struct CriteriaChoice {
+  static constexpr bool kRecordsPage = true;
   std::optional<std::string> shown;
 };
 
@@ -321,6 +322,7 @@ void showActivities(OpContext& c, std::string_view jobId) {
 // discipline their labels name and the boxes ticked. While level and labels stay, a change of
 // ticks (an undo, a redo) is sent box by box, not as the whole block drawn again.
 struct ShownRoleBoxes {
+  static constexpr bool kRecordsPage = true;
   struct Card {
     std::string detail;
     std::string discipline;  // with the teaching profile: what the labels and the roles offered follow

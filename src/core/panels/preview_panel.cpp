@@ -22,6 +22,7 @@ std::vector<ListItem> items(std::vector<std::string> parts) {
 // What the page's sheet shows beside its rows: whether it is set compact (the class of the rows'
 // wrapper), and the title written into its heading.
 struct SheetShown {
+  static constexpr bool kRecordsPage = true;
   bool compact = false;
   std::string title;
 };

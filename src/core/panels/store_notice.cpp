@@ -18,6 +18,7 @@ constexpr const char* kNoticeId = "storeNotice";
 
 // What the notice knows beside the core: saves failing, and a notice hidden for this run.
 struct NoticeState {
+  static constexpr bool kRecordsPage = true;
   bool saveFailing = false;
   std::string saveError;
   std::string hiddenAside;  // the damaged file whose notice was hidden

@@ -45,6 +45,10 @@ AppCore::AppCore(const std::string& dataDir, const AppTables& tables, QObject* p
   versions_ = std::make_unique<DocumentVersions>(store_, *persistence_, this);
   // An editing version at most every five minutes: the document before the step just ended.
   history_->setAfterStep([this](const Json& before) { versions_->keepWhileEditing(before); });
+  // An operation that moves the history (an undo) keeps the document it began from.
+  history_->setBeforeMoving([this] {
+    if (before_ && !before_->document) before_->document = history_->before();
+  });
   // Versions dropped: their annexes' bytes may go, unless named elsewhere.
   versions_->setAfterPrune([this] { annexes_->keepOnly(annexIdsInUse()); });
 }
@@ -74,6 +78,7 @@ Patch AppCore::run(const std::string& op, const Json& sentFields, const Json& se
                                                      text(args, "field")
                                                : std::string();
     history_->beforeOperation(typingKey);
+    beginOperation();
     OpContext ctx{*this, state_, fields, args, patch};
     if (spec->readBack && tables_.readBack) ctx.fieldsChanged = tables_.readBack(state_, fields);
     spec->fn(ctx);
@@ -84,11 +89,44 @@ Patch AppCore::run(const std::string& op, const Json& sentFields, const Json& se
     finish(ctx, spec->step, typingKey);
     if (bounded) showCutInput(*bounded, text(args, "sourceId"), text(args, "sourceLabel"), patch);
   } catch (const std::exception& e) {
-    // A record of an unexpected shape (an imported file) must not end the program.
-    logDiagnostic("Operația " + op + " nu a putut fi încheiată: " + e.what());
+    // A record of an unexpected shape (an imported file) must not end the program, nor leave
+    // half its change behind.
+    operationFailed();
+    logDiagnostic("Operația " + op + " nu a putut fi încheiată și nu a schimbat nimic: " + e.what());
     return Patch();
   }
+  before_.reset();
+  if (spec->typing) keepIdleCopy();
   return patch;
+}
+
+void AppCore::beginOperation() {
+  Before& b = before_.emplace(Before{.views = views_, .historyButtons = shownHistoryButtons_});
+  // Typing that goes on in the same field is the only step in hand here; the document before its
+  // keystroke is copied while the program waits for the next one.
+  if (history_->stepInHand()) b.document = idleCopy_ ? std::move(*idleCopy_) : state_;
+  idleCopy_.reset();
+}
+
+void AppCore::operationFailed() {
+  if (!before_) return;
+  Before b = std::move(*before_);
+  before_.reset();
+  // Without a copy, the history's before() has not moved since the operation began.
+  state_ = b.document ? std::move(*b.document) : history_->before();
+  views_ = std::move(b.views);
+  shownHistoryButtons_ = std::move(b.historyButtons);
+  if (b.lists) lists_ = std::move(*b.lists);
+  for (auto it = b.parts.rbegin(); it != b.parts.rend(); ++it) (*it)();
+}
+
+void AppCore::keepIdleCopy() {
+  if (!history_->stepInHand()) return;
+  QMetaObject::invokeMethod(
+      this, [this] {
+        if (!before_ && history_->stepInHand()) idleCopy_ = state_;
+      },
+      Qt::QueuedConnection);
 }
 
 std::string AppCore::dispatch(const std::string& op, const std::string& payload) {
@@ -119,15 +157,21 @@ void AppCore::push(const std::function<void(OpContext&)>& fn, const std::string&
   storeReady();
   Patch patch;
   const Json none = Json::object();
+  // Work pushed while an operation runs is part of it, all or nothing with it.
+  const bool nested = before_.has_value();
   try {
     history_->beforeOperation({});
+    if (!nested) beginOperation();
     OpContext ctx{*this, state_, none, none, patch};
     fn(ctx);
     finish(ctx, step.c_str(), {});
   } catch (const std::exception& e) {
-    logDiagnostic(std::string("Lucrarea în fundal nu a putut fi încheiată: ") + e.what());
+    if (nested) throw;
+    operationFailed();
+    logDiagnostic(std::string("Lucrarea în fundal nu a putut fi încheiată și nu a schimbat nimic: ") + e.what());
     return;
   }
+  if (!nested) before_.reset();
   if (patch.empty()) return;
   // The page has no channel before its start operation: what was pushed meanwhile is lost, so
   // that operation draws the whole page again.
@@ -189,7 +233,7 @@ void AppCore::showHistoryButtons(Patch& patch) {
 }
 
 void AppCore::pageReplaced() {
-  lists_.clear();
+  lists().clear();
   shownHistoryButtons_ = {};  // the markup's buttons: disabled, naming no step
 }
 

@@ -115,10 +115,12 @@ class AppCore : public QObject {
 
   // State a panel keeps from one operation to the next (what a dialog is showing, a render
   // awaited…): one object of each type, made on first use (from the core when T takes it) and
-  // kept as long as the core.
+  // kept as long as the core. A part that records what the page shows says so
+  // (`static constexpr bool kRecordsPage = true`): an operation that fails gives it back as it was.
   template <class T>
   T& part() {
-    std::shared_ptr<void>& slot = parts_[std::type_index(typeid(T))];
+    const std::type_index type(typeid(T));
+    std::shared_ptr<void>& slot = parts_[type];
     if (!slot) {
       if constexpr (std::is_constructible_v<T, AppCore&>) {
         slot = std::make_shared<T>(*this);
@@ -126,7 +128,13 @@ class AppCore : public QObject {
         slot = std::make_shared<T>();
       }
     }
-    return *static_cast<T*>(slot.get());
+    T& p = *static_cast<T*>(slot.get());
+    if constexpr (requires { T::kRecordsPage; }) {
+      if (before_ && before_->partsKept.insert(type).second) {
+        before_->parts.push_back([&p, was = p]() mutable { p = std::move(was); });
+      }
+    }
+    return p;
   }
 
   Json& state() { return state_; }
@@ -145,7 +153,10 @@ class AppCore : public QObject {
     storeReady();
     return *versions_;
   }
-  ShownLists& lists() { return lists_; }
+  ShownLists& lists() {
+    if (before_ && !before_->lists) before_->lists = lists_;
+    return lists_;
+  }
   // A new page holds none of the lists and shows the history buttons as its markup has them.
   void pageReplaced();
   ExportRuns& exports() { return *exports_; }
@@ -171,6 +182,13 @@ class AppCore : public QObject {
   // The texts boundInput cut: each field shown as kept, and a notice.
   void showCutInput(const BoundedInput& bounded, const std::string& sourceId, const std::string& sourceLabel,
                     Patch& patch);
+  // An operation runs all or nothing: what it may change is kept as it was before it (the
+  // record of the page copied when first used), and given back when it fails.
+  void beginOperation();
+  void operationFailed();
+  // After an operation that left typing in hand: the document is copied once the event loop is
+  // idle, for the next keystroke.
+  void keepIdleCopy();
   // Opens the document's store and lists its kept versions: on the thread readDocumentAhead()
   // starts, or else on first use.
   void openStore();
@@ -200,6 +218,17 @@ class AppCore : public QObject {
   std::optional<Json> startRest_;  // what the page served last still awaits from its start operation
   Json startDeferred_ = Json::array();  // the markup the page served last left out, unfilled
   std::set<std::string> savedAnnexIds_;  // the annexes the last document written names
+  struct Before {
+    std::optional<Json> document;  // a copy, when the history's before() is not the document
+    PanelViews views;
+    std::array<std::string, 2> historyButtons;
+    std::optional<ShownLists> lists;
+    std::set<std::type_index> partsKept;
+    std::vector<std::function<void()>> parts;  // each gives a part back
+  };
+  std::optional<Before> before_;  // while an operation runs
+  // The document copied while nothing ran, for an operation that continues a typing step.
+  std::optional<Json> idleCopy_;
 };
 
 }  // namespace cv

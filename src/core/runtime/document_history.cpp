@@ -66,6 +66,7 @@ DocumentHistory::DocumentHistory(Json& document, QObject* parent, HistoryBounds 
 void DocumentHistory::reset() {
   pause_.stop();
   committed_ = document_;
+  if (beforeMoving_) beforeMoving_();
   pending_.reset();
   undo_.clear();
   redo_.clear();
@@ -109,6 +110,7 @@ void DocumentHistory::absorb() {
 }
 
 void DocumentHistory::catchUp(const Json& patch) {
+  if (beforeMoving_) beforeMoving_();
   // Patched rather than copied: a change touches a few values of a document of hundreds of KB.
   try {
     committed_.patch_inplace(patch);
@@ -141,6 +143,7 @@ std::optional<StepInfo> DocumentHistory::move(std::deque<Step>& from, std::deque
   if (from.empty()) return std::nullopt;
   Step step = std::move(from.back());
   from.pop_back();
+  if (beforeMoving_) beforeMoving_();
   try {
     document_.patch_inplace(step.*patch);
     committed_.patch_inplace(step.*patch);

@@ -56,6 +56,9 @@ class DocumentHistory : public QObject {
   void absorb();
 
   bool canUndo() const { return pending_.has_value() || !undo_.empty(); }
+  // Whether a step is in hand: then before() is not the document as it is.
+  bool stepInHand() const { return pending_.has_value(); }
+
   bool canRedo() const { return !redo_.empty() && !pending_; }
   std::string undoLabel() const;
   std::string redoLabel() const;
@@ -70,6 +73,8 @@ class DocumentHistory : public QObject {
   const Json& before() const { return committed_; }
   // Told after a step ended, with the document as it was before it.
   void setAfterStep(std::function<void(const Json& before)> fn) { afterStep_ = std::move(fn); }
+  // Told before before() changes (a step ends, an undo, a reset).
+  void setBeforeMoving(std::function<void()> fn) { beforeMoving_ = std::move(fn); }
 
  private:
   struct Step {
@@ -96,6 +101,7 @@ class DocumentHistory : public QObject {
   size_t bytes_ = 0;
   QTimer pause_;
   std::function<void(const Json&)> afterStep_;
+  std::function<void()> beforeMoving_;
 };
 
 }  // namespace cv
