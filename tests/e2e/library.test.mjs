@@ -77,7 +77,10 @@ test('library search, ticks and addition, the editor, studies, languages, compet
   assert.equal(await firstCard.evaluate(e => e.isConnected && e.classList.contains('on')), true);
   assert.equal(await page.$eval('#libraryCount', e => e.textContent), '2');
 
-  // A second search keeps them; "Bifează rezultatele" adds its results.
+  // A second search keeps them (typed without diacritics, or in capitals, it finds the same);
+  // "Bifează rezultatele" adds its results.
+  await typeInto(page, '#libSearch', 'formare continua');
+  assert.deepEqual(await cardIds(page), ['lib_training']);
   await typeInto(page, '#libSearch', 'FORMARE continuă ');
   assert.deepEqual(await cardIds(page), ['lib_training']);
   assert.match(await page.$eval('#librarySelectionStatus', e => e.textContent), /^2 selecții păstrate: Integrarea tehnologiei×\s*Mentorat pentru colegi×$/);

@@ -1,5 +1,5 @@
 // Search and filters of the activity library over the fixed catalog (default profile: no rows of
-// its own): lower-cased, trimmed, one substring with its diacritics, destinations searched too.
+// its own): lower-cased, diacritics dropped, trimmed, one substring, destinations searched too.
 #include <gtest/gtest.h>
 
 #include "library/library_catalog.h"
@@ -37,7 +37,8 @@ TEST(LibrarySearch, FindsWhatTheQuickSearchTermsAndFiltersSay) {
       {"management și calitate", "all", "all", {"lib_analysis", "lib_team", "lib_procedures"}, 3},
       {"parteneriate", "all", "all", {}, 2},
       {"merit", "all", "all", {}, 17},  // the destination values are searched
-      {"invatare", "all", "all", {}, 0},  // diacritics count
+      {"invatare", "all", "all", {}, 1},  // typed without diacritics
+      {"ÎNVĂȚARE", "all", "all", {}, 1},
       {"olimpiade și concursuri", "all", "all", {}, 0},
       {"dirigenție", "all", "all", {}, 0},
       {"proiecte educaționale", "all", "all", {}, 0},
@@ -68,9 +69,10 @@ TEST(LibrarySearch, SearchesTitleTextCategoryAndDestinationsButNotTheSource) {
                          .text = "Textul activității.",
                          .tags = {"general", "teaching_job"},
                          .source = "ROFUIP"};
-  EXPECT_EQ(librarySearchText(item), "titlu textul activității. categorie ă general teaching_job");
+  EXPECT_EQ(librarySearchText(item), "titlu textul activitatii. categorie a general teaching_job");
   const std::vector<LibraryItem> items = {item};
   EXPECT_EQ(filteredLibraryItems(items, {"categorie ă", "all", "all"}).size(), 1u);
+  EXPECT_EQ(filteredLibraryItems(items, {"Activitatii", "all", "all"}).size(), 1u);
   EXPECT_EQ(filteredLibraryItems(items, {"TEACHING_JOB", "all", "all"}).size(), 1u);
   EXPECT_EQ(filteredLibraryItems(items, {"rofuip", "all", "all"}).size(), 0u);
 }

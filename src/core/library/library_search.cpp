@@ -14,12 +14,12 @@ std::string librarySearchText(const LibraryItem& item) {
     if (i) s += ' ';
     s += item.tags[i];
   }
-  return lower(s);
+  return matchingForm(s);
 }
 
 std::vector<const LibraryItem*> filteredLibraryItems(const std::vector<LibraryItem>& items,
                                                      const LibraryFilter& filter) {
-  const std::string query = trim(lower(filter.query));
+  const std::string query = trim(matchingForm(filter.query));
   const bool anyCategory = filter.category == "all";
   const bool anyDestination = filter.destination == "all";
   std::vector<const LibraryItem*> out;
