@@ -61,14 +61,14 @@
   }
 
   // ---- pages ----
-  // A4 portrait in millimetres; the content area is 180 × 273 mm, 15 mm from the left and 12 mm
+  // A4 portrait in millimetres; the content area is 180 × 270 mm, 15 mm from the left and 12 mm
   // from the top. Page breaks are made by `paginate`, not by html2pdf.js: its own spacers use a
   // page height rounded otherwise than its raster slices, which leaves slivers of the next
   // page's first line at page bottoms.
   function cvRenderOptions(fname) {
     return {
       filename: fname,
-      margin: [12, 15, 12, 15],  // top, left, bottom, right
+      margin: [12, 15, 15, 15],  // top, left, bottom, right: the last 15 mm are the stamps' band
       image: { type: 'jpeg', quality: 0.98 },
       html2canvas: { scale: SCALE, backgroundColor: '#ffffff', scrollX: 0, scrollY: 0, logging: false },
       jsPDF: { unit: 'mm', format: 'a4', orientation: 'portrait' },
@@ -78,7 +78,7 @@
   }
 
   // The page height in CSS pixels that the raster slices: html2canvas makes a canvas of
-  // floor(ceil(width) × scale) pixels, and html2pdf.js cuts it every floor(W × 273 / 180) rows.
+  // floor(ceil(width) × scale) pixels, and html2pdf.js cuts it every floor(W × 270 / 180) rows.
   function pageHeightPx(container, pageSize) {
     const width = Math.floor(Math.ceil(container.getBoundingClientRect().width) * SCALE);
     return Math.floor(width * pageSize.inner.ratio) / SCALE;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "pdf_engine/embedded_files.h"
+#include "pdf_engine/outline.h"
 #include "pdf_engine/page_stamps.h"
 
 namespace cv {
@@ -104,12 +105,21 @@ class StopReporter : public QPDFWriter::ProgressReporter {
 // put in front of them when it is written.
 class QpdfAssembly final : public PdfAssemblyWork {
  public:
+  // The file's pages in order, what each one's stamp says and where each annex is.
+  struct Layout {
+    std::vector<QPDFObjectHandle> pages;
+    std::vector<PageStamp> stamps;
+    std::vector<AnnexSpan> spans;  // one per annex of the inventory
+    size_t cvPages = 0;            // the CV's own pages, before the first annex
+  };
+
   QpdfAssembly(std::vector<PdfAnnex> annexes, const std::stop_token& stop);
   const std::vector<int>& annexPages() const override { return annexPages_; }
   PdfMergeResult write(const std::string& cvPath, const std::string& outPath, const PdfFinish& finish,
                        std::stop_token stop) override;
 
  private:
+  Layout laidOut(const std::vector<QPDFObjectHandle>& printed, const PdfFinish& finish) const;
   struct Source {
     std::string bytes;  // qpdf reads the annex from here until the result is written
     std::unique_ptr<QPDF> pdf = openQuietly();
@@ -146,6 +156,46 @@ QpdfAssembly::QpdfAssembly(std::vector<PdfAnnex> annexes, const std::stop_token&
   }
 }
 
+// The CV's print ends with the image annexes' pages, one each; each annex takes its place in the
+// inventory's order, its pages labelled. Pages of annexes taken in that no place names (a caller
+// that gives no order) follow in the order they were taken in.
+QpdfAssembly::Layout QpdfAssembly::laidOut(const std::vector<QPDFObjectHandle>& printed, const PdfFinish& finish) const {
+  Layout layout;
+  size_t images = 0;
+  for (const PdfAnnexPlace& place : finish.annexes) images += place.printed;
+  images = std::min(images, printed.size());
+  layout.cvPages = printed.size() - images;
+  layout.pages.assign(printed.begin(), printed.begin() + long(layout.cvPages));
+  layout.stamps.resize(layout.cvPages);
+  layout.pages.reserve(printed.size() + annexPageObjects_.size());
+  std::vector<size_t> firstOf(annexPages_.size() + 1, 0);  // each source's first page among the copies
+  for (size_t i = 0; i < annexPages_.size(); ++i) firstOf[i + 1] = firstOf[i] + size_t(annexPages_[i]);
+  std::vector<bool> placed(annexPages_.size(), false);
+  size_t nextImage = layout.cvPages;
+  const auto add = [&](QPDFObjectHandle page, const std::string& label, int k, int n, bool appended) {
+    layout.pages.push_back(page);
+    layout.stamps.push_back({label.empty() ? std::string() : annexStampText(label, k, n), appended});
+  };
+  for (const PdfAnnexPlace& place : finish.annexes) {
+    AnnexSpan& span = layout.spans.emplace_back();
+    const int first = int(layout.pages.size());
+    if (place.printed && nextImage < printed.size()) {
+      add(printed[nextImage++], place.label, 1, 1, false);
+    } else if (place.source >= 0 && size_t(place.source) < annexPages_.size() && !placed[size_t(place.source)]) {
+      const size_t source = size_t(place.source);
+      placed[source] = true;
+      const int n = annexPages_[source];
+      for (int k = 0; k < n; ++k) add(annexPageObjects_[firstOf[source] + size_t(k)], place.label, k + 1, n, true);
+    }
+    if (int(layout.pages.size()) > first) span = {first, int(layout.pages.size()) - 1};
+  }
+  for (size_t source = 0; source < annexPages_.size(); ++source) {
+    if (placed[source]) continue;
+    for (int k = 0; k < annexPages_[source]; ++k) add(annexPageObjects_[firstOf[source] + size_t(k)], {}, 0, 0, true);
+  }
+  return layout;
+}
+
 PdfMergeResult QpdfAssembly::write(const std::string& cvPath, const std::string& outPath, const PdfFinish& finish,
                                    std::stop_token stop) {
   PdfMergeResult result = std::move(taken_);
@@ -162,10 +212,13 @@ PdfMergeResult QpdfAssembly::write(const std::string& cvPath, const std::string&
       if (stop.stop_requested()) throw;
       throw std::runtime_error(std::string("CV-ul randat nu poate fi citit: ") + e.what());
     }
-    const size_t cvPages = pages.size();
-    pages.insert(pages.end(), annexPageObjects_.begin(), annexPageObjects_.end());
-    setPages(*out_, pages);
-    if (finish.numberPages) stampPageNumbers(*out_, pagesOf(*out_, result.pagesListed), cvPages, stop);
+    const Layout layout = laidOut(pages, finish);
+    setPages(*out_, layout.pages);
+    const std::vector<QPDFObjectHandle>& written = pagesOf(*out_, result.pagesListed);
+    if (finish.numberPages || !finish.annexes.empty()) {
+      stampPages(*out_, written, layout.stamps, {finish.numberPages, finish.properties.author, finish.stampFont}, stop);
+    }
+    linkAndOutline(*out_, written, layout.cvPages, finish, layout.spans);
     setProperties(*out_, *cv, finish.properties);
     embedFiles(*out_, finish.files);
     QPDFWriter writer(*out_, outPath.c_str());
@@ -174,7 +227,7 @@ PdfMergeResult QpdfAssembly::write(const std::string& cvPath, const std::string&
     writer.setCompressStreams(false);
     writer.registerProgressReporter(std::make_shared<StopReporter>(stop));
     writer.write();
-    result.pages = int(pages.size());
+    result.pages = int(layout.pages.size());
     result.ok = true;
   } catch (const std::exception& e) {
     result.error = e.what();

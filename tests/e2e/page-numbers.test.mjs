@@ -77,7 +77,7 @@ test('every page numbered, the inventory giving each annex its pages; the settin
     const file = await exportPdf(p, home, 'Ionescu_Maria_merit.pdf');
     assert.match(run('qpdf', ['--check', file]), /No syntax or stream encoding errors found/);
     const total = Number(run('qpdf', ['--show-npages', file]).trim());
-    const cvPages = total - SHAPES.length - 2;
+    const cvPages = total - SHAPES.length - 3;  // the CV's own: the image annex has a page of its own
     const texts = Array.from({ length: total }, (_, k) => pageText(file, k + 1));
     // The pages the page read from the preview's layout for the first print are the pages printed.
     assert.equal(await p.$eval('#pdfBtn', b => Number(b.dataset.sheetPages)), cvPages);
@@ -92,25 +92,51 @@ test('every page numbered, the inventory giving each annex its pages; the settin
       assert.ok(m, `${name}: ${inventory.slice(inventory.indexOf('Anexe'))}`);
       return { no: Number(m[1]), first: Number(m[2] || m[3]), last: Number(m[2] || m[4]) };
     };
+    // The annexes in the inventory's order, the image annex on a page of its own at its place.
     const forme = range('forme.pdf', 'PDF'), diploma = range('diploma.png', 'imagine'), adeverinta = range('adeverinta.pdf', 'PDF');
+    assert.deepEqual([forme.no, diploma.no, adeverinta.no], [1, 2, 4]);
     assert.deepEqual([forme.first, forme.last], [cvPages + 1, cvPages + SHAPES.length]);
     SHAPES.forEach(([w, h], i) => assert.match(texts[forme.first - 1 + i], new RegExp(`Pagina ${i + 1} ${w}x${h}`)));
-    assert.deepEqual([adeverinta.first, adeverinta.last], [forme.last + 1, forme.last + 2]);
+    assert.equal(diploma.first, forme.last + 1);
+    assert.match(texts[diploma.first - 1], new RegExp(`^ANEXA ${diploma.no} `));
+    assert.deepEqual([adeverinta.first, adeverinta.last], [diploma.first + 1, diploma.first + 2]);
     assert.match(texts[adeverinta.first - 1], /Pagina 1 595x842/);
     assert.match(texts[adeverinta.last - 1], /Pagina 2 595x842/);
-    assert.equal(diploma.first, cvPages);
-    assert.match(texts[diploma.first - 1], new RegExp(`^ANEXA ${diploma.no} `));
     assert.match(inventory, /Anexa 3: stricat\.pdf \(PDF\) — nealipită: fișierul nu a putut fi citit/);
+    // Each annex page says, in its stamp, which annex it is, which of its pages, and whose.
+    const label = k => run('pdftotext', ['-raw', '-f', String(k), '-l', String(k), file, '-']);
+    for (let i = 0; i < SHAPES.length; i++) {
+      assert.match(label(forme.first + i), new RegExp(`Ionescu Maria Anexa 1 – forme\\.pdf · p\\. ${i + 1}/${SHAPES.length}`));
+    }
+    assert.match(label(diploma.first), /Anexa 2 – diploma\.png · p\. 1\/1/);
+    assert.match(label(adeverinta.last), /Anexa 4 – adeverinta\.pdf · p\. 2\/2/);
 
-    // Each stamp inside its page as shown, centred at its foot; every size and turn kept.
+    // Each stamp inside its page as shown, at its foot, at least 10 mm from its edges, the page
+    // number centred on the CV's pages; every size and turn kept.
     assert.deepEqual(run('pdfinfo', ['-f', String(forme.first), '-l', String(forme.last), file])
       .match(/^Page\s+\d+ rot:\s+\d+/gm).map(l => Number(l.split(/\s+/).pop())), [0, 0, 0, 90, 0]);
+    const edge = 10 / 25.4 * 72 - 0.5;
     for (let k = 1; k <= total; k++) {
       const { width, height, words } = stampOn(file, k);
       assert.equal(words.length, 4, `page ${k}: no stamp`);
       const x0 = words[0].x0, x1 = words[3].x1, y0 = Math.min(...words.map(w => w.y0)), y1 = Math.max(...words.map(w => w.y1));
-      assert.ok(Math.abs((x0 + x1) / 2 - width / 2) < 2, `page ${k}: stamp at ${x0}–${x1} of ${width}`);
-      assert.ok(y0 > height - 26 && y1 < height, `page ${k}: stamp at ${y0}–${y1} of ${height}`);
+      if (k <= cvPages) assert.ok(Math.abs((x0 + x1) / 2 - width / 2) < 2, `page ${k}: stamp at ${x0}–${x1} of ${width}`);
+      assert.ok(x0 >= edge && x1 <= width - edge, `page ${k}: stamp at ${x0}–${x1} of ${width}`);
+      assert.ok(y0 > height - 15 / 25.4 * 72 && y1 < height - edge, `page ${k}: stamp at ${y0}–${y1} of ${height}`);
+    }
+    // The page whose own content reaches its foot (a grey band 60 points high, with text) is
+    // shown whole: scaled above the stamp's band, the band's grey all there, nothing over it.
+    const footPage = forme.first + SHAPES.length - 1;
+    run('pdftoppm', ['-r', '72', '-gray', '-f', String(footPage), '-l', String(footPage), '-singlefile', file, path.join(home, 'foot')]);
+    const pgm = fs.readFileSync(path.join(home, 'foot.pgm'));
+    const hdr = pgm.toString('latin1', 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+(\d+)\s/);
+    const [pw, ph] = [Number(hdr[1]), Number(hdr[2])];
+    const px = (x, y) => pgm[hdr[0].length + y * pw + x];
+    const top = ph - Math.ceil(15 / 25.4 * 72);  // the band's top
+    const footRows = Math.floor(60 * (ph - 15 / 25.4 * 72) / ph);
+    for (const x of [Math.round(pw * 0.1), Math.round(pw * 0.5), Math.round(pw * 0.9)]) {
+      for (let y = top - footRows + 1; y < top - 1; y++) assert.ok(px(x, y) < 200, `the annex's foot hidden at ${x},${y}`);
+      for (let y = top + 1; y < top + 5; y++) assert.equal(px(x, y), 255, `the band is not free at ${x},${y}`);
     }
     // Pictures of the annex pages with their stamps, and of a CV page.
     fs.mkdirSync(SHOTS, { recursive: true });

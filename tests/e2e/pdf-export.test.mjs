@@ -204,14 +204,16 @@ test('the CV printed by the engine: real text, embedded fonts, A4 pages, rows ke
     assert.doesNotMatch(log, /Tipărirea PDF/);  // printed, not rasterised
     assert.match(run('qpdf', ['--check', file]), /No syntax or stream encoding errors found/);
 
-    // A4 pages for the CV, then annex 2 (three pages) and annex 6 (two), each page its own size.
+    // A4 pages for the CV, then the annexes in the inventory's order: annex 1 (an image, on an A4
+    // page of its own), annex 2 (three pages), annex 3 (an image), annex 6 (two), each page its own size.
     const total = Number(run('qpdf', ['--show-npages', file]).trim());
-    const cvPages = total - 5;
-    assert.ok(cvPages >= 4, `${cvPages} CV pages`);
+    const cvPages = total - 7;
+    assert.ok(cvPages >= 2, `${cvPages} CV pages`);
     assert.deepEqual(pageSizes(file, 1, cvPages), Array(cvPages).fill([595, 842]));
-    assert.deepEqual(pageSizes(file, cvPages + 1, total), [[300, 400], [310, 410], [320, 420], [500, 700], [510, 710]]);
+    assert.deepEqual(pageSizes(file, cvPages + 1, total),
+      [[595, 842], [300, 400], [310, 410], [320, 420], [595, 842], [500, 700], [510, 710]]);
     // Real text, not pictures of it: no picture but the logo and the two annex images.
-    assert.deepEqual(images(file).filter(i => i.type === 'image').map(i => i.page), [1, cvPages - 1, cvPages]);
+    assert.deepEqual(images(file).filter(i => i.type === 'image').map(i => i.page), [1, cvPages + 1, cvPages + 5]);
 
     // Every row of the sheet, label and value, in reading order and with its diacritics as
     // typed (ș ț with the comma below); every row and bullet on one page.
@@ -219,7 +221,7 @@ test('the CV printed by the engine: real text, embedded fonts, A4 pages, rows ke
     // The printed inventory also says where each annex is (the preview's does not).
     const notes = / — (pagina \d+|paginile \d+–\d+|nealipită: fișierul nu a putut fi citit)/g;
     const all = texts.join(' ').replace(notes, '');
-    assert.ok(texts.join(' ').includes(`Anexa 2: adeverinta.pdf (PDF) — paginile ${cvPages + 1}–${cvPages + 3}`));
+    assert.ok(texts.join(' ').includes(`Anexa 2: adeverinta.pdf (PDF) — paginile ${cvPages + 2}–${cvPages + 4}`));
     const { rows, blocks } = await sheetBlocks(p);
     assert.ok(rows.length > 30, `${rows.length} rows`);
     let at = 0;
@@ -240,33 +242,48 @@ test('the CV printed by the engine: real text, embedded fonts, A4 pages, rows ke
     for (const block of blocks) {
       assert.ok(texts.some(t => t.replace(notes, '').includes(words(block))), `cut across a page end: ${words(block).slice(0, 80)}`);
     }
-    // Nothing is drawn in the page margins but the page number.
-    for (let k = 1; k <= cvPages; k++) {
+    // Nothing is drawn in the page margins but the stamp, in its band at the foot.
+    for (let k = 1; k <= cvPages + 1; k++) {
       const bbox = run('pdftotext', ['-bbox', '-f', String(k), '-l', String(k), file, '-']);
       for (const m of bbox.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</g)) {
         const [yMin, yMax] = [Number(m[2]), Number(m[4])];
-        if (yMin > 842 - 25) continue;  // the page number, at the foot
-        assert.ok(yMin >= 12 / 25.4 * 72 - 1 && yMax <= 842 - 12 / 25.4 * 72 + 1, `page ${k}: "${m[5]}" at ${yMin}–${yMax}`);
+        if (yMin > 842 - 15 / 25.4 * 72) {  // the stamp, at least 10 mm from the edge
+          assert.ok(yMax <= 842 - 10 / 25.4 * 72 + 0.5, `page ${k}: stamp "${m[5]}" at ${yMin}–${yMax}`);
+          continue;
+        }
+        assert.ok(yMin >= 12 / 25.4 * 72 - 1 && yMax <= 842 - 15 / 25.4 * 72 + 1, `page ${k}: "${m[5]}" at ${yMin}–${yMax}`);
       }
     }
-    // The image annexes are the last pages of the CV, each starting its page.
-    assert.match(texts[cvPages - 2], /^ANEXA 1 /);
-    assert.match(texts[cvPages - 1], /^ANEXA 3 .* recomandarea comisiei de evaluare\.$/);
+    // The image annexes each on a page of their own, at their place, labelled in the stamp.
+    assert.match(words(pageText(file, cvPages + 1)), /^ANEXA 1 .* Ionescu Maria Anexa 1 – diploma\.png · p\. 1\/1$/);
+    assert.match(words(pageText(file, cvPages + 5)), /^ANEXA 3 .* recomandarea comisiei de evaluare\. Ionescu Maria Anexa 3 – Certificat de participare/);
+    assert.match(words(pageText(file, cvPages + 3)), /Ionescu Maria Anexa 2 – adeverinta\.pdf · p\. 2\/3$/);
 
-    // Fonts: the sheet's embedded; the page numbers use the standard Helvetica, which readers have.
-    const fonts = run('pdffonts', ['-f', '1', '-l', String(cvPages), file]).trim().split('\n').slice(2)
+    // Fonts: every one embedded, the stamps' a subset of the sheet's own font.
+    const fonts = run('pdffonts', ['-f', '1', '-l', String(cvPages + 1), file]).trim().split('\n').slice(2)
       .map(line => line.trim().split(/\s+/));
-    assert.ok(fonts.some(f => f[0].endsWith('+LiberationSans')), JSON.stringify(fonts));
-    for (const f of fonts) {
-      const embedded = f[f.length - 5] === 'yes';
-      assert.ok(embedded || (f[0] === 'Helvetica' && f.includes('WinAnsi')), `not embedded: ${f.join(' ')}`);
-    }
+    assert.ok(fonts.some(f => f[0].endsWith('+LiberationSans') && f.includes('CID')), JSON.stringify(fonts));
+    for (const f of fonts) assert.equal(f[f.length - 5], 'yes', `not embedded: ${f.join(' ')}`);
 
     // Live links, and the document's properties.
     const objects = pdfObjects(file);
     const uris = objects.map(o => o['/A'] && o['/A']['/URI']).filter(Boolean);
     assert.ok(uris.includes('u:mailto:maria.ionescu@scoala.ro'), JSON.stringify(uris));
     assert.ok(uris.includes('u:https://www.scoala-ionescu.ro/'), JSON.stringify(uris));
+    assert.ok(uris.every(u => !u.startsWith('u:app:')), JSON.stringify(uris));
+    // Bookmarks for every section, post and annex; the file opens with them; each inventory line
+    // of an annex with pages goes to its first page.
+    assert.ok(objects.some(o => o['/Type'] === '/Catalog' && o['/PageMode'] === '/UseOutlines'));
+    const titles = objects.filter(o => o['/Title'] && o['/Dest']).map(o => o['/Title'].replace(/^u:/, ''));
+    for (const section of ['Informaţii personale', 'Experienţa profesională', 'Educaţie şi formare', 'Aptitudini şi competenţe personale', 'Anexe']) {
+      assert.ok(titles.includes(section), `${section}: ${JSON.stringify(titles)}`);
+    }
+    assert.ok(titles.some(t => /^Profesor de limba română 1 – /.test(t)), JSON.stringify(titles));
+    assert.ok(titles.includes(`Anexa 2 – adeverinta.pdf (p. ${cvPages + 2}–${cvPages + 4})`), JSON.stringify(titles));
+    assert.ok(titles.includes(`Anexa 6 – recomandare.pdf (p. ${cvPages + 6}–${cvPages + 7})`), JSON.stringify(titles));
+    const pageIds = JSON.parse(run('qpdf', ['--json=2', '--json-key=pages', file])).pages.map(pg => pg.object);
+    const inventoryLinks = objects.filter(o => o['/Subtype'] === '/Link' && Array.isArray(o['/Dest'])).map(o => pageIds.indexOf(o['/Dest'][0]) + 1);
+    assert.deepEqual(inventoryLinks.sort((a, b) => a - b), [cvPages + 1, cvPages + 2, cvPages + 5, cvPages + 6]);
     assert.ok(objects.some(o => o['/Type'] === '/Catalog' && o['/Lang'] === 'u:ro-RO'));
     const info = run('pdfinfo', [file]);
     assert.match(info, /^Title:\s+Curriculum vitae Europass – Ionescu Maria$/m);
@@ -275,7 +292,7 @@ test('the CV printed by the engine: real text, embedded fonts, A4 pages, rows ke
 
     // Page 1 and an image annex page as pictures, beside the preview's sheet.
     run('pdftoppm', ['-r', '80', '-png', '-f', '1', '-l', '1', '-singlefile', file, path.join(SHOTS, 'pdf-export-page-1')]);
-    run('pdftoppm', ['-r', '80', '-png', '-f', String(cvPages - 1), '-l', String(cvPages - 1), '-singlefile', file,
+    run('pdftoppm', ['-r', '80', '-png', '-f', String(cvPages + 1), '-l', String(cvPages + 1), '-singlefile', file,
       path.join(SHOTS, 'pdf-export-annex-page')]);
     await p.evaluate(() => window.scrollTo(0, 0));
     await p.waitForFunction(() => [...document.querySelectorAll('#cvPaper img')].every(i => i.complete && i.naturalWidth > 0));
@@ -314,7 +331,8 @@ test('when printing fails, the sheet is rasterised into A4 pages of one JPEG eac
     const pics = images(file);
     const cvPages = pics.length;
     assert.ok(cvPages >= 3, `${cvPages} CV pages`);
-    assert.deepEqual(pics.map(i => i.page), Array.from({ length: cvPages }, (_, i) => i + 1));
+    // (the raster's last page, the second image annex, has its place after annex 2)
+    assert.deepEqual(pics.map(i => i.page), [...Array.from({ length: cvPages - 1 }, (_, i) => i + 1), cvPages + 3]);
     for (const i of pics) {
       assert.equal(i.type, 'image');
       assert.equal(i.enc, 'jpeg');
@@ -322,13 +340,15 @@ test('when printing fails, the sheet is rasterised into A4 pages of one JPEG eac
       assert.equal(i.xppi, i.yppi, 'the picture keeps its proportions');
     }
     const full = pics[0].height;
-    assert.equal(full, Math.floor(pics[0].width * 273 / 180));
+    assert.ok(Math.abs(full - pics[0].width * 270 / 180) <= 1, `${full} rows of ${pics[0].width}`);
     assert.ok(pics.slice(0, -1).every(i => i.height === full));
     assert.ok(pics[cvPages - 1].height < full);
     const total = Number(run('qpdf', ['--show-npages', file]).trim());
     assert.equal(total, cvPages + 5);
-    assert.deepEqual(pageSizes(file, 1, cvPages), Array(cvPages).fill([595, 842]));
-    assert.deepEqual(pageSizes(file, cvPages + 1, total), [[300, 400], [310, 410], [320, 420], [500, 700], [510, 710]]);
+    assert.deepEqual(pageSizes(file, 1, cvPages - 1), Array(cvPages - 1).fill([595, 842]));
+    // The raster's image annex pages at their places among the PDF annexes.
+    assert.deepEqual(pageSizes(file, cvPages - 1, total),
+      [[595, 842], [300, 400], [310, 410], [320, 420], [595, 842], [500, 700], [510, 710]]);
 
     // The page geometry of the same sheet, laid out as the raster lays it out: no row or bullet
     // crosses a page end (and at least one had to move), every annex page starts a page.
@@ -365,10 +385,10 @@ test('when printing fails, the sheet is rasterised into A4 pages of one JPEG eac
     // line); each annex page shows its heading at its top.
     for (let k = 1; k < cvPages; k++) {
       const grey = greyPage(file, k);
-      assert.ok(darkest(grey, 283.8, 285) >= 235, `page ${k} ends in a sliver of the next page`);
-      assert.ok(darkest(grey, 12, 285) < 120, `page ${k} is blank`);
+      assert.ok(darkest(grey, 280.8, 282) >= 235, `page ${k} ends in a sliver of the next page`);
+      assert.ok(darkest(grey, 12, 282) < 120, `page ${k} is blank`);
     }
-    for (const k of annexPageNos) assert.ok(darkest(greyPage(file, k), 12, 30) < 200, `page ${k} has no heading at its top`);
+    for (const k of [cvPages - 1, cvPages + 3]) assert.ok(darkest(greyPage(file, k), 12, 30) < 200, `page ${k} has no heading at its top`);
     run('pdftoppm', ['-r', '80', '-png', '-f', '1', '-l', '1', '-singlefile', file, path.join(SHOTS, 'pdf-export-raster-page-1')]);
   } finally {
     await stopApp(app);

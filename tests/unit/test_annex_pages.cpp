@@ -1,6 +1,7 @@
-// Where each annex of the inventory is in the exported PDF: image annex pages last among the CV's
-// pages, then every page of each PDF annex in list order; a PDF annex left out or without bytes
-// is marked as such; annexes without pages in the PDF get nothing.
+// Where each annex of the inventory is in the exported PDF: after the CV's own pages, each in the
+// inventory's order, an image annex on a page of its own, a PDF annex with every page of its
+// file; a PDF annex left out or without bytes is marked as such; annexes without pages in the PDF
+// get nothing.
 #include <gtest/gtest.h>
 
 #include "compose/annex_pages.h"
@@ -23,13 +24,13 @@ TEST(AnnexPages, EachAnnexGetsItsPagesInTheExportedFile) {
   Json excluded = annex("exclus.pdf", "application/pdf");
   excluded["includeInCv"] = false;
   state["attachments"] = Json::array({
-      annex("diploma.png", "image/png"),            // the first image page: 6 - 2 + 1
-      annex("adeverinta.pdf", "application/pdf"),   // 3 pages after the CV's 6
+      annex("diploma.png", "image/png"),            // the first page after the CV's own 6 - 2
+      annex("adeverinta.pdf", "application/pdf"),   // its 3 pages next
       hidden,                                       // not in the PDF
       excluded,                                     // not in the inventory
       annex("stricat.pdf", "application/pdf"),      // could not be read: 0 pages
       annex("lipsa.pdf", "application/pdf", false), // no bytes: never appended
-      annex("certificat.jpg", "image/jpeg"),        // the second image page
+      annex("certificat.jpg", "image/jpeg"),        // the second image page, in its place
       annex("o-pagina.pdf", "application/pdf"),     // one page
   });
   std::vector<std::string> ids;
@@ -40,11 +41,11 @@ TEST(AnnexPages, EachAnnexGetsItsPagesInTheExportedFile) {
   const std::vector<std::string> notes = annexPageNotes(state, 6, {3, 0, 1});
   EXPECT_EQ(notes, (std::vector<std::string>{
                        " — pagina 5",
-                       " — paginile 7–9",
+                       " — paginile 6–8",
                        "",
                        " — nealipită: fișierul nu a putut fi citit",
                        " — nealipită: fișierul nu a putut fi citit",
-                       " — pagina 6",
+                       " — pagina 9",
                        " — pagina 10",
                    }));
 
@@ -55,7 +56,15 @@ TEST(AnnexPages, EachAnnexGetsItsPagesInTheExportedFile) {
   }
   ASSERT_EQ(inventory.size(), 7u);
   EXPECT_EQ(inventory[0], "Anexa 1: diploma.png (imagine) — pagina 5");
-  EXPECT_EQ(inventory[1], "Anexa 2: adeverinta.pdf (PDF) — paginile 7–9");
+  EXPECT_EQ(inventory[1], "Anexa 2: adeverinta.pdf (PDF) — paginile 6–8");
+
+  // The PDF's places in the same order: an image page printed with the CV, the PDF annexes by
+  // their place among those taken in.
+  std::vector<std::string> places;
+  for (const AnnexPlace& p : annexPlaces(state)) places.push_back(p.label + (p.printed ? " [imagine]" : "") + " " + std::to_string(p.source));
+  EXPECT_EQ(places, (std::vector<std::string>{"Anexa 1 – diploma.png [imagine] -1", "Anexa 2 – adeverinta.pdf 0",
+                                              "Anexa 3 – ascunsa.png -1", "Anexa 4 – stricat.pdf 1", "Anexa 5 – lipsa.pdf -1",
+                                              "Anexa 6 – certificat.jpg [imagine] -1", "Anexa 7 – o-pagina.pdf 2"}));
   EXPECT_EQ(inventory[2], "Anexa 3: ascunsa.png (imagine)");
 }
 

@@ -77,7 +77,10 @@ QStringList filesIn(const QString& dir) { return QDir(dir).entryList(QDir::Files
 
 // The texts the pages of a PDF file draw last (their stamps), and the file's properties.
 struct PdfFacts {
-  std::vector<std::string> lastContents;
+  std::vector<std::string> firstContents, lastContents;
+  std::vector<std::string> outline;  // the bookmarks' titles and the pages they open, "title @ page"
+  std::vector<std::vector<int>> linkPages;  // per page: the pages its links go to inside the file
+  std::string pageMode;
   std::map<std::string, std::string> info;  // "/Title" → text
   std::string lang;
 };
@@ -85,12 +88,35 @@ PdfFacts readFacts(const QString& path) {
   QPDF pdf;
   pdf.processFile(path.toStdString().c_str());
   PdfFacts facts;
-  for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
-    QPDFObjectHandle contents = page.getObjectHandle().getKey("/Contents");
-    QPDFObjectHandle last = contents.isArray() ? contents.getArrayItem(contents.getArrayNItems() - 1) : contents;
-    std::shared_ptr<Buffer> data = last.getStreamData(qpdf_dl_generalized);
-    facts.lastContents.emplace_back(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+  const std::vector<QPDFObjectHandle>& all = pdf.getAllPages();
+  const auto pageNo = [&](QPDFObjectHandle dest) {
+    for (size_t i = 0; i < all.size(); ++i) {
+      if (dest.isArray() && dest.getArrayItem(0).getObjGen() == all[i].getObjGen()) return int(i) + 1;
+    }
+    return 0;
+  };
+  for (QPDFObjectHandle page : all) {
+    QPDFObjectHandle contents = page.getKey("/Contents");
+    const auto textOf = [](QPDFObjectHandle stream) {
+      std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_generalized);
+      return std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+    };
+    facts.firstContents.push_back(textOf(contents.isArray() ? contents.getArrayItem(0) : contents));
+    facts.lastContents.push_back(textOf(contents.isArray() ? contents.getArrayItem(contents.getArrayNItems() - 1) : contents));
+    std::vector<int>& links = facts.linkPages.emplace_back();
+    QPDFObjectHandle annots = page.getKey("/Annots");
+    for (int i = 0; annots.isArray() && i < annots.getArrayNItems(); ++i) links.push_back(pageNo(annots.getArrayItem(i).getKey("/Dest")));
   }
+  QPDFObjectHandle outlines = pdf.getRoot().getKey("/Outlines");
+  for (QPDFObjectHandle item = outlines.isDictionary() ? outlines.getKey("/First") : outlines; item.isDictionary();) {
+    facts.outline.push_back(item.getKey("/Title").getUTF8Value() + " @ " + std::to_string(pageNo(item.getKey("/Dest"))));
+    QPDFObjectHandle child = item.getKey("/First");
+    for (; child.isDictionary(); child = child.getKey("/Next")) {
+      facts.outline.push_back("  " + child.getKey("/Title").getUTF8Value() + " @ " + std::to_string(pageNo(child.getKey("/Dest"))));
+    }
+    item = item.getKey("/Next");
+  }
+  if (pdf.getRoot().getKey("/PageMode").isName()) facts.pageMode = pdf.getRoot().getKey("/PageMode").getName();
   QPDFObjectHandle info = pdf.getTrailer().getKey("/Info");
   if (info.isDictionary()) {
     for (const std::string& key : info.getKeys()) facts.info[key] = info.getKey(key).getUTF8Value();
@@ -219,13 +245,74 @@ TEST(PdfMerge, NumbersEveryPageAndGivesTheFileItsProperties) {
   for (size_t i = 0; i < 5; ++i) {
     const std::string& stamp = facts.lastContents[i];
     EXPECT_NE(stamp.find("(Pagina " + std::to_string(i + 1) + " din 5) Tj"), std::string::npos) << stamp;
-    // The CV's pages have an empty bottom margin; an annex page's stamp sits on a white strip.
-    EXPECT_EQ(stamp.find(" re f") != std::string::npos, i >= 2) << stamp;
+    // The CV's pages have an empty bottom margin; an annex page's own content is scaled above it.
+    EXPECT_EQ(facts.firstContents[i] != "q\n", i >= 2) << facts.firstContents[i];
   }
   EXPECT_EQ(facts.info.at("/Title"), "Curriculum vitae Europass – Ana Pop");
   EXPECT_EQ(facts.info.at("/Author"), "Ana Pop");
   EXPECT_EQ(facts.info.at("/Creator"), "Program 1.0");
   EXPECT_EQ(facts.lang, "ro-RO");
+}
+
+// A PDF of one page per size, page i with links to these addresses.
+std::string makeLinkedPdf(const std::vector<Size>& sizes, const std::vector<std::vector<std::string>>& links) {
+  const std::string bytes = makePdf(sizes);
+  QPDF pdf;
+  pdf.processMemoryFile("cv", bytes.data(), bytes.size());
+  const std::vector<QPDFObjectHandle>& pages = pdf.getAllPages();
+  for (size_t i = 0; i < links.size(); ++i) {
+    std::vector<QPDFObjectHandle> annots;
+    for (const std::string& uri : links[i]) {
+      annots.push_back(pdf.makeIndirectObject(QPDFObjectHandle::parse(
+          "<< /Type /Annot /Subtype /Link /Rect [40 700 200 720] /A << /S /URI /URI (" + uri + ") >> >>")));
+    }
+    QPDFObjectHandle page = pages[i];
+    page.replaceKey("/Annots", QPDFObjectHandle::newArray(annots));
+  }
+  QPDFWriter writer(pdf);
+  writer.setOutputMemory();
+  writer.write();
+  std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
+  return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+}
+
+TEST(PdfMerge, AnnexesTakeTheirPlacesInTheInventoryWithBookmarksAndLinks) {
+  QTemporaryDir tmp;
+  const QString cv = tmp.filePath("cv.pdf"), out = tmp.filePath("out.pdf");
+  // The CV's print: two pages of its own, then the two image annexes' pages.
+  ASSERT_TRUE(writeFile(cv, makeLinkedPdf({A4, A4, {500, 700}, {510, 710}},
+                                          {{"app://localhost/semn/1", "https://example.ro"},
+                                           {"app://localhost/semn/7", "app://localhost/anexa/2", "app://localhost/anexa/3",
+                                            "app://localhost/anexa/4"}})));
+  PdfFinish finish{.numberPages = false, .properties = {"CV", "Ana Pop", "Program 1.0", "ro-RO"}};
+  finish.annexes = {{"Anexa 1 – Diplomă", true, -1}, {"Anexa 2 – Adeverință", false, 0}, {"Anexa 3 – Fără fișier", false, -1},
+                    {"Anexa 4 – Certificat", true, -1}, {"Anexa 5 – Decizie", false, 1}};
+  finish.bookmarks = {{"Informaţii personale", 0, "app://localhost/semn/1"},
+                      {"Experienţa profesională", 0, "app://localhost/semn/7"},
+                      {"Profesor – Școala nr. 5", 1, "app://localhost/semn/7"},
+                      {"Nicăieri", 0, "app://localhost/semn/99"}};
+  finish.annexLink = "app://localhost/anexa/";
+  const PdfMergeResult r = mergePdfAnnexes(cv.toStdString(), {{"a.pdf", makePdf({{300, 400}, {310, 410}})}, {"b.pdf", makePdf({{200, 200}})}},
+                                           out.toStdString(), finish);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(pageSizes(out), (std::vector<Size>{A4, A4, {500, 700}, {300, 400}, {310, 410}, {510, 710}, {200, 200}}));
+  const PdfFacts facts = readFacts(out);
+  // Each annex page says which annex it is, which of its pages, and whose; the CV's say nothing.
+  EXPECT_TRUE(facts.lastContents[0].find("Tj") == std::string::npos);
+  EXPECT_NE(facts.lastContents[3].find("(Anexa 2 \\226 Adeverin"), std::string::npos) << facts.lastContents[3];
+  EXPECT_NE(facts.lastContents[4].find("p. 2/2) Tj"), std::string::npos) << facts.lastContents[4];
+  EXPECT_NE(facts.lastContents[4].find("(Ana Pop) Tj"), std::string::npos) << facts.lastContents[4];
+  EXPECT_NE(facts.lastContents[5].find("(Anexa 4 \\226 Certificat \\267 p. 1/1) Tj"), std::string::npos) << facts.lastContents[5];
+  EXPECT_EQ(facts.firstContents[2], "q\n");  // an image page is the CV's own: not scaled
+  // The marks are gone, the web link stays; the inventory's lines go to their annexes' first pages, a line
+  // of an annex without pages links nowhere.
+  EXPECT_EQ(facts.linkPages[0], std::vector<int>{0});
+  EXPECT_EQ(facts.linkPages[1], (std::vector<int>{4, 6}));
+  EXPECT_EQ(facts.outline, (std::vector<std::string>{
+                               "Informaţii personale @ 1", "Experienţa profesională @ 2", "  Profesor – Școala nr. 5 @ 2",
+                               "Anexa 1 – Diplomă (p. 3) @ 3", "Anexa 2 – Adeverință (p. 4–5) @ 4",
+                               "Anexa 4 – Certificat (p. 6) @ 6", "Anexa 5 – Decizie (p. 7) @ 7"}));
+  EXPECT_EQ(facts.pageMode, "/UseOutlines");
 }
 
 TEST(Downloads, AFileWrittenInPlaceIsKeptWholeOrNotAtAll) {
@@ -470,7 +557,7 @@ TEST_F(PdfExportOperation, PrintsTheSheetOffTheWindowsPageAndSavesIt) {
   ASSERT_EQ(printer.requests.size(), 1u);
   const SheetPrint r = printer.requests[0];
   EXPECT_TRUE(r.url.starts_with("app://localhost/media/print/")) << r.url;
-  EXPECT_EQ(std::vector<double>(r.marginsMm, r.marginsMm + 4), (std::vector<double>{12, 15, 12, 15}));
+  EXPECT_EQ(std::vector<double>(r.marginsMm, r.marginsMm + 4), (std::vector<double>{12, 15, 15, 15}));
   const std::string document = printDocument(*c.core, r);
   EXPECT_NE(document.find("<html lang=\"ro\">"), std::string::npos) << document;
   EXPECT_NE(document.find("<title>Curriculum vitae Europass – Ana Pop</title>"), std::string::npos);
@@ -547,13 +634,13 @@ TEST_F(PdfExportOperation, TheInventoryGivesTheAnnexesPagesCountedFromThePrint) 
   c.run("exportPdf");
   ASSERT_EQ(printer.requests.size(), 4u);
   const std::string plain = printDocument(*c.core, printer.requests[3]);
-  EXPECT_NE(plain.find("Anexa 2: adeverinta.pdf (PDF)</li>"), std::string::npos) << plain;
+  EXPECT_NE(plain.find("Anexa 2: adeverinta.pdf (PDF)</a></li>"), std::string::npos) << plain;
   answer(*c.core, printer.requests[3], 3);
   ASSERT_TRUE(spinUntil([&] { return pushed.patches.size() == 3; }, 20000));
   EXPECT_EQ(printer.requests.size(), 4u);
   const PdfFacts unnumbered = readFacts(home_.path() + "/Downloads/Ana_Pop_general (2).pdf");
   ASSERT_EQ(unnumbered.lastContents.size(), 6u);
-  for (const std::string& content : unnumbered.lastContents) EXPECT_EQ(content.find("Pagina"), std::string::npos);
+  for (const std::string& content : unnumbered.lastContents) EXPECT_EQ(content.find("(Pagina"), std::string::npos) << content;
 }
 
 // The first print of a document assumes the pages counted when that very document was printed

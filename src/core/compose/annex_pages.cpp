@@ -35,6 +35,21 @@ bool annexesHavePages(const Json& state) {
   return false;
 }
 
+std::vector<AnnexPlace> annexPlaces(const Json& state) {
+  std::vector<AnnexPlace> places;
+  int source = 0;
+  for (const Json& a : list(state, "attachments")) {
+    if (!flagOn(a, "includeInCv")) continue;
+    AnnexPlace& place = places.emplace_back();
+    std::string caption = text(a, "description");
+    if (caption.empty()) caption = text(a, "name");
+    place.label = "Anexa " + std::to_string(places.size()) + " – " + caption;
+    place.printed = showsPage(a);
+    if (isPdf(a) && hasBytes(a)) place.source = source++;
+  }
+  return places;
+}
+
 std::vector<std::string> annexPageNotes(const Json& state, int cvPages, const std::vector<int>& pdfAnnexPages) {
   std::vector<const Json*> included;
   int imagePages = 0;
@@ -44,13 +59,12 @@ std::vector<std::string> annexPageNotes(const Json& state, int cvPages, const st
     if (showsPage(a)) ++imagePages;
   }
   std::vector<std::string> notes;
-  int imagePage = cvPages - imagePages;  // the page before the first image annex page
-  int next = cvPages + 1;                // the first page of the next PDF annex
+  int next = cvPages - imagePages + 1;  // the first page of the next annex
   size_t pdf = 0;
   for (const Json* a : included) {
     if (showsPage(*a)) {
-      ++imagePage;
-      notes.push_back(pagesNote(imagePage, imagePage));
+      notes.push_back(pagesNote(next, next));
+      ++next;
     } else if (isPdf(*a)) {
       const int pages = hasBytes(*a) && pdf < pdfAnnexPages.size() ? pdfAnnexPages[pdf] : 0;
       if (hasBytes(*a)) ++pdf;

@@ -108,8 +108,13 @@ class Composer {
     out_.back().kind = kind;
     return out_.back();
   }
-  void section(const char* title) { add("section").title = title; }
+  void section(const char* title) {
+    EuropassItem& item = add("section");
+    item.title = title;
+    item.bookmark = title;
+  }
   void sep() { add("sep"); }
+  EuropassItem& last() { return out_.back(); }
   void field(std::string_view lab, std::string val, bool strong = false, bool multiline = false) {
     EuropassItem& item = add("field");
     item.label = lab;
@@ -171,7 +176,12 @@ void addExperience(Composer& c, const Json& state) {
   for (size_t i = 0; i < jobs.size(); ++i) {
     const Json& job = *jobs[i];
     if (i > 0) c.sep();
-    c.field("Perioada", fmtPeriod(str(job, "start"), str(job, "end"), flag(job, "current")));
+    std::string period = fmtPeriod(str(job, "start"), str(job, "end"), flag(job, "current"));
+    std::string post = joinPresent({text(job, "role"), text(job, "institution")}, " – ");
+    if (!period.empty()) post += post.empty() ? period : " (" + period + ")";
+    c.field("Perioada", std::move(period));
+    c.last().bookmark = post.empty() ? "Post " + std::to_string(i + 1) : std::move(post);
+    c.last().bookmarkLevel = 1;
     c.field("Funcţia sau postul ocupat", text(job, "role"), true);
     static constexpr std::string_view activitiesLabel = "Activităţi şi responsabilităţi principale";
     const auto own = activities.find(str(job, "id"));
@@ -286,7 +296,9 @@ void addAnnexes(Composer& c, const Json& state, const std::vector<std::string>* 
   }
   if (!inventory.empty()) {
     c.section("Anexe");
-    c.add("list").items = std::move(inventory);
+    EuropassItem& list = c.add("list");
+    list.items = std::move(inventory);
+    list.inventory = true;
   }
   addLegalNote(c, map(state, "profile"));
   if (!pages.empty()) c.add("annexpages").pages = std::move(pages);

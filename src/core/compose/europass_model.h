@@ -61,6 +61,11 @@ struct EuropassItem {
   std::vector<EuropassLang> langs;      // langgrid
   std::vector<std::string> items;       // list
   std::vector<EuropassPage> pages;      // annexpages
+  // The exported PDF's bookmark that starts at this row: a section's title, or a post's
+  // (its first row, `bookmarkLevel` 1, under the section).
+  std::string bookmark;
+  int bookmarkLevel = 0;
+  bool inventory = false;               // list: the annexes' inventory, one line per annex in order
   bool operator==(const EuropassItem&) const = default;
 };
 

@@ -51,21 +51,41 @@ bool flowsAcrossPages(size_t lines) { return lines > kPageLines; }
 
 constexpr std::string_view kFlowRowOpen = "<div class=\"euro-row euro-flow\">";
 
-void openRow(std::string& out, std::string_view label, bool flows = false) {
+// A label, as a link to `mark` when there is one.
+void appendLabel(std::string& out, std::string_view label, const std::string& mark) {
+  if (mark.empty()) {
+    out += esc(label);
+    return;
+  }
+  out += "<a href=\"";
+  out += esc(mark);
+  out += "\">";
+  out += esc(label);
+  out += "</a>";
+}
+
+void openRow(std::string& out, std::string_view label, bool flows = false, const std::string& mark = {}) {
   out += flows ? kFlowRowOpen : "<div class=\"euro-row\">";
   out += "<div class=\"euro-lab\">";
-  out += esc(label);
+  appendLabel(out, label, mark);
   out += "</div><div class=\"euro-val\">";
 }
 
 void closeRow(std::string& out) { out += "</div></div>"; }
 
-// Line breaks typed in a text stay line breaks.
-void appendList(std::string& out, const std::vector<std::string>& texts) {
+// Line breaks typed in a text stay line breaks. With `annexLinks`, line k links to annex k.
+void appendList(std::string& out, const std::vector<std::string>& texts, bool annexLinks = false) {
   out += "<ul class=\"euro-ul\">";
-  for (const std::string& t : texts) {
+  for (size_t i = 0; i < texts.size(); ++i) {
     out += "<li>";
-    out += nl2br(t);
+    if (annexLinks) {
+      out += "<a href=\"";
+      out += kAnnexLink;
+      out += std::to_string(i + 1);
+      out += "\">";
+    }
+    out += nl2br(texts[i]);
+    if (annexLinks) out += "</a>";
     out += "</li>";
   }
   out += "</ul>";
@@ -152,26 +172,29 @@ std::string linkedText(std::string_view text) {
   return out;
 }
 
-void appendField(std::string& out, const EuropassItem& item, bool links) {
-  openRow(out, item.label);
+void appendField(std::string& out, const EuropassItem& item, bool links, const std::string& mark) {
+  openRow(out, item.label, false, mark);
   if (item.strong) out += "<strong>";
   out += item.multiline ? nl2br(item.value) : links ? linkedText(item.value) : esc(item.value);
   if (item.strong) out += "</strong>";
   closeRow(out);
 }
 
-void appendItem(std::string& out, const EuropassItem& item, const SheetOptions& options) {
+// Item `index` of the sheet.
+void appendItem(std::string& out, const EuropassItem& item, const SheetOptions& options, size_t index) {
   const std::string& t = item.kind;
+  const std::string mark =
+      options.links && !item.bookmark.empty() ? std::string(kBookmarkLink) + std::to_string(index) : std::string();
   if (t == "header") {
     appendHeader(out, item, options.titleId);
   } else if (t == "section") {
     out += "<div class=\"euro-secrow\"><div class=\"euro-lab euro-sec\">";
-    out += esc(item.title);
+    appendLabel(out, item.title, mark);
     out += "</div><div class=\"euro-val\"></div></div>";
   } else if (t == "sep") {
     out += "<div class=\"euro-sep\"></div>";
   } else if (t == "field") {
-    appendField(out, item, options.links);
+    appendField(out, item, options.links, mark);
   } else if (t == "activities") {
     openRow(out, item.label, flowsAcrossPages(estimatedLines(item.groups)));
     for (const EuropassGroup& group : item.groups) {
@@ -187,7 +210,7 @@ void appendItem(std::string& out, const EuropassItem& item, const SheetOptions& 
     closeRow(out);
   } else if (t == "list") {
     openRow(out, item.label, flowsAcrossPages(estimatedLines(item.items)));
-    appendList(out, item.items);
+    appendList(out, item.items, options.links && item.inventory);
     closeRow(out);
   } else if (t == "langgrid") {
     openRow(out, item.label);
@@ -296,7 +319,7 @@ PreviewParts partsOf(const std::vector<EuropassItem>& items, const SheetOptions&
 PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items, SheetOptions options) {
   return partsOf(items, options, [&](size_t i) {
     std::string row;
-    appendItem(row, items[i], options);
+    appendItem(row, items[i], options, i);
     return row;
   });
 }
@@ -312,7 +335,7 @@ PreviewParts SheetParts::render(std::vector<EuropassItem> items, SheetOptions op
     if (sameOptions && i < last.size() && last[i] == items[i]) {
       rows[i] = std::move(lastRows[i]);
     } else {
-      appendItem(rows[i], items[i], options);
+      appendItem(rows[i], items[i], options, i);
     }
     return rows[i];
   });

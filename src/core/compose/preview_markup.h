@@ -22,9 +22,16 @@ struct PreviewParts {
   bool compact = false;
   std::string title;  // the heading beside the logo
 };
+// The printed sheet's own links: a row where a bookmark of the PDF starts links to the first
+// address followed by the row's index among the items; an inventory line to the second followed by
+// the annex's number. The PDF engine finds them on the printed pages and makes them bookmarks and
+// links to the annexes' pages.
+inline constexpr std::string_view kBookmarkLink = "app://localhost/semn/";
+inline constexpr std::string_view kAnnexLink = "app://localhost/anexa/";
+
 struct SheetOptions {
-  // The e-mail and web addresses in single-line rows are links (the printed sheet; the preview's
-  // sheet has none to click).
+  // The e-mail and web addresses in single-line rows are links, and so are the bookmarks' rows and
+  // the inventory's lines (the printed sheet; the preview's sheet has none to click).
   bool links = false;
   // The annex pictures load as they come near the window (the preview panel: a large CV's
   // annexes are megabytes the panel need not read before it is scrolled to them).

@@ -19,4 +19,13 @@ std::string printDocumentHtml(const std::vector<EuropassItem>& items, std::strin
   return out;
 }
 
+std::vector<SheetBookmark> sheetBookmarks(const std::vector<EuropassItem>& items) {
+  std::vector<SheetBookmark> out;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].bookmark.empty()) continue;
+    out.push_back({items[i].bookmark, items[i].bookmarkLevel, std::string(kBookmarkLink) + std::to_string(i)});
+  }
+  return out;
+}
+
 }  // namespace cv

@@ -14,4 +14,13 @@ namespace cv {
 
 std::string printDocumentHtml(const std::vector<EuropassItem>& items, std::string_view title);
 
+// A bookmark the printed sheet marks (kBookmarkLink): a section, or a post under it.
+struct SheetBookmark {
+  std::string title;
+  int level = 0;
+  std::string mark;  // the link's address
+};
+// The bookmarks of the sheet of `items`, in order.
+std::vector<SheetBookmark> sheetBookmarks(const std::vector<EuropassItem>& items);
+
 }  // namespace cv

@@ -17,7 +17,7 @@ namespace cv {
 
 // The module answers for this version of the interface only; a module of another build is
 // refused rather than called.
-inline constexpr int kPdfEngineVersion = 2;
+inline constexpr int kPdfEngineVersion = 3;
 // What the module exports: `const PdfEngine* vernadil_pdf_engine(int version)`, null for a
 // version it does not serve.
 inline constexpr char kPdfEngineEntry[] = "vernadil_pdf_engine";

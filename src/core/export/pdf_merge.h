@@ -9,6 +9,7 @@
 // step goes once over the pages (a merge of tens of thousands of pages takes seconds, not
 // minutes) and stops between two pages when asked to.
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -40,11 +41,41 @@ struct PdfEmbeddedFile {
   std::string bytes;
 };
 
+// The font of the page stamps: the sheet's own TrueType font, its tables by tag ("glyf", …).
+struct PdfStampFont {
+  std::string name;  // the font's name, e.g. "LiberationSans"
+  std::map<std::string, std::string> tables;
+};
+
+// An annex of the inventory, in its order: where its pages come from and what they are called.
+struct PdfAnnexPlace {
+  std::string label;     // "Anexa 3 – Adeverință de vechime": its pages' stamp and bookmark
+  bool printed = false;  // an image annex: the next of the pages that end the CV's print, one each
+  int source = -1;       // a PDF annex: its place among the annexes taken in; -1 for none
+};
+
+// A bookmark of the CV: a section, or a post under the section before it, found on the page
+// where the CV's print draws a link to `mark` (the link itself is removed).
+struct PdfBookmark {
+  std::string title;
+  int level = 0;  // 0 or 1
+  std::string mark;
+};
+
 // What the written file gets besides the pages.
 struct PdfFinish {
   bool numberPages = false;  // "Pagina X din Y" at the foot of every page
   PdfProperties properties;
   std::vector<PdfEmbeddedFile> files;  // embedded, each listed among the document's associated files
+  PdfStampFont stampFont;
+  // The annexes in the inventory's order, each page of theirs labelled with the annex and the
+  // teacher's name (`properties.author`); when empty, the annexes follow the CV as taken in.
+  std::vector<PdfAnnexPlace> annexes;
+  // The CV's bookmarks; each annex with pages gets one after them, and the file opens with them.
+  std::vector<PdfBookmark> bookmarks;
+  // A link of the CV to this address followed by an annex's number (from 1) goes to the annex's
+  // first page.
+  std::string annexLink;
 };
 
 struct PdfMergeResult {

@@ -11,11 +11,13 @@
 #include "base/text_rules.h"
 #include "compose/annex_pages.h"
 #include "compose/europass_model.h"
+#include "compose/preview_markup.h"
 #include "compose/print_document.h"
 #include "export/downloads.h"
 #include "export/europass_xml.h"
 #include "export/pdf_engine.h"
 #include "export/pdf_export.h"
+#include "export/sheet_font.h"
 #include "panels/dossier_check.h"
 #include "panels/export_annexes.h"
 #include "panels/pdf_renders.h"
@@ -38,8 +40,9 @@ constexpr const char* kRenderMark = "data-pdf-export";  // on the sheet: the tok
 constexpr const char* kOrigin = "app://localhost";
 constexpr const char* kPrintPath = "/media/print/";
 constexpr const char* kBlankPrint = "blank";  // never a token: tokens have 12 characters
-// The sheet on A4 portrait: 180 mm wide, 12 mm from the top and 15 mm from the left.
-constexpr double kSheetMarginsMm[4] = {12, 15, 12, 15};
+// The sheet on A4 portrait: 180 mm wide, 12 mm from the top and 15 mm from the left; its last
+// 15 mm are the band of the page stamps.
+constexpr double kSheetMarginsMm[4] = {12, 15, 15, 15};
 // Prints with the inventory's page numbers, at most; when their count never agrees with the one
 // they were written for, one more print leaves them out.
 constexpr int kMaxPasses = 3;
@@ -72,6 +75,12 @@ PdfFinish finishOf(const Json& snapshot) {
   finish.properties = {cvDocumentTitle(snapshot), trim(text(map(snapshot, "profile"), "fullName")), programName(),
                        "ro-RO"};
   finish.files = carriedFiles(snapshot);
+  finish.stampFont = sheetStampFont();
+  for (AnnexPlace& place : annexPlaces(snapshot)) finish.annexes.push_back({std::move(place.label), place.printed, place.source});
+  for (SheetBookmark& b : sheetBookmarks(europassData(snapshot))) {
+    finish.bookmarks.push_back({std::move(b.title), b.level, std::move(b.mark)});
+  }
+  finish.annexLink = kAnnexLink;
   return finish;
 }
 
