@@ -1,12 +1,13 @@
 // The sheet's pages as the PDF print will break them, read from the preview's layout when the PDF
 // export is asked for: the click's button carries them (data-sheet-pages) into the operation, so
 // that the inventory's page numbers are written for the right count in the first print. The
-// preview's sheet has the printed page's width and type; a page holds 273 mm of it. 0 when the
-// sheet is not laid out at that width (a narrow window).
+// preview's sheet has the printed page's width and type; a page holds 270 mm of it (the last 15 mm
+// of the A4 page are the stamps' band). 0 when the sheet is not laid out at that width (a narrow
+// window).
 'use strict';
 (() => {
   const MM = 96 / 25.4;
-  const PAGE_PX = 273 * MM;
+  const PAGE_PX = 270 * MM;
   const SHEET_PX = 180 * MM;
   // Every block laid out for the measure: the preview skips the blocks out of sight, and a hidden
   // panel the whole sheet.

@@ -79,8 +79,9 @@ test('every page numbered, the inventory giving each annex its pages; the settin
     const total = Number(run('qpdf', ['--show-npages', file]).trim());
     const cvPages = total - SHAPES.length - 3;  // the CV's own: the image annex has a page of its own
     const texts = Array.from({ length: total }, (_, k) => pageText(file, k + 1));
-    // The pages the page read from the preview's layout for the first print are the pages printed.
-    assert.equal(await p.$eval('#pdfBtn', b => Number(b.dataset.sheetPages)), cvPages);
+    // The pages the page read from the preview's layout for the first print are the pages printed
+    // (the image annex's page among them).
+    assert.equal(await p.$eval('#pdfBtn', b => Number(b.dataset.sheetPages)), cvPages + 1);
 
     // "Pagina k din N" once on every page, in order, as real text.
     texts.forEach((t, k) => assert.equal(t.match(/Pagina \d+ din \d+/g)?.join('|'), `Pagina ${k + 1} din ${total}`, `page ${k + 1}`));
