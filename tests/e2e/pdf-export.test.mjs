@@ -320,7 +320,9 @@ test('when printing fails, the sheet is rasterised into A4 pages of one JPEG eac
     await p.click('#pdfBtn');
     const file = await waitForFile(home, NAME);
     await waitForButtons(p);
-    assert.deepEqual(await p.evaluate(() => window.__toasts), [...ANNEX_TOASTS, SAVED]);
+    // The notices say that the file is made of pictures of the pages, and why.
+    assert.deepEqual(await p.evaluate(() => window.__toasts), [...ANNEX_TOASTS, 'PDF-ul a fost realizat din imagini ale '
+      + 'paginilor (textul nu poate fi selectat), deoarece tipărirea directă nu a reușit: tipărirea a fost refuzată (probă).', SAVED]);
     assert.deepEqual(readDownloads(home), [NAME]);
     const log = fs.readFileSync(path.join(dataDir(home), 'vernadil-cv-didactic.log'), 'utf8');
     assert.match(log, /Tipărirea PDF a CV-ului nu a reușit \(tipărirea a fost refuzată \(probă\)\); CV-ul se randează ca imagine\./);

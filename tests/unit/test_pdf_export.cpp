@@ -476,6 +476,10 @@ TEST_F(PdfExportOperation, DrawsTheSheetAsksForARenderAndSavesWhatArrives) {
   EXPECT_NE(done.find(R"(["attr","cvPaper","data-pdf-export",null])"), std::string::npos);
   EXPECT_EQ(savedNotice(pushed[0]).text, "CV-ul PDF a fost descărcat, împreună cu anexele selectate. Fișierul "
                                          "„Ana_Pop_merit.pdf” este în dosarul Downloads.");
+  // The notice before it says that the file is made of pictures, and why.
+  EXPECT_NE(done.find(R"(["toast","PDF-ul a fost realizat din imagini ale paginilor (textul nu poate fi selectat), )"
+                      R"(deoarece motorul web nu poate tipări foaia."])"),
+            std::string::npos) << done;
   EXPECT_EQ(done.find("print"), std::string::npos);
   EXPECT_EQ(filesIn(home_.path() + "/Downloads"), QStringList{"Ana_Pop_merit.pdf"});
   EXPECT_TRUE(filesIn(QString::fromStdString(renders.folder())).isEmpty());

@@ -55,6 +55,10 @@ PdfExportResult runPdfExport(const PdfExportJob& job, std::stop_token stop) {
     return failed;
   }
   for (const std::string& name : skipped) result.toasts.push_back("Anexa PDF „" + name + "” nu a putut fi alipită.");
+  if (!job.rasterReason.empty()) {
+    result.toasts.push_back("PDF-ul a fost realizat din imagini ale paginilor (textul nu poate fi selectat), deoarece " +
+                            job.rasterReason + ".");
+  }
   result.toasts.push_back(skipped.empty() ? std::string(kSaved)
                                           : "CV-ul PDF a fost descărcat fără anexele PDF care nu au putut fi alipite (" +
                                                 std::to_string(skipped.size()) + " din " +

@@ -26,6 +26,9 @@ struct PdfExportJob {
   std::string downloadsDir;
   std::string fileName;  // exportFileName(…, ".pdf")
   PdfFinish finish;
+  // When the CV's pages are the page's raster: why the engine's print was not used; the notices
+  // then say that the file is made of pictures of the pages.
+  std::string rasterReason;
 };
 
 struct PdfExportResult {

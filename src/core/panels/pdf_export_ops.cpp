@@ -131,6 +131,7 @@ void askForRaster(OpContext& c) {
 
 void fallBackToRaster(AppCore& core, const std::string& why) {
   logDiagnostic("Tipărirea PDF a CV-ului nu a reușit (" + why + "); CV-ul se randează ca imagine.");
+  if (PdfRun* run = core.part<PdfRenders>().run()) run->rasterReason = "tipărirea directă nu a reușit: " + why;
   core.push(askForRaster);
 }
 
@@ -167,6 +168,7 @@ void saveExport(AppCore& core, const std::string& path) {
   job.downloadsDir = downloadsFolder();
   job.fileName = exportFileName(text(profile, "fullName"), text(profile, "targetCv"), ".pdf");
   job.finish = finishOf(*snapshot);
+  if (run.raster) job.rasterReason = run.rasterReason;
   AppCore* owner = &core;
   core.exports().start([job = std::move(job), owner, stop = core.exports().stopToken()] {
     owner->pushLater([result = runPdfExport(job, stop)](OpContext& c) {
@@ -210,6 +212,7 @@ void opExportPdf(OpContext& c) {
       // Nothing could append the annexes nor save the file: the print dialog at once.
       endPdfExport(c.core, pdfExportFailure(noEngine), c.patch);
     } else if (!renders.printer()) {
+      run.rasterReason = "motorul web nu poate tipări foaia";
       askForRaster(c);
     } else if (!givesAnnexPages(*run.snapshot)) {
       printPass(c.core);

@@ -35,6 +35,7 @@ struct PdfRun {
   int assumedPages = 0;                    // the CV's pages the inventory's page numbers were written for
   size_t documentKey = 0;                  // the snapshot's fingerprint, beside the pages counted
   std::string printDocument;               // the markup the engine prints in the current pass
+  std::string rasterReason;                // why the raster is used, as the notice says it
 };
 
 class PdfRenders {
