@@ -14,6 +14,7 @@ import os from 'node:os';
 import path from 'node:path';
 import * as docx from 'docx';
 import { largeCv } from './make-large-cv.mjs';
+import { met } from './page-timing.mjs';
 import { median, percentile } from './stats.mjs';
 
 const {
@@ -142,7 +143,12 @@ async function main() {
   if (!fs.existsSync(tool)) throw new Error('build/bench/bench_word_export is missing: run `make build` first');
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vernadil-word-bench-'));
   try {
-    const { state } = largeCv();
+    // The annexes' bytes as data URLs in their records, where bench_word_export reads them (the
+    // program reads them from its annex store), and a content version, which a record has once
+    // its bytes are stored.
+    const { state, annexFiles } = largeCv();
+    const bytesOf = new Map(annexFiles.map(a => [a.id, `data:${a.type};base64,${fs.readFileSync(a.file).toString('base64')}`]));
+    state.attachments = state.attachments.map(a => ({ ...a, dataUrl: bytesOf.get(a.id), contentVersion: a.id }));
     fs.writeFileSync(path.join(work, 'state.json'), JSON.stringify(state));
     const core = JSON.parse(execFileSync(tool, [path.join(work, 'state.json'), path.join(work, 'model.json'), String(RUNS)],
       { encoding: 'utf8', maxBuffer: 16 << 20 }));
@@ -168,8 +174,8 @@ async function main() {
     console.log(line('npm docx 8.5.0: built and packed', peer) + `   ${(peerBytes / 1048576).toFixed(1)} MB`);
     const ratio = median(peer) / median(core.build);
     const ratioAll = median(peer) / median(core.buildDeflateAll);
-    console.log(`  ratio (median npm docx / median core): ${ratio.toFixed(1)}× ${ratio >= 5 ? '(goal ≥ 5×: met)' : '(goal ≥ 5×: MISSED)'}; ` +
-      `with every part deflated as the npm package does: ${ratioAll.toFixed(1)}×`);
+    console.log(`  with every part deflated as the npm package does: ${ratioAll.toFixed(1)}×`);
+    console.log(`goal: Word build and pack, npm docx / core (medians) ≥ 5×: ${ratio.toFixed(1)}×, ${met(ratio >= 5)}`);
   } finally {
     fs.rmSync(work, { recursive: true, force: true });
   }

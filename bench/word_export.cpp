@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench_word_export STATE.json MODEL.json RUNS\n");
     return 2;
   }
-  const Json state = cv::normalizeState(readJson(argv[1]));
+  const Json raw = readJson(argv[1]);
+  const Json state = cv::normalizeState(raw);
   const int runs = std::max(1, std::atoi(argv[3]));
   const std::vector<cv::EuropassItem> items = cv::europassData(state);
 
@@ -78,9 +79,10 @@ int main(int argc, char** argv) {
     }
     if (item.kind != "annexpages") continue;
     for (size_t i = 0; i < item.pages.size(); ++i) {
-      // The fixture carries its annexes as data URLs in the document.
+      // The fixture carries its annexes' bytes as data URLs in its records (which the document
+      // itself does not keep: the program reads them from its annex store).
       std::string img;
-      for (const Json& a : cv::list(state, "attachments")) {
+      for (const Json& a : cv::list(raw, "attachments")) {
         if (cv::text(a, "id") == item.pages[i].id) img = cv::text(a, "dataUrl");
       }
       sources.push_back({"annex" + std::to_string(i), [img] { return std::optional<std::string>(cv::decodeDataUrl(img).bytes); }});
