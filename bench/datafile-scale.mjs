@@ -18,7 +18,7 @@ import {
   downloadsDir, sleep, screenshot,
 } from '../tests/e2e/harness.mjs';
 import { MB20 } from '../tests/e2e/fixtures.mjs';
-import { annexFixtures, memory, mb } from './scale-fixtures.mjs';
+import { annexFixtures, exportedNotice, memory, mb } from './scale-fixtures.mjs';
 
 const COUNT = Number(process.argv[2] || 50);
 const FILE_NAME = 'CV_cadru_didactic_general.json';
@@ -86,7 +86,7 @@ try {
   let before = memory(app);
   t0 = Date.now();
   await page.click('#exportJsonBtn');
-  await waitForToast(page, `Datele au fost exportate în ${FILE_NAME}.`, COUNT * 60000);
+  await waitForToast(page, exportedNotice(FILE_NAME), COUNT * 60000);
   const exportTime = seconds(t0);
   let after = memory(app);
   const file = path.join(downloadsDir(homeA), FILE_NAME);

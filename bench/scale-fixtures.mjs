@@ -40,3 +40,5 @@ export function memory(app) {
   return reached;
 }
 export const mb = v => `${v.toFixed(0)} MB`;
+// The notice of "Exportă datele" once the file is saved.
+export const exportedNotice = file => `Datele au fost exportate. Fișierul „${file}” este în dosarul Downloads.`;

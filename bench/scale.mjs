@@ -33,6 +33,7 @@ import { installKeyTiming, MONTH, openPanel, TEXT, typeKeys } from './key-timing
 import { seedLargeCv } from './make-large-cv.mjs';
 import { met, openPanel as openTimedPanel, startTimedApp } from './page-timing.mjs';
 import { treeMemory } from './process-memory.mjs';
+import { exportedNotice } from './scale-fixtures.mjs';
 import { median, percentile } from './stats.mjs';
 
 const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
@@ -197,7 +198,7 @@ async function dataFiles(work) {
       const file = path.join(downloadsDir(home), DATA_FILE);
       fs.rmSync(file, { force: true });
       await app.page.click('#exportJsonBtn');
-      await waitForToast(app.page, `Datele au fost exportate în ${DATA_FILE}.`, 600000);
+      await waitForToast(app.page, exportedNotice(DATA_FILE), 600000);
       const kept = path.join(work, `date-${count}.json`);
       fs.renameSync(file, kept);
       out.push(kept);
