@@ -13,9 +13,10 @@
 // initialised; bench_to_main.so, preloaded, stops the process there), TO_MAIN_RUNS of each by
 // turns: what the program links beyond the engine shows there, finer than in the whole start-up.
 //
-// A second baseline, with no goal of its own: the bare page's program showing the program's own
-// first page (served once by the program, empty and large CV, and kept in a file). It parts what
-// the engine spends on that page from what the program adds around it.
+// A second baseline: the bare page's program showing the program's own first page (served once by
+// the program, empty and large CV, and kept in a file). It parts what the engine spends on that
+// page from what the program adds around it; goal: the program's first paint and its "ready" at
+// most 1.05× that baseline.
 import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -31,6 +32,7 @@ const TO_MAIN_RUNS = 60;
 const RUNS = Number(process.argv[2] || 5);
 const GOAL_RATIO = 1.1;        // empty CV, cold and warm, to the bare page
 const GOAL_LARGE_RATIO = 1.2;  // large CV, cold, to the bare page cold
+const GOAL_PAGE_RATIO = 1.05;  // first paint and ready, to the bare engine showing the same page
 const ALSO_WAIT_MS = 3000;
 const KEPT_VERSIONS = 100;  // as many as the program keeps
 
@@ -185,12 +187,19 @@ function report({ times, also, toMain }) {
   const large = median(times.program.large) / bare.cold;
   console.log(`ratio program on the large CV / bare page, cold: ${large.toFixed(2)}× (goal ≤ ${GOAL_LARGE_RATIO}×: ` +
     `${large <= GOAL_LARGE_RATIO ? 'MET' : 'MISSED'})`);
-  // The parts of the ratio: the engine showing the program's page, then the program around it.
+  // The parts of the ratio: the engine showing the program's page, then the program around it:
+  // its first paint, and the moment every panel is usable ("ready").
   for (const kind of ['cold', 'large']) {
     const page = median(times.page[kind]);
     const program = median(times.program[kind]);
-    console.log(`${kind === 'cold' ? 'empty CV' : 'large CV'}: bare showing the program's page / bare page ` +
-      `${(page / bare.cold).toFixed(2)}×, program / bare showing its page ${(program / page).toFixed(2)}× (no goal)`);
+    const ready = median(also.program[kind]);
+    const label = kind === 'cold' ? 'empty CV' : 'large CV';
+    console.log(`${label}: bare showing the program's page / bare page ${(page / bare.cold).toFixed(2)}× (no goal)`);
+    for (const [what, t] of [['first paint', program], ['ready', ready]]) {
+      const ratio = t / page;
+      console.log(`goal: ${label}, program's ${what} / the bare engine showing the same page ≤ ${GOAL_PAGE_RATIO}×: ` +
+        `${ratio.toFixed(2)}×, ${ratio <= GOAL_PAGE_RATIO ? 'MET' : 'MISSED'}`);
+    }
   }
 }
 
