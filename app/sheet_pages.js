@@ -31,16 +31,27 @@
     for (const child of children) boxesOf(child, out);
   }
 
-  function pagesOf(boxes) {
+  // `loss`: what a page of flowing rows holds less than a whole page: the print keeps two lines of
+  // a bullet or a paragraph together at each end of a page (orphans and widows), so about two
+  // lines move on.
+  function pagesOf(boxes, loss) {
     let pages = 1, pageTop = boxes[0].top;
     for (const box of boxes) {
       if (box.bottom - pageTop <= PAGE_PX + 0.5) continue;
-      // A box kept whole starts the next page (and is cut there when taller than a page); one
-      // that flows fills the page it starts on, then the next ones.
-      const from = box.flows ? pageTop : box.top;
-      const cut = Math.ceil((box.bottom - from) / PAGE_PX) - 1;
-      pages += (box.flows ? 0 : 1) + cut;
-      pageTop = from + cut * PAGE_PX;
+      if (box.flows) {
+        // It fills the page it starts on, then the next ones.
+        let end = pageTop + PAGE_PX;
+        while (box.bottom > end + 0.5) {
+          ++pages;
+          end += PAGE_PX - loss;
+        }
+        pageTop = end - PAGE_PX;
+        continue;
+      }
+      // A box kept whole starts the next page, and is cut there when taller than a page.
+      const cut = Math.ceil((box.bottom - box.top) / PAGE_PX) - 1;
+      pages += 1 + cut;
+      pageTop = box.top + cut * PAGE_PX;
     }
     return pages;
   }
@@ -57,8 +68,9 @@
       const boxes = [];
       boxesOf(rows, boxes);
       if (!boxes.length) return 0;
+      const loss = 2 * parseFloat(getComputedStyle(rows).lineHeight) || 0;
       // Each annex page takes one page of its own.
-      return pagesOf(boxes) + sheet.querySelectorAll(':scope > .annex-page').length;
+      return pagesOf(boxes, loss) + sheet.querySelectorAll(':scope > .annex-page').length;
     } finally {
       whole.remove();
     }
