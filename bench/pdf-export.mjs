@@ -17,9 +17,12 @@
 //    RUNS of each alternating, and the first numbered export at once after a restart (its
 //    inventory needs a second print, the printer's page is not ready yet). Goal: numbering adds
 //    at most 20%.
-// 3. The merge alone, core (qpdf) beside pdf-lib, RUNS rounds (goal: core ≥ 3× faster); and one
-//    merge of a 20,000-page annex.
+// 3. The merge alone, core (qpdf) beside pdf-lib, RUNS rounds (goal: core ≥ 3× faster), both with
+//    the annexes' bytes in memory, the CV read from its file and the result written to a file; and
+//    one merge of a 20,000-page annex.
 // 4. The program closed during the export of a 20,000-page annex: the time until it has ended.
+// 5. The large CV, numbered: the first export after a start (the preview shown before, and not)
+//    beside steady ones, with the prints each took. Goal: the first ≤ 1.2× a steady one.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -30,6 +33,7 @@ import {
   sleep, failPrints,
 } from '../tests/e2e/harness.mjs';
 import { makePagedPdf, threePageCv } from '../tests/e2e/fixtures.mjs';
+import { seedLargeCv, SIZES } from './make-large-cv.mjs';
 import { median, percentile } from './stats.mjs';
 
 const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
@@ -45,9 +49,9 @@ const run = (cmd, args) => execFileSync(cmd, args, { encoding: 'utf8' });
 const pageCount = file => Number(run('qpdf', ['--show-npages', file]).trim());
 
 // One export from the click to the file; `road` is 'vector' or 'raster'.
-async function exportOnce(app, road) {
+async function exportOnce(app, road, { name = NAME, annexPages = ANNEX_PAGES } = {}) {
   failPrints(app.home, road === 'raster');
-  const file = path.join(downloadsDir(app.home), NAME);
+  const file = path.join(downloadsDir(app.home), name);
   fs.rmSync(file, { force: true });
   const before = app.proc.stderrText.length;
   const clicked = await app.page.evaluate(() => {
@@ -63,7 +67,7 @@ async function exportOnce(app, road) {
   const out = {
     total: saved - clicked,
     merge: Number(log.match(/pdf: annexes appended and saved in ([\d.]+) ms/)[1]),
-    pages: pageCount(file) - ANNEX_PAGES,
+    pages: pageCount(file) - annexPages,
     file: path.join(app.home, `last-${road}.pdf`),
   };
   fs.copyFileSync(file, out.file);  // the next export takes its name
@@ -121,13 +125,17 @@ async function setNumbering(app, on) {
   await settle(app.page);
 }
 
-async function pdfLibMerge(cvFile, annexFiles) {
+// As the core merges: the annexes' bytes in memory (the core reads them from its store before),
+// the CV read from its file, the result written to a file.
+async function pdfLibMerge(cvFile, annexBytes, outFile) {
   const out = await PDFDocument.load(fs.readFileSync(cvFile));
-  for (const f of annexFiles) {
-    const annex = await PDFDocument.load(fs.readFileSync(f));
+  for (const bytes of annexBytes) {
+    const annex = await PDFDocument.load(bytes);
     for (const page of await out.copyPages(annex, annex.getPageIndices())) out.addPage(page);
   }
-  return out.save();
+  const bytes = await out.save();
+  fs.writeFileSync(outFile, bytes);
+  return bytes;
 }
 
 // The first export of each road after start-up (their first uses load different things: the
@@ -200,21 +208,71 @@ async function mergeAlone(cv, annexes, work) {
   const core = JSON.parse(run(tool, [String(RUNS), path.join(work, 'core.pdf'), cv, ...annexes]));
   const peer = [];
   let peerBytes = 0;
+  const annexBytes = annexes.map(f => fs.readFileSync(f));
   for (let r = 0; r <= RUNS; r++) {
     const t0 = performance.now();
-    const bytes = await pdfLibMerge(cv, annexes);
+    const bytes = await pdfLibMerge(cv, annexBytes, path.join(work, 'peer.pdf'));
     if (r) peer.push(performance.now() - t0);
     peerBytes = bytes.length;
   }
   const ratio = median(peer) / median(core.merge);
-  console.log(`3. The merge alone (the vector CV and the two annexes), ${RUNS} rounds after one unmeasured; medians`);
+  console.log(`3. The merge alone (the vector CV and the two annexes; both sides with the annexes in memory, the CV read ` +
+    `from its file and the result written to one), ${RUNS} rounds after one unmeasured; medians`);
   console.log(`  core (qpdf)            ${fmt(median(core.merge))}   ${(core.bytes / 1048576).toFixed(2)} MB`);
   console.log(`  npm pdf-lib 1.17.1     ${fmt(median(peer))}   ${(peerBytes / 1048576).toFixed(2)} MB`);
-  console.log(`  ratio (pdf-lib / core): ${ratio.toFixed(1)}× ${verdict(ratio >= 3, '≥ 3×')}`);
+  console.log(`goal: merge, pdf-lib / core ≥ 3×: ${ratio.toFixed(1)}×, ${ratio >= 3 ? 'MET' : 'MISSED'}`);
   const big = path.join(work, 'anexa-20000.pdf');
   makePagedPdf(big, Array.from({ length: 20000 }, () => [595, 842]));
   const scale = JSON.parse(run(tool, ['1', path.join(work, 'big-out.pdf'), cv, big]));
   console.log(`  one annex of 20,000 pages: ${fmt(scale.merge[0])}, ${scale.listed} page entries listed for ${scale.pages} pages`);
+}
+
+// The large CV, numbered (its two PDF annexes of 20 pages, ten image annexes): the first export
+// after each of STARTS starts, IDLE_MS after the window is up, with the preview shown once before
+// (the teacher looks at the CV first) and without, then RUNS steady exports. Goal: the first
+// numbered export, preview shown, at most 1.2× a steady one (medians).
+async function largeCvExports() {
+  const home = tempHome();
+  let app;
+  try {
+    seedLargeCv(home);
+    const name = 'Popescu_Maria-Ioana_merit.pdf';
+    const once = async () => {
+      const one = await exportOnce(app, 'vector', { name, annexPages: SIZES.pdfAnnexes * SIZES.pdfPages });
+      fs.rmSync(one.file, { force: true });
+      return one;
+    };
+    const firsts = { preview: [], none: [] };
+    for (let s = 0; s < STARTS; s++) {
+      for (const way of ['preview', 'none']) {
+        app = await startApp({ home, env: ENV });
+        if (way === 'preview') {
+          await app.page.click('#nav [data-panel="preview"]');
+          await settle(app.page);
+          await app.page.click('#nav [data-panel="profile"]');
+          await settle(app.page);
+        }
+        await sleep(IDLE_MS);
+        firsts[way].push(await once());
+        await stopApp(app);
+        app = null;
+      }
+    }
+    app = await startApp({ home, env: ENV });
+    await once();
+    const steady = [];
+    for (let r = 0; r < RUNS; r++) steady.push(await once());
+    const s = summary(steady), fp = summary(firsts.preview), fn = summary(firsts.none);
+    console.log(`5. The large CV (${steady[0].pages} pages, numbered): the first export after ${STARTS} starts, ${RUNS} steady exports`);
+    console.log(`  first, preview shown before ${fmt(fp.p50)} / ${fmt(fp.p95)} (p50 / p95), prints ${firsts.preview.map(x => x.passes).join(', ')}`);
+    console.log(`  first, preview never shown ${fmt(fn.p50)} / ${fmt(fn.p95)}, prints ${firsts.none.map(x => x.passes).join(', ')}`);
+    console.log(`  steady                     ${fmt(s.p50)} / ${fmt(s.p95)}, prints ${steady.map(x => x.passes).join(', ')}`);
+    const ratio = fp.p50 / s.p50;
+    console.log(`goal: large CV, first numbered export (preview shown) ≤ 1.2× a steady one: ${ratio.toFixed(2)}×, ${ratio <= 1.2 ? 'MET' : 'MISSED'}`);
+  } finally {
+    if (app) await stopApp(app);
+    fs.rmSync(home, { recursive: true, force: true });
+  }
 }
 
 // The program closed (SIGTERM, as the window's close) while the merge of a 20,000-page annex is
@@ -276,10 +334,11 @@ async function main() {
     app = await restartApp(app, { env: ENV });
     const restarted = await exportOnce(app, 'vector');
     console.log(`  first numbered export at once after start-up (the printer's page not ready yet): ${fmt(restarted.total)}, ${restarted.passes} prints`);
-    await mergeAlone(files.vector, annexes, work);
     await stopApp(app);
     app = null;
+    await mergeAlone(files.vector, annexes, work);
     await closingDuringAnExport(work);
+    await largeCvExports();
   } finally {
     if (app) await stopApp(app);
     fs.rmSync(work, { recursive: true, force: true });
