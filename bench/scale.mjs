@@ -26,7 +26,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  startApp, stopApp, settle, sleep, tempHome, chooseFiles, recordToasts, waitForToast, downloadsDir,
+  startApp, stopApp, sleep, tempHome, chooseFiles, recordToasts, waitForToast, downloadsDir, readDownloads,
 } from '../tests/e2e/harness.mjs';
 import { makePagedPdf, makePdf } from '../tests/e2e/fixtures.mjs';
 import { installKeyTiming, MONTH, openPanel, TEXT, typeKeys } from './key-timing.mjs';
@@ -63,7 +63,6 @@ const FIELDS = [
   ['preview', '#documentTitle'],
 ];
 const TICK = '#jobsList article.job-card input[data-op="toggleJobRole"]';
-const NAME = 'Popescu_Maria-Ioana_merit';
 const IMPORTED = 'Datele și anexele disponibile au fost importate.';
 const DATA_FILE = 'CV_cadru_didactic_general.json';
 
@@ -88,12 +87,14 @@ function curve(label, unit, sizes, lists) {
   return { p50, p95 };
 }
 
-async function exportFile(app, button, name) {
-  const file = path.join(downloadsDir(app.home), name);
-  fs.rmSync(file, { force: true });
+// Click to the file saved in Downloads (emptied before: the name follows the CV's target, which
+// "Generează CV complet" may have changed).
+async function exportFile(app, button, extension) {
+  const dir = downloadsDir(app.home);
+  for (const f of readDownloads(app.home)) fs.rmSync(path.join(dir, f), { force: true });
   const t0 = Date.now();
   await app.page.click(button);
-  while (!fs.existsSync(file)) await sleep(5);
+  while (!readDownloads(app.home).some(f => f.endsWith(extension))) await sleep(5);
   const ms = Date.now() - t0;
   await app.page.waitForFunction(() => !document.body.classList.contains('exporting'), { timeout: 600000 });
   return ms;
@@ -166,9 +167,9 @@ async function programAtScale() {
     curve('"Generează CV complet", click to the sheet drawn', 'ms', POSTS, complete);
 
     for (const { page } of apps) await openTimedPanel(page, 'preview');
-    const word = await byTurns(apps, ROUNDS, app => exportFile(app, '#wordBtn', `${NAME}.docx`));
+    const word = await byTurns(apps, ROUNDS, app => exportFile(app, '#wordBtn', '.docx'));
     curve('Word export, click to the file', 'ms', POSTS, word);
-    const pdf = await byTurns(apps, ROUNDS, app => exportFile(app, '#pdfBtn', `${NAME}.pdf`));
+    const pdf = await byTurns(apps, ROUNDS, app => exportFile(app, '#pdfBtn', '.pdf'));
     curve('PDF export, click to the file', 'ms', POSTS, pdf);
   } finally {
     for (const app of apps) await stopApp(app);
