@@ -267,9 +267,9 @@
   }
 
   function defaultEvent(el) {
-    if (el.tagName === 'BUTTON' || el.tagName === 'A') return 'click';
     if (el.tagName === 'SELECT' || el.type === 'checkbox' || el.type === 'radio' || el.type === 'file') return 'change';
-    return 'input';
+    if (el.tagName === 'INPUT' || el.tagName === 'TEXTAREA') return 'input';
+    return 'click';
   }
 
   // A control may name several events (data-on="input change"): its operation is then told which
@@ -285,6 +285,16 @@
     const args = argsOf(el);
     if (events.length > 1) args.on = event.type;
     dispatch(el.dataset.op, args, el);
+  }
+
+  // An element that is not a control but has a place in the tab order and an operation (a line of
+  // the preview's sheet) does it on Enter, as a click would.
+  function onEnterKey(event) {
+    if (event.key !== 'Enter' || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    const el = event.target;
+    if (!el.matches || !el.matches('[data-op][tabindex]') || el.matches('button, a, input, select, textarea')) return;
+    event.preventDefault();
+    el.click();
   }
 
   // A field marked data-arrows is stepped by the up and down arrow keys: its operation gets
@@ -415,6 +425,7 @@
   function start() {
     for (const type of ['click', 'input', 'change']) document.addEventListener(type, onEvent);
     document.addEventListener('keydown', onArrowKey);
+    document.addEventListener('keydown', onEnterKey);
     for (const type of ['pointerdown', 'focusin']) document.addEventListener(type, fillChoice, true);
     initDialogs();
     initShortcuts();

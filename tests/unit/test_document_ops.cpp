@@ -69,7 +69,7 @@ TEST(DocumentOps, APanelServedLaterComesFilledFirstInTheStartupsAnswerAndWithEve
 namespace {
 // The document's sheet in parts, as the preview panel draws it.
 cv::PreviewParts panelSheet(Core& c) {
-  return cv::renderPreviewParts(cv::europassData(c.state()), {.picturesInSight = true, .titleId = "cvTitle", .blocks = true});
+  return cv::renderPreviewParts(cv::europassData(c.state()), {.picturesInSight = true, .titleId = "cvTitle", .blocks = true, .sources = true});
 }
 }  // namespace
 

@@ -125,6 +125,10 @@ class Composer {
   void fieldIfPresent(std::string_view lab, std::string val, bool multiline = false) {
     if (!val.empty()) field(lab, std::move(val), false, multiline);
   }
+  // The field just added, when it is `label`'s, shows what is typed at `source`.
+  void from(std::string_view label, std::string source) {
+    if (!out_.empty() && out_.back().kind == "field" && out_.back().label == label) out_.back().source = std::move(source);
+  }
 
  private:
   std::vector<EuropassItem>& out_;
@@ -132,15 +136,23 @@ class Composer {
 
 void addPersonal(Composer& c, const Json& profile) {
   c.section("Informaţii personale");
-  c.field("Nume / Prenume", text(profile, "fullName"), true);
-  c.fieldIfPresent("Titlu profesional", text(profile, "professionalTitle"));
-  c.fieldIfPresent("Adresă(e)", text(profile, "location"));
-  c.fieldIfPresent("Telefon(oane)", text(profile, "phone"));
-  c.fieldIfPresent("E-mail(uri)", text(profile, "email"));
-  c.fieldIfPresent("Pagină web", text(profile, "website"));
-  c.fieldIfPresent("Naţionalitate(-tăţi)", text(profile, "nationality"));
-  c.fieldIfPresent("Data naşterii", text(profile, "birthDate"));
-  c.fieldIfPresent("Sex", text(profile, "sex"));
+  const auto typed = [&](const char* label, const char* key, bool strong = false) {
+    if (strong) {
+      c.field(label, text(profile, key), true);
+    } else {
+      c.fieldIfPresent(label, text(profile, key));
+    }
+    c.from(label, std::string("profile/") + key);
+  };
+  typed("Nume / Prenume", "fullName", true);
+  typed("Titlu profesional", "professionalTitle");
+  typed("Adresă(e)", "location");
+  typed("Telefon(oane)", "phone");
+  typed("E-mail(uri)", "email");
+  typed("Pagină web", "website");
+  typed("Naţionalitate(-tăţi)", "nationality");
+  typed("Data naşterii", "birthDate");
+  typed("Sex", "sex");
 
   const std::string targetRole = text(profile, "targetRole");
   std::string target = firstPresent({targetRole, destinationLabel(str(profile, "targetCv"))});
@@ -148,9 +160,11 @@ void addPersonal(Composer& c, const Json& profile) {
   if (!institution.empty()) target += " – " + institution;
   if (!target.empty()) {
     c.field("Locul de muncă vizat / Domeniul ocupaţional", std::move(target), true);
+    c.from("Locul de muncă vizat / Domeniul ocupaţional", "profile/targetRole");
   }
   if (std::string summary = text(profile, "summary"); !trim(summary).empty()) {
     c.field("Despre mine", std::move(summary), false, true);
+    c.from("Despre mine", "profile/summary");
   }
 }
 
@@ -162,7 +176,10 @@ void addActivities(Composer& c, std::string_view label, std::vector<EuropassGrou
   item.label = label;
   item.paragraphs = paragraphs;
   if (paragraphs) {
-    for (EuropassGroup& g : groups) g.items = {joinSentences(g.items)};
+    for (EuropassGroup& g : groups) {
+      g.items = {joinSentences(g.items)};
+      g.sources.resize(1);  // the paragraph leads to its first activity
+    }
   }
   item.groups = std::move(groups);
 }
@@ -176,13 +193,16 @@ void addExperience(Composer& c, const Json& state) {
   for (size_t i = 0; i < jobs.size(); ++i) {
     const Json& job = *jobs[i];
     if (i > 0) c.sep();
+    const std::string at = "jobs/" + text(job, "id") + "/";  // where the post's fields are typed
     std::string period = fmtPeriod(str(job, "start"), str(job, "end"), flag(job, "current"));
     std::string post = joinPresent({text(job, "role"), text(job, "institution")}, " – ");
     if (!period.empty()) post += post.empty() ? period : " (" + period + ")";
     c.field("Perioada", std::move(period));
+    c.from("Perioada", at + "start");
     c.last().bookmark = post.empty() ? "Post " + std::to_string(i + 1) : std::move(post);
     c.last().bookmarkLevel = 1;
     c.field("Funcţia sau postul ocupat", text(job, "role"), true);
+    c.from("Funcţia sau postul ocupat", at + "role");
     static constexpr std::string_view activitiesLabel = "Activităţi şi responsabilităţi principale";
     const auto own = activities.find(str(job, "id"));
     std::vector<EuropassGroup> groups;
@@ -191,13 +211,16 @@ void addExperience(Composer& c, const Json& state) {
       addActivities(c, activitiesLabel, std::move(groups), paragraphs);
     } else {
       c.fieldIfPresent(activitiesLabel, text(job, "overview"), true);
+      c.from(activitiesLabel, at + "overview");
     }
     c.field("Numele şi adresa angajatorului",
             joinPresent({text(job, "institution"), text(job, "location")}, ", "));
+    c.from("Numele şi adresa angajatorului", at + "institution");
     // The status (titular, suplinitor) is the teacher's now: it goes with the posts she holds now.
     const std::string status = flag(job, "current") ? lower(text(map(state, "profile"), "employmentStatus")) : "";
     c.field("Tipul activităţii sau sectorul de activitate",
             joinPresent({"Învăţământ preuniversitar", joinPresent({text(job, "employmentType"), status}, ", ")}, " – "));
+    c.from("Tipul activităţii sau sectorul de activitate", at + "employmentType");
   }
   // Activities added without a post (from the library, the criteria, or left by a deleted post).
   std::vector<EuropassGroup> others = euroActivityGroups(unassignedActivities(state));
@@ -214,13 +237,18 @@ void addEducation(Composer& c, const Json& state) {
   for (size_t i = 0; i < studies.size(); ++i) {
     const Json& study = *studies[i];
     if (i > 0) c.sep();
+    const std::string record = "education/" + text(study, "id") + "/";
     c.field("Perioada", fmtPeriod(str(study, "start"), str(study, "end"), false));
+    c.from("Perioada", record + "start");
     c.field("Calificarea / diploma obţinută",
             firstPresent({text(study, "title"), text(study, "type")}), true);
+    c.from("Calificarea / diploma obţinută", record + "title");
     c.fieldIfPresent("Disciplinele principale studiate / competenţe profesionale dobândite",
                      text(study, "details"), true);
+    c.from("Disciplinele principale studiate / competenţe profesionale dobândite", record + "details");
     c.field("Numele şi tipul instituţiei de învăţământ / furnizorului de formare",
             text(study, "institution"));
+    c.from("Numele şi tipul instituţiei de învăţământ / furnizorului de formare", record + "institution");
   }
 }
 
@@ -376,6 +404,7 @@ std::vector<EuropassGroup> euroActivityGroups(const std::vector<const Json*>& ac
       group = groups.end() - 1;
     }
     group->items.push_back(text(*a, "text"));
+    group->sources.push_back("activities/" + text(*a, "id"));
   }
   return groups;
 }

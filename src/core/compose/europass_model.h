@@ -18,6 +18,7 @@ namespace cv {
 struct EuropassGroup {
   std::string name;                // heading of the group
   std::vector<std::string> items;  // activity texts, in display order
+  std::vector<std::string> sources;  // each text's activity, "activities/<id>" (see `source`)
   bool operator==(const EuropassGroup&) const = default;
 };
 
@@ -66,6 +67,9 @@ struct EuropassItem {
   std::string bookmark;
   int bookmarkLevel = 0;
   bool inventory = false;               // list: the annexes' inventory, one line per annex in order
+  // field: where in the document its value is typed ("profile/fullName", "jobs/<id>/role",
+  // "education/<id>/details"), for the preview's click to the field; empty when nowhere.
+  std::string source;
   bool operator==(const EuropassItem&) const = default;
 };
 

@@ -51,6 +51,15 @@ bool flowsAcrossPages(size_t lines) { return lines > kPageLines; }
 
 constexpr std::string_view kFlowRowOpen = "<div class=\"euro-row euro-flow\">";
 
+// ` data-op="editFromSheet" data-source="…" tabindex="0"`, when the sheet leads to the fields
+// and the text has one.
+void appendSource(std::string& out, std::string_view source, bool sources) {
+  if (!sources || source.empty()) return;
+  out += " data-op=\"editFromSheet\" data-source=\"";
+  appendEscaped(out, source);
+  out += "\" tabindex=\"0\"";
+}
+
 // A label, as a link to `mark` when there is one.
 void appendLabel(std::string& out, std::string_view label, const std::string& mark) {
   if (mark.empty()) {
@@ -64,20 +73,27 @@ void appendLabel(std::string& out, std::string_view label, const std::string& ma
   out += "</a>";
 }
 
-void openRow(std::string& out, std::string_view label, bool flows = false, const std::string& mark = {}) {
+void openRow(std::string& out, std::string_view label, bool flows = false, const std::string& mark = {},
+             std::string_view source = {}, bool sources = false) {
   out += flows ? kFlowRowOpen : "<div class=\"euro-row\">";
   out += "<div class=\"euro-lab\">";
   appendLabel(out, label, mark);
-  out += "</div><div class=\"euro-val\">";
+  out += "</div><div class=\"euro-val\"";
+  appendSource(out, source, sources);
+  out += ">";
 }
 
 void closeRow(std::string& out) { out += "</div></div>"; }
 
 // Line breaks typed in a text stay line breaks. With `annexLinks`, line k links to annex k.
-void appendList(std::string& out, const std::vector<std::string>& texts, bool annexLinks = false) {
+// `sourceOf`: each text's source, when it has one.
+void appendList(std::string& out, const std::vector<std::string>& texts, bool annexLinks = false,
+                const std::vector<std::string>* sourceOf = nullptr, bool sources = false) {
   out += "<ul class=\"euro-ul\">";
   for (size_t i = 0; i < texts.size(); ++i) {
-    out += "<li>";
+    out += "<li";
+    if (sourceOf && i < sourceOf->size()) appendSource(out, (*sourceOf)[i], sources);
+    out += ">";
     if (annexLinks) {
       out += "<a href=\"";
       out += kAnnexLink;
@@ -91,10 +107,13 @@ void appendList(std::string& out, const std::vector<std::string>& texts, bool an
   out += "</ul>";
 }
 
-void appendParagraphs(std::string& out, const std::vector<std::string>& texts) {
-  for (const std::string& t : texts) {
-    out += "<p class=\"euro-actpara\">";
-    out += esc(t);
+void appendParagraphs(std::string& out, const std::vector<std::string>& texts, const std::vector<std::string>& sourceOf,
+                      bool sources) {
+  for (size_t i = 0; i < texts.size(); ++i) {
+    out += "<p class=\"euro-actpara\"";
+    if (i < sourceOf.size()) appendSource(out, sourceOf[i], sources);
+    out += ">";
+    out += esc(texts[i]);
     out += "</p>";
   }
 }
@@ -172,8 +191,8 @@ std::string linkedText(std::string_view text) {
   return out;
 }
 
-void appendField(std::string& out, const EuropassItem& item, bool links, const std::string& mark) {
-  openRow(out, item.label, false, mark);
+void appendField(std::string& out, const EuropassItem& item, bool links, const std::string& mark, bool sources) {
+  openRow(out, item.label, false, mark, item.source, sources);
   if (item.strong) out += "<strong>";
   out += item.multiline ? nl2br(item.value) : links ? linkedText(item.value) : esc(item.value);
   if (item.strong) out += "</strong>";
@@ -194,7 +213,7 @@ void appendItem(std::string& out, const EuropassItem& item, const SheetOptions& 
   } else if (t == "sep") {
     out += "<div class=\"euro-sep\"></div>";
   } else if (t == "field") {
-    appendField(out, item, options.links, mark);
+    appendField(out, item, options.links, mark, options.sources);
   } else if (t == "activities") {
     openRow(out, item.label, flowsAcrossPages(estimatedLines(item.groups)));
     for (const EuropassGroup& group : item.groups) {
@@ -202,9 +221,9 @@ void appendItem(std::string& out, const EuropassItem& item, const SheetOptions& 
       out += esc(group.name);
       out += "</div>";
       if (item.paragraphs) {
-        appendParagraphs(out, group.items);
+        appendParagraphs(out, group.items, group.sources, options.sources);
       } else {
-        appendList(out, group.items);
+        appendList(out, group.items, false, &group.sources, options.sources);
       }
     }
     closeRow(out);

@@ -44,6 +44,10 @@ struct SheetOptions {
   // across pages alone, the other rows gathered by section. The engine checks every skipped
   // element against the window on each frame; a large CV's sheet has 142 rows and 31 blocks.
   bool blocks = false;
+  // The values and bullets that show what the teacher typed lead to their field: they carry
+  // `data-op="editFromSheet"`, the document path as `data-source` and a place in the tab order
+  // (the preview panel).
+  bool sources = false;
   bool operator==(const SheetOptions&) const = default;
 };
 PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items, SheetOptions options = {});

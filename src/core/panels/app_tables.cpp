@@ -17,6 +17,7 @@
 #include "panels/preview_panel.h"
 #include "panels/profile_panel.h"
 #include "panels/saved_files.h"
+#include "panels/sheet_sources.h"
 #include "panels/static_fields.h"
 #include "panels/store_notice.h"
 #include "panels/text_size.h"
@@ -58,6 +59,7 @@ constexpr OpSpec kOperations[] = {
     {"generateCompleteCv", true, opGenerateCompleteCv, "generarea CV-ului complet"},
     {"exportWord", true, opExportWord},
     {"exportPdf", true, opExportPdf},
+    {"editFromSheet", true, opEditFromSheet},
     {"checkDossier", true, opCheckDossier},
     {"closeCheck", false, opCloseCheck},
     {"showCheckFinding", false, opShowCheckFinding},

@@ -52,7 +52,7 @@ void renderPreview(OpContext& c) {
     showTitle(c.patch, shown, cvHeading(c.state), false);
     return;
   }
-  PreviewParts parts = c.core.part<SheetParts>().render(europassData(c.state), {.picturesInSight = true, .titleId = kTitleId, .blocks = true});
+  PreviewParts parts = c.core.part<SheetParts>().render(europassData(c.state), {.picturesInSight = true, .titleId = kTitleId, .blocks = true, .sources = true});
   bool headingSent = true;
   if (!lists.holds(kEuroId)) {
     // A new page: the wrapper of the rows, then the annex pages, in one markup.
