@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { startApp, stopApp, restartApp, settle, typeInto, toastText, storedDocument, screenshot, sleep, sheetText } from './harness.mjs';
 
 const PROGRESS_CV = 'Rezultate profesionale susținute prin monitorizarea progresului elevilor și valorificarea datelor din evaluări și examene.';
-const MANAGEMENT_CV = 'Competențe de management educațional, legislație, planificare strategică, analiză și coordonarea echipelor.';
+const MANAGEMENT_CV = 'Aplicarea cadrului legislativ și a instrumentelor de planificare strategică în activitățile de coordonare desfășurate în unitate.';
 const MANAGEMENT_ACTIVITY = 'Aplicarea competențelor de planificare, coordonare, monitorizare, analiză și raportare în activitatea instituțională.';
 const INITIAL_NOTE = 'Criteriile bifate nu apar doar ca titluri: după generare vor fi transformate în propoziții profesionale complete și vor fi incluse într-o secțiune dedicată a CV-ului.';
 
@@ -21,6 +21,26 @@ const supplementary = page => page.$eval('#cvPaper', el => {
   return [...row.querySelectorAll('li')].map(li => li.textContent);
 });
 const postActivities = (page, jobId) => page.$$eval(`#job-${jobId} .job-activity textarea`, ts => ts.map(t => t.value));
+
+test('a criterion says the capacity she held, and its sentence is edited in the criteria panel and printed as she wrote it', async () => {
+  const app = await startApp();
+  const { page } = app;
+  await click(page, '#nav [data-panel="criteria"]');
+  await click(page, 'input[data-op="toggleCriterion"][data-key="merit_exams"]');
+  await click(page, 'input[data-op="toggleCriterionCapacity"][data-key="merit_exams"][data-capacity="evaluator"]');
+  await click(page, '#generateCriteriaBtn');
+  const field = '#criterionText-merit_exams';
+  assert.equal(await page.$eval(field, e => e.value),
+    'Participarea în comisiile examenelor naționale și ale concursurilor școlare, în calitate de profesor evaluator.');
+  await screenshot(page, 'criteria-sentences.png');
+  await page.$eval(field, e => { e.value = ''; });
+  await typeInto(page, field, 'Profesor evaluator la Evaluarea Națională 2025.');
+  await click(page, '#generateCriteriaBtn');
+  assert.equal(await page.$eval(field, e => e.value), 'Profesor evaluator la Evaluarea Națională 2025.');
+  await click(page, '#nav [data-panel="preview"]');
+  assert.ok((await sheetText(page)).includes('Profesor evaluator la Evaluarea Națională 2025.'));
+  await stopApp(app);
+});
 
 test('criteria in two groups become sentences and activities, survive a restart and are cleared', async () => {
   let app = await startApp();

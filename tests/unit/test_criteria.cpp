@@ -65,6 +65,105 @@ TEST(Criteria, CatalogCountsActivitiesAndSentenceRules) {
 }
 
 // A criterion's sentences land on a post beside the role activities: none restates a role text.
+// A CV sentence states what the tick proves: no self-rating a commission cannot verify, no
+// alternative of which only one can be true (the capacity choice says which), no outdated term.
+TEST(Criteria, SentencesClaimOnlyWhatTheTickProves) {
+  const QRegularExpression selfPraise(
+      QStringLiteral("^(Capacitate|Abilități|Expertiză|Rigoare|Preocupare|Angajament|Cunoaștere aprofundată|"
+                     "Competențe de)\\b"),
+      QRegularExpression::UseUnicodePropertiesOption);
+  size_t withCapacities = 0;
+  for (const CriteriaGroup& g : criteriaGroups()) {
+    for (const Criterion& c : g.items) {
+      const std::string key = criteriaKey(g, c);
+      for (const std::string& t : {c.cvText, c.cvTextWith}) {
+        if (t.empty()) continue;
+        EXPECT_FALSE(QString::fromStdString(t).contains(selfPraise)) << t;
+        EXPECT_FALSE(contains(t, " sau ")) << t;
+        EXPECT_EQ(outdatedTerm(t), "") << t;
+      }
+      EXPECT_EQ(c.capacities.empty(), c.cvTextWith.empty()) << key;
+      if (c.capacities.empty()) continue;
+      ++withCapacities;
+      EXPECT_EQ(QString::fromStdString(c.cvTextWith).count(QStringLiteral("{{capacities}}")), 1) << key;
+      std::set<std::string> capacityKeys;
+      for (const CriterionCapacity& cap : c.capacities) {
+        EXPECT_TRUE(capacityKeys.insert(cap.key).second) << key << ":" << cap.key;
+        EXPECT_FALSE(cap.label.empty() || cap.phrase.empty()) << key << ":" << cap.key;
+      }
+    }
+  }
+  EXPECT_EQ(withCapacities, 11u);
+}
+
+TEST(Criteria, TheSentenceStatesTheChosenCapacitiesOnly) {
+  struct Case {
+    std::string key;
+    std::vector<std::string> chosen;  // in the order she ticked them
+    std::string sentence;
+  };
+  const std::vector<Case> cases = {
+      {"merit_projects", {}, "Implicarea în proiecte educaționale și în parteneriate care apropie școala de comunitate."},
+      {"merit_projects", {"european", "local"},
+       "Implicarea în proiecte educaționale locale și europene și în parteneriate care apropie școala de comunitate."},
+      {"merit_exams", {"evaluator"},
+       "Participarea în comisiile examenelor naționale și ale concursurilor școlare, în calitate de profesor evaluator."},
+      {"mobility_degrees", {},
+       "Evoluție în cariera didactică atestată prin documentele privind definitivarea și, după caz, gradele "
+       "didactice obținute."},
+      {"mobility_degrees", {"tenure"}, "Evoluție în cariera didactică atestată prin definitivarea în învățământ."},
+      {"inspector_curriculum", {"responsible", "mentor", "methodologist"},
+       "Aplicarea curriculumului național și evaluarea calității procesului didactic prin asistențe la ore, "
+       "efectuate în calitate de profesor metodist, profesor mentor și responsabil al catedrei/comisiei metodice."},
+      {"merit_training", {"mentor"},
+       "Participarea la programe de formare continuă, diseminarea bunelor practici în cercurile pedagogice și "
+       "activitatea de mentorat."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Json state = emptyState();
+    ASSERT_TRUE(toggleCriterion(state, c.key, true));
+    for (const std::string& cap : c.chosen) ASSERT_TRUE(toggleCriterionCapacity(state, c.key, cap, true));
+    ASSERT_TRUE(generateCriteriaContent(state, ""));
+    EXPECT_EQ(state["generatedCriteria"][0]["text"], c.sentence);
+  }
+  Json state = emptyState();
+  EXPECT_FALSE(toggleCriterionCapacity(state, "merit_projects", "planetary", true));
+  EXPECT_FALSE(toggleCriterionCapacity(state, "merit_progress", "local", true));
+  EXPECT_FALSE(toggleCriterionCapacity(state, "nothing", "local", true));
+  EXPECT_FALSE(state.contains("criteriaCapacities"));
+}
+
+// An edited sentence is the teacher's: a choice of capacity or another generation leaves it,
+// unticking takes it away, and ticked again it is generated anew.
+TEST(Criteria, AnEditedSentenceStaysWhileItsCriterionIsTicked) {
+  Json state = emptyState();
+  toggleCriterion(state, "merit_projects", true);
+  toggleCriterion(state, "merit_progress", true);
+  generateCriteriaContent(state, "");
+  const auto textOf = [&](const std::string& key) {
+    for (const Json& g : state["generatedCriteria"])
+      if (g["id"] == key) return std::string(g["text"]);
+    return std::string("(none)");
+  };
+  toggleCriterionCapacity(state, "merit_progress", "local", true);  // no capacities: refused
+  toggleCriterionCapacity(state, "merit_projects", "local", true);
+  EXPECT_EQ(textOf("merit_projects"),
+            "Implicarea în proiecte educaționale locale și în parteneriate care apropie școala de comunitate.");
+  ASSERT_TRUE(editCriterionText(state, "merit_projects", "Proiectul local „Citim împreună” (2024–2026)."));
+  toggleCriterionCapacity(state, "merit_projects", "european", true);
+  generateCriteriaContent(state, "");
+  EXPECT_EQ(textOf("merit_projects"), "Proiectul local „Citim împreună” (2024–2026).");
+  EXPECT_EQ(state["generatedCriteria"].size(), 2u);
+  toggleCriterion(state, "merit_projects", false);
+  EXPECT_EQ(textOf("merit_projects"), "(none)");
+  EXPECT_FALSE(editCriterionText(state, "merit_projects", "Alt text."));
+  toggleCriterion(state, "merit_projects", true);
+  generateCriteriaContent(state, "");
+  EXPECT_EQ(textOf("merit_projects"),
+            "Implicarea în proiecte educaționale locale și europene și în parteneriate care apropie școala de comunitate.");
+}
+
 TEST(Criteria, SentencesAreNotAlikeToRoleTexts) {
   std::vector<std::pair<const std::string*, QSet<QString>>> roleTexts;
   for (const RoleGroup& g : roleCatalog()) {

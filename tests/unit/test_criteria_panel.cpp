@@ -27,6 +27,33 @@ TEST(CriteriaPanel, TheDestinationHighlightsItsGroupAndTheRelevantButtonTicksIt)
   EXPECT_TRUE(has(p.find("html", "criteriaGrid"), "<label class=\"criterion on\"><input type=\"checkbox\" data-op=\"toggleCriterion\" data-key=\"merit_progress\" checked>"));
 }
 
+// The panel lists the generated sentences, each editable; the capacities sit beside a ticked
+// criterion; typing, choosing and undoing go through the document's history.
+TEST(CriteriaPanel, SentencesAreEditedWhereTheyAreListedAndUndone) {
+  Core c;
+  c.run("startup");
+  c.show("criteria");
+  c.run("toggleCriterion", {}, {{"key", "merit_projects"}, {"checked", true}});
+  const cv::Patch chosen =
+      c.run("toggleCriterionCapacity", {}, {{"key", "merit_projects"}, {"capacity", "european"}, {"checked", true}});
+  EXPECT_TRUE(has(chosen.find("html", "criteriaGrid"),
+                  "data-op=\"toggleCriterionCapacity\" data-key=\"merit_projects\" data-capacity=\"european\" checked"));
+  const std::string sentences = c.run("generateCriteriaContent").find("html", "criteriaSentences");
+  EXPECT_TRUE(has(sentences, "<textarea id=\"criterionText-merit_projects\" data-op=\"editCriterionText\" "
+                             "data-key=\"merit_projects\">Implicarea în proiecte educaționale europene"));
+  const cv::Patch typed = c.run("editCriterionText", {}, {{"key", "merit_projects"}, {"value", "Proiect eTwinning."},
+                                                          {"sourceId", "criterionText-merit_projects"}});
+  EXPECT_EQ(typed.find("html", "criteriaSentences"), "");  // the field she types in stays
+  EXPECT_EQ(c.state()["generatedCriteria"][0]["text"], "Proiect eTwinning.");
+  c.run("undo");
+  EXPECT_EQ(std::string(c.state()["generatedCriteria"][0]["text"]).rfind("Implicarea în proiecte educaționale europene", 0), 0u);
+  EXPECT_FALSE(c.state()["generatedCriteria"][0].contains("edited"));
+  c.run("toggleCriterion", {}, {{"key", "merit_projects"}, {"checked", false}});
+  EXPECT_TRUE(c.state()["generatedCriteria"].empty());
+  c.run("undo");
+  EXPECT_EQ(c.state()["generatedCriteria"].size(), 1u);
+}
+
 TEST(CriteriaPanel, GeneratingAndClearingTellTheUser) {
   Core c;
   c.run("startup");

@@ -30,6 +30,15 @@ std::string lowerKeepingCapitals(std::string_view s) {
   return toUtf8(out);
 }
 
+std::string enumerated(const std::vector<std::string>& parts) {
+  std::string out;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i) out += i + 1 == parts.size() ? " și " : ", ";
+    out += parts[i];
+  }
+  return out;
+}
+
 std::string upper(std::string_view s) { return toUtf8(toQString(s).toUpper()); }
 std::string trim(std::string_view s) { return toUtf8(toQString(s).trimmed()); }
 

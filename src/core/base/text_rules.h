@@ -4,6 +4,7 @@
 // work goes through QString.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cv {
 
@@ -15,6 +16,9 @@ std::string upper(std::string_view s);
 std::string trim(std::string_view s);                  // white space at both ends
 bool startsWithNoCase(std::string_view s, std::string_view prefix);
 bool contains(std::string_view hay, std::string_view needle);
+
+// The parts as Romanian enumerates them: "a", "a și b", "a, b și c".
+std::string enumerated(const std::vector<std::string>& parts);
 
 // The form in which typed names are matched against catalog terms: lower-cased, every diacritic
 // dropped (ș and ş, ț and ţ, ă, â and î become s, t, a, a and i).

@@ -32,13 +32,6 @@ std::string joined(const std::vector<std::string>& parts, const std::string& sep
   return out;
 }
 
-// "a, b și c".
-std::string enumerated(const std::vector<std::string>& parts) {
-  if (parts.size() < 2) return joined(parts, "");
-  const std::vector<std::string> head(parts.begin(), parts.end() - 1);
-  return joined(head, ", ") + " și " + parts.back();
-}
-
 struct TickedCapacity {
   SummaryPhrase phrase;  // placeholders filled
   bool leads = false;

@@ -1,8 +1,10 @@
 #include "content/criteria.h"
 
+#include <algorithm>
 #include <set>
 
 #include "content/experience.h"
+#include "base/text_rules.h"
 #include "content/role_catalog.h"
 
 namespace cv {
@@ -62,7 +64,60 @@ std::vector<SelectedCriterion> selectedCriteriaItems(const Json& state) {
 bool toggleCriterion(Json& state, std::string_view key, bool ticked) {
   if (!findCriterion(key)) return false;
   mapRef(state, "criteria")[std::string(key)] = ticked;
+  if (!ticked) {
+    std::erase_if(listRef(state, "generatedCriteria").get_ref<Json::array_t&>(),
+                  [&](const Json& g) { return text(g, "id") == key; });
+  }
   return true;
+}
+
+std::vector<const CriterionCapacity*> chosenCapacities(const Json& state, const CriteriaGroup& group,
+                                                       const Criterion& item) {
+  const Json& chosen = list(map(state, "criteriaCapacities"), criteriaKey(group, item).c_str());
+  std::vector<const CriterionCapacity*> out;
+  for (const CriterionCapacity& c : item.capacities) {
+    if (std::any_of(chosen.begin(), chosen.end(), [&](const Json& k) { return k.is_string() && k == c.key; }))
+      out.push_back(&c);
+  }
+  return out;
+}
+
+std::string criterionSentence(const Json& state, const CriteriaGroup& group, const Criterion& item) {
+  const Json& profile = map(state, "profile");
+  std::vector<std::string> phrases;
+  for (const CriterionCapacity* c : chosenCapacities(state, group, item)) phrases.push_back(c->phrase);
+  if (phrases.empty() || item.cvTextWith.empty()) return fillText(profile, item.cvText);
+  std::string sentence = item.cvTextWith;
+  const std::string_view placeholder = "{{capacities}}";
+  sentence.replace(sentence.find(placeholder), placeholder.size(), enumerated(phrases));
+  return fillText(profile, sentence);
+}
+
+bool toggleCriterionCapacity(Json& state, std::string_view key, std::string_view capacity, bool chosen) {
+  const CriteriaGroup* group = nullptr;
+  const Criterion* item = findCriterion(key, &group);
+  if (!item || std::none_of(item->capacities.begin(), item->capacities.end(),
+                            [&](const CriterionCapacity& c) { return c.key == capacity; }))
+    return false;
+  Json& all = mapRef(state, "criteriaCapacities");
+  Json& keys = all[std::string(key)];
+  if (!keys.is_array()) keys = Json::array();
+  std::erase_if(keys.get_ref<Json::array_t&>(), [&](const Json& k) { return !k.is_string() || k == capacity; });
+  if (chosen) keys.push_back(std::string(capacity));
+  for (Json& g : listRef(state, "generatedCriteria")) {
+    if (text(g, "id") == key && !flag(g, "edited")) g["text"] = criterionSentence(state, *group, *item);
+  }
+  return true;
+}
+
+bool editCriterionText(Json& state, std::string_view key, const std::string& value) {
+  for (Json& g : listRef(state, "generatedCriteria")) {
+    if (text(g, "id") != key) continue;
+    g["text"] = value;
+    g["edited"] = true;
+    return true;
+  }
+  return false;
 }
 
 bool selectRelevantCriteria(Json& state) {
@@ -78,6 +133,7 @@ bool selectRelevantCriteria(Json& state) {
 
 void clearCriteria(Json& state) {
   state["criteria"] = Json::object();
+  state.erase("criteriaCapacities");
   state["generatedCriteria"] = Json::array();
   removeCriteriaActivities(state);
 }
@@ -98,13 +154,19 @@ std::string criteriaJobFor(const Json& state, std::string_view selectorValue) {
 std::optional<CriteriaGeneration> generateCriteriaContent(Json& state, std::string_view selectorValue) {
   const std::vector<SelectedCriterion> selected = selectedCriteriaItems(state);
   if (selected.empty()) return std::nullopt;
-  const Json& profile = map(state, "profile");
   Json generated = Json::array();
   for (const SelectedCriterion& s : selected) {
-    generated.push_back(Json{{"id", criteriaKey(*s.group, *s.item)},
-                             {"groupTitle", s.group->title},
-                             {"label", s.item->label},
-                             {"text", fillText(profile, s.item->cvText)}});
+    const std::string key = criteriaKey(*s.group, *s.item);
+    Json entry{{"id", key},
+               {"groupTitle", s.group->title},
+               {"label", s.item->label},
+               {"text", criterionSentence(state, *s.group, *s.item)}};
+    for (const Json& before : list(state, "generatedCriteria")) {
+      if (text(before, "id") != key || !flag(before, "edited")) continue;
+      entry["text"] = text(before, "text");
+      entry["edited"] = true;
+    }
+    generated.push_back(std::move(entry));
   }
   state["generatedCriteria"] = std::move(generated);
   const std::set<std::string> kept = removeCriteriaActivities(state);

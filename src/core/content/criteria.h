@@ -21,8 +21,20 @@ struct SelectedCriterion {
 // The ticked criteria in catalog order (keys the catalog does not know are ignored).
 std::vector<SelectedCriterion> selectedCriteriaItems(const Json& state);
 
-// Stores the tick of a catalog criterion; an unknown key changes nothing.
+// Stores the tick of a catalog criterion; an unknown key changes nothing. Unticking takes its
+// generated sentence away.
 bool toggleCriterion(Json& state, std::string_view key, bool ticked);
+// The capacities chosen for a criterion (`criteriaCapacities`), in catalog order.
+std::vector<const CriterionCapacity*> chosenCapacities(const Json& state, const CriteriaGroup& group,
+                                                       const Criterion& item);
+// Chooses or drops one capacity of a criterion; a generated sentence the teacher did not edit
+// follows. An unknown criterion or capacity changes nothing.
+bool toggleCriterionCapacity(Json& state, std::string_view key, std::string_view capacity, bool chosen);
+// The criterion's CV sentence for the document: with the chosen capacities, else without any.
+std::string criterionSentence(const Json& state, const CriteriaGroup& group, const Criterion& item);
+// The teacher's own wording of a generated sentence: kept as written by every later generation
+// while its criterion stays ticked. False when no sentence of that criterion was generated.
+bool editCriterionText(Json& state, std::string_view key, const std::string& text);
 // Ticks every criterion of the group of the current destination; false when it has none.
 bool selectRelevantCriteria(Json& state);
 // Empties the ticks and the generated sentences and removes every criteria activity.
@@ -39,8 +51,9 @@ struct CriteriaGeneration {
   size_t formulations = 0;
   size_t activitiesAdded = 0;
 };
-// Rebuilds the generated sentences and the criteria activities from the ticked criteria; with
-// nothing ticked the document is left as it is and the answer is empty.
+// Rebuilds the generated sentences (those the teacher edited stay as she wrote them) and the
+// criteria activities from the ticked criteria; with nothing ticked the document is left as it
+// is and the answer is empty.
 std::optional<CriteriaGeneration> generateCriteriaContent(Json& state, std::string_view selectorValue);
 // The note under the criteria grid after a generation.
 std::string criteriaGenerationNote(const CriteriaGeneration& g);

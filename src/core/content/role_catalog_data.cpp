@@ -1376,7 +1376,7 @@ const std::vector<RoleGroup>& roleCatalog() {
               .detailed = {
                 "Identificarea și pregătirea diferențiată a elevilor interesați de performanță la {{discipline_lc}}.",
                 "Înscrierea elevilor la etapele olimpiadelor și concursurilor de specialitate și însoțirea lor la probe.",
-                "Analiza rezultatelor obținute la olimpiade și concursuri de specialitate și stabilirea obiectivelor de pregătire pentru etapa următoare.",
+                "Interpretarea clasamentelor de la etapele parcurse și fixarea obiectivelor de lucru cu lotul de elevi pentru anul următor.",
                 "Analizarea rezultatelor obținute de elevi la olimpiade și concursuri și valorificarea concluziilor în planificarea activităților de performanță.",
               },
             },

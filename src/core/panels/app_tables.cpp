@@ -53,6 +53,8 @@ constexpr OpSpec kOperations[] = {
     {"updateActivity", true, opUpdateActivity, "scrierea", true},
     {"deleteActivity", true, opDeleteActivity, "ștergerea activității"},
     {"toggleCriterion", true, opToggleCriterion, "bifarea criteriului"},
+    {"toggleCriterionCapacity", true, opToggleCriterionCapacity, "precizarea criteriului"},
+    {"editCriterionText", true, opEditCriterionText, "scrierea", true},
     {"selectRelevantCriteria", true, opSelectRelevantCriteria, "bifarea criteriilor relevante"},
     {"clearCriteria", true, opClearCriteria, "golirea criteriilor"},
     {"generateCriteriaContent", true, opGenerateCriteriaContent, "generarea conținutului din criterii"},

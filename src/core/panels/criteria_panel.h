@@ -6,11 +6,14 @@
 
 namespace cv {
 
-// The counter and the grid of group cards (the current destination's card highlighted).
+// The counter, the grid of group cards (the current destination's card highlighted, a ticked
+// criterion's capacities beside it) and the generated sentences, each editable.
 void renderCriteria(OpContext& c);
 void showCriteriaGenerationNote(const CriteriaGeneration& g, Patch& patch);
 
 void opToggleCriterion(OpContext& c);
+void opToggleCriterionCapacity(OpContext& c);
+void opEditCriterionText(OpContext& c);
 void opSelectRelevantCriteria(OpContext& c);
 void opClearCriteria(OpContext& c);
 void opGenerateCriteriaContent(OpContext& c);
