@@ -4,7 +4,8 @@
 //
 //   node bench/scale.mjs [KEYSTROKES=100] [ROUNDS=3]
 //
-// BENCH_PROGRAM names another build of the program to measure (an older one, to compare).
+// BENCH_PROGRAM names another build of the program to measure (an older one, to compare);
+// SCALE_PARTS the parts to run (default "123").
 //
 // 1. The real program on the large CV of make-large-cv.mjs with 1, 10 and 40 posts of 40
 //    activities each, the three programs running at once and measured by turns (so that the three
@@ -39,6 +40,7 @@ import { median, percentile } from './stats.mjs';
 const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
 const KEYSTROKES = Number(process.argv[2] || 100);
 const ROUNDS = Number(process.argv[3] || 3);
+const PARTS = process.env.SCALE_PARTS || '123';
 const BIN = process.env.BENCH_PROGRAM ? { bin: path.resolve(process.env.BENCH_PROGRAM) } : {};
 const UNMEASURED = 10;
 const TURN = 20;
@@ -198,6 +200,7 @@ async function dataFiles(work) {
       had = count;
       const file = path.join(downloadsDir(home), DATA_FILE);
       fs.rmSync(file, { force: true });
+      await app.page.evaluate(() => { window.__toasts.length = 0; });  // the last export's notice
       await app.page.click('#exportJsonBtn');
       await waitForToast(app.page, exportedNotice(DATA_FILE), 600000);
       const kept = path.join(work, `date-${count}.json`);
@@ -250,9 +253,9 @@ function mergeAtScale(work) {
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vernadil-scale-'));
 try {
-  await programAtScale();
-  await importAtScale(work);
-  mergeAtScale(work);
+  if (PARTS.includes('1')) await programAtScale();
+  if (PARTS.includes('2')) await importAtScale(work);
+  if (PARTS.includes('3')) mergeAtScale(work);
   for (const g of goals) console.log(g);
 } finally {
   fs.rmSync(work, { recursive: true, force: true });
