@@ -107,6 +107,12 @@ std::optional<std::string> findEmbeddedFile(QPDF& pdf, const std::vector<std::st
         QPDFObjectHandle stream = specs[i].getEmbeddedFileStream();
         if (!stream.isStream()) continue;
         std::string bytes;
+        // Room for the bytes the file says it holds, within the bound: no copy as it grows.
+        QPDFObjectHandle size = stream.getDict().getKey("/Params").getKey("/Size");
+        if (!size.isInteger()) size = stream.getDict().getKey("/Length");
+        if (size.isInteger() && size.getIntValue() > 0) {
+          bytes.reserve(std::min<std::size_t>(std::size_t(size.getIntValue()), maxBytes));
+        }
         BoundedSink sink(bytes, maxBytes);
         try {
           if (!stream.pipeStreamData(&sink, nullptr, 0, qpdf_dl_generalized, true)) return std::nullopt;

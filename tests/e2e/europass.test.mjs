@@ -165,8 +165,14 @@ test('Europass XML and PDF in through the button, undone, and out again', async 
     await chooseFiles(app, '#importEuropassBtn', [pdf]);
     await waitForToast(page, 'CV Europass importat: 2 experiențe, 1 studiu, 2 limbi străine, fotografia.');
     assert.equal(await page.$eval('#fullName', e => e.value), 'Ionescu Maria-Elena');
+    await page.click('#nav [data-panel="profile"]');
+    await page.click('#photoRemoveBtn');
+    await settle(page);
+    assert.equal(await page.$('#photoThumb img'), null);
     await chooseFiles(app, '#importJsonBtn', [pdf]);
     await waitForToast(page, 'Datele și anexele disponibile au fost importate.');
+    // The portrait, which the PDF carries in its XML only.
+    assert.equal(await page.$eval('#photoThumb img', i => i.naturalWidth * 4 === i.naturalHeight * 3), true);
     await showPreview(page);
     assert.deepEqual(await grid(page), [['Engleză', 'B2', 'C1', 'B1', 'B1', 'B2'], ['Franceză', '', '', '', '', '']]);
     assert.ok((await sheetText(page)).includes('Crucea Roșie'));

@@ -10,6 +10,7 @@
 #include "library/europass_reader.h"
 #include "pdf_engine/qpdf_engine.h"
 #include "state/cv_state.h"
+#include "state/text_bounds.h"
 #include "state/xml_tree.h"
 
 namespace cv {
@@ -174,6 +175,9 @@ TEST(EuropassReader, RefusesWhatIsNotAEuropassCvOrPassesABound) {
                                std::string(MAX_EUROPASS_TEXT_BYTES + 1, 'x') + "</hr:ExecutiveSummary></CandidateProfile></Candidate>";
   const std::string bigPhoto = passport + "<Identification><Photo><Data>" +
                                std::string((MAX_FILE_BYTES + 3) / 3 * 4 + 8, 'A') + "</Data></Photo></Identification></LearnerInfo></SkillsPassport>";
+  std::string manyPosts = passport + "<WorkExperienceList>";
+  for (size_t i = 0; i <= MAX_JOBS; ++i) manyPosts += "<WorkExperience><Position><Label>P</Label></Position></WorkExperience>";
+  manyPosts += "</WorkExperienceList></LearnerInfo></SkillsPassport>";
   const std::string hugePhoto = passport + "<Identification><Photo><Data>" + std::string(50u << 20, 'A') + "</Data></Photo>";
   const struct {
     const char* name;
@@ -193,8 +197,12 @@ TEST(EuropassReader, RefusesWhatIsNotAEuropassCvOrPassesABound) {
       {"100,000-deep nesting", deep},
       {"too many elements", many},
       {"a text beyond its bound", longText},
+      {"more posts than a CV holds", manyPosts},
       {"a portrait beyond the file bound", bigPhoto},
       {"a 50 MB portrait field", hugePhoto},
+      {"the mark of a portrait's text elsewhere",
+       passport + "<Identification><PersonName><FirstName>\xEE\x80\x80" "0\xEE\x80\x80</FirstName></PersonName><Photo><Data>" +
+           std::string(5000, 'A') + "</Data></Photo></Identification></LearnerInfo></SkillsPassport>"},
       {"a portrait that is no base64", passport + "<Identification><Photo><Data>**</Data></Photo></Identification></LearnerInfo></SkillsPassport>"},
       {"a PDF without a Europass file", pdfEmbedding("notes", "notes.txt", candidateXml(""))},
       {"a PDF whose XML is not Europass", pdfEmbedding("attachment.xml", "attachment.xml", "<a/>")},
@@ -203,6 +211,29 @@ TEST(EuropassReader, RefusesWhatIsNotAEuropassCvOrPassesABound) {
   usePdfEngine(&qpdfEngine());
   for (const auto& c : cases) EXPECT_FALSE(readEuropassFile(c.bytes)) << c.name;
   EXPECT_EQ(std::string(EUROPASS_INVALID), "Fișierul nu este un CV Europass valid.");
+}
+
+// A long portrait is read aside from the rest of the XML and comes back whole, line breaks included.
+TEST(EuropassReader, ALongPortraitComesBackWhole) {
+  std::string data;
+  for (int i = 0; i < 100; ++i) data += std::string(76, 'B') + "\n";
+  const std::optional<EuropassCv> cv = readEuropassXml(
+      R"(<SkillsPassport xmlns="http://europass.cedefop.europa.eu/Europass"><LearnerInfo><Identification>)"
+      "<PersonName><FirstName>Ana</FirstName></PersonName><Photo><MimeType>image/jpeg</MimeType><Data>" + data +
+      "</Data></Photo></Identification></LearnerInfo></SkillsPassport>");
+  ASSERT_TRUE(cv);
+  EXPECT_EQ(cv->photo.size(), 100u * 76 / 4 * 3);
+  EXPECT_EQ(cv->document["profile"]["fullName"], "Ana");
+}
+
+TEST(EuropassReader, TextsLongerThanTheirFieldAreCut) {
+  const std::string name(MAX_LINE_TEXT_CHARS + 10, 'a');
+  const std::optional<EuropassCv> cv = readEuropassXml(
+      R"(<SkillsPassport xmlns="http://europass.cedefop.europa.eu/Europass"><LearnerInfo><Identification>)"
+      "<PersonName><FirstName>" + name + "</FirstName></PersonName></Identification></LearnerInfo></SkillsPassport>");
+  ASSERT_TRUE(cv);
+  EXPECT_EQ(cv->textsCut, 1u);
+  EXPECT_EQ(textChars(text(cv->document["profile"], "fullName")), MAX_LINE_TEXT_CHARS);
 }
 
 TEST(EuropassReader, AnEmbeddedFileIsDecodedWithinItsBound) {

@@ -4,11 +4,12 @@
 
 namespace cv {
 
-std::optional<EuropassCv> readEuropassFile(const std::string& bytes) {
+std::optional<EuropassCv> readEuropassFile(std::string bytes) {
   // A PDF's header may follow a few bytes of something else; readers look in the first kilobyte.
   const size_t header = bytes.find("%PDF-");
   if (header != std::string::npos && header < 1024) {
     const std::optional<std::string> xml = pdfEmbeddedFile(bytes, europassAttachmentNames(), MAX_EUROPASS_XML_BYTES);
+    bytes = {};
     return xml ? readEuropassXml(*xml) : std::nullopt;
   }
   return readEuropassXml(bytes);

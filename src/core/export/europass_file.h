@@ -9,7 +9,8 @@
 namespace cv {
 
 // The CV of the file `bytes`, or nothing when it is no Europass CV (readEuropassXml). A PDF is
-// read by the PDF engine, its XML decoded only up to MAX_EUROPASS_XML_BYTES.
-std::optional<EuropassCv> readEuropassFile(const std::string& bytes);
+// read by the PDF engine, its XML decoded only up to MAX_EUROPASS_XML_BYTES, and its bytes let go
+// before the XML is read.
+std::optional<EuropassCv> readEuropassFile(std::string bytes);
 
 }  // namespace cv

@@ -9,7 +9,9 @@
 #include "content/experience.h"
 #include "library/studies.h"
 #include "state/cv_state.h"
+#include "state/data_file.h"
 #include "state/data_url.h"
+#include "state/text_bounds.h"
 #include "state/xml_tree.h"
 
 namespace cv {
@@ -149,16 +151,6 @@ std::string labelOf(const XmlTree& x, const Node* n) {
   return trim(n->text);
 }
 
-std::optional<std::string> decodeBase64(std::string_view text) {
-  QByteArray clean;
-  clean.reserve(qsizetype(text.size()));
-  for (char c : text) {
-    if (c != ' ' && c != '\n' && c != '\r' && c != '\t') clean.append(c);
-  }
-  const auto decoded = QByteArray::fromBase64Encoding(clean, QByteArray::AbortOnBase64DecodingErrors);
-  if (!decoded) return std::nullopt;
-  return (*decoded).toStdString();
-}
 
 // Builds the document as the file is read.
 class Builder {
@@ -242,12 +234,15 @@ class Builder {
     return true;
   }
 
-  EuropassCv finish() {
+  std::optional<EuropassCv> finish() {
     if (!mother_.empty()) profile()["nativeLanguage"] = mother_;
     if (!nationalities_.empty()) profile()["nationality"] = nationalities_;
     if (!driving_.empty()) profile()["drivingLicense"] = driving_;
     for (const auto& [key, value] : skillTexts_) state_[key] = value;
     cv_.document = normalizeState(std::move(state_));
+    const BoundsFound bounds = boundDocument(cv_.document);
+    if (!bounds.tooManyRecords.empty()) return std::nullopt;
+    cv_.textsCut = bounds.textsCut;
     return std::move(cv_);
   }
 
@@ -389,7 +384,8 @@ std::optional<EuropassCv> readCandidate(const XmlTree& x) {
     const std::string kind = lowerAscii(trim(x.text(*attachment, "FileType")));
     const std::string use = lowerAscii(trim(x.text(*attachment, "Instructions")));
     if (kind != "photo" && use != "profilepicture") continue;
-    std::optional<std::string> data = decodeBase64(x.text(*attachment, "EmbeddedData"));
+    const Node* embedded = x.child(*attachment, "EmbeddedData");
+    std::optional<std::string> data = decodeBase64Forgiving(embedded ? std::string_view(embedded->text) : "");
     if (!data) return std::nullopt;
     // The photo is the base64 of a data URL.
     if (data->starts_with("data:")) data = decodeDataUrl(*data).bytes;
@@ -457,8 +453,8 @@ std::optional<EuropassCv> readCedefop(const XmlTree& x) {
     b.nationality(!label.empty() ? label : nationalityName(x.text(*n, "Code").empty() ? n->text : x.text(*n, "Code")));
   }
   if (const Node* photo = first(*id, "Photo")) {
-    const std::string data = x.child(*photo, "Data") ? x.text(*photo, "Data") : photo->text;
-    std::optional<std::string> bytes = decodeBase64(data);
+    const Node* data = x.child(*photo, "Data");
+    std::optional<std::string> bytes = decodeBase64Forgiving(data ? data->text : photo->text);
     if (!bytes || !b.photo(std::move(*bytes))) return std::nullopt;
   }
   // The position applied for: the headline (V3), the application (the older layouts).

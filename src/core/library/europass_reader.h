@@ -32,11 +32,12 @@ struct EuropassCv {
   std::string photo;         // the portrait's bytes as the file holds them (to be framed), or empty
   std::size_t posts = 0, studies = 0, languages = 0;
   std::size_t keptAsAchievements = 0;  // sections with no place of their own, kept as achievements
+  std::size_t textsCut = 0;            // texts cut to their field's limit (state/text_bounds.h)
 };
 
 // The document of the Europass XML `bytes`, or nothing when it is not a Europass CV (another
-// document, damaged XML, a DTD, a bound passed, a portrait that is no base64 or larger than a
-// file a teacher adds).
+// document, damaged XML, a DTD, a bound passed, more records than a CV holds, a portrait that is
+// no base64 or larger than a file a teacher adds). Texts longer than their field takes are cut.
 std::optional<EuropassCv> readEuropassXml(std::string_view bytes);
 
 // The names under which Europass PDFs carry their XML, in the order they are looked for

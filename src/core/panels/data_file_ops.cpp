@@ -13,6 +13,7 @@
 #include "base/write_failure.h"
 #include "export/downloads.h"
 #include "export/pdf_merge.h"
+#include "library/europass_reader.h"
 #include "panels/annex_panel.h"
 #include "panels/history_panel.h"
 #include "panels/photo_panel.h"
@@ -193,8 +194,17 @@ bool readImport(AppCore* core, ImportRun& run, AnnexStaging* staging) {
     run.notes.push_back("Anexa „" + name + "” depășește 20 MB și a fost importată fără conținut.");
   }
   run.fromPdf = carried.has_value();
-  // The portrait is only ever a framed 600 × 800 picture.
+  // The data file a PDF carries leaves its portrait to the PDF's Europass XML.
   Json& profile = mapRef(run.document, "profile");
+  if (carried && text(profile, "photo").empty()) {
+    const std::optional<std::string> xml = pdfEmbeddedFileAt(run.path, {"attachment.xml"}, MAX_EUROPASS_XML_BYTES);
+    const std::optional<EuropassCv> europass = xml ? readEuropassXml(*xml) : std::nullopt;
+    if (europass && !europass->photo.empty()) {
+      profile["photo"] = "data:image/jpeg;base64," +
+                         QByteArray::fromStdString(europass->photo).toBase64().toStdString();
+    }
+  }
+  // The portrait is only ever a framed 600 × 800 picture.
   if (!text(profile, "photo").empty() && !isFramedPhoto(text(profile, "photo"))) {
     profile["photo"] = "";
     run.notes.push_back("Fotografia din fișier nu este o fotografie încadrată și nu a fost preluată.");

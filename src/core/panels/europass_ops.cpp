@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "base/diagnostic_log.h"
@@ -17,6 +16,7 @@
 #include "panels/saved_files.h"
 #include "runtime/app_core.h"
 #include "state/cv_state.h"
+#include "state/text_bounds.h"
 
 namespace cv {
 
@@ -28,26 +28,19 @@ struct PendingEuropass {
   std::string photoRefusal;  // why the portrait was not taken, when it was not
 };
 
-// "1 experiență", "2 experiențe", "20 de experiențe".
-std::string counted(std::size_t n, const char* one, const char* many) {
-  if (n == 1) return std::string("1 ") + one;
-  const std::size_t rest = n % 100;
-  return std::to_string(n) + (rest == 0 || rest >= 20 ? " de " : " ") + many;
-}
-
 std::string importedNotice(const EuropassCv& cv, bool photo) {
   std::string parts;
   const auto add = [&](const std::string& part) { parts += (parts.empty() ? ": " : ", ") + part; };
-  if (cv.posts) add(counted(cv.posts, "experiență", "experiențe"));
-  if (cv.studies) add(counted(cv.studies, "studiu", "studii"));
-  if (cv.languages) add(counted(cv.languages, "limbă străină", "limbi străine"));
+  if (cv.posts) add(countOf(cv.posts, "experiență", "experiențe"));
+  if (cv.studies) add(countOf(cv.studies, "studiu", "studii"));
+  if (cv.languages) add(countOf(cv.languages, "limbă străină", "limbi străine"));
   if (photo) add("fotografia");
   return "CV Europass importat" + parts + ".";
 }
 
 std::string keptNotice(std::size_t kept) {
   if (kept == 1) return "O secțiune fără corespondent a fost păstrată ca realizare.";
-  return counted(kept, "secțiune", "secțiuni") + " fără corespondent au fost păstrate ca realizări.";
+  return countOf(kept, "secțiune", "secțiuni") + " fără corespondent au fost păstrate ca realizări.";
 }
 
 void apply(OpContext& c, PendingEuropass pending) {
@@ -58,12 +51,13 @@ void apply(OpContext& c, PendingEuropass pending) {
   hideAnnexProgress(c.patch);
   const bool photo = !text(map(cv.document, "profile"), "photo").empty();
   const std::string imported = importedNotice(cv, photo);
-  const std::size_t kept = cv.keptAsAchievements;
+  const std::size_t kept = cv.keptAsAchievements, cut = cv.textsCut;
   c.core.replaceDocument(std::move(cv.document));
   renderAll(c);
   c.changed();
   c.patch.toast(imported);
   if (kept) c.patch.toast(keptNotice(kept));
+  if (cut) c.patch.toast(textsCutNotice(cut));
   if (!pending.photoRefusal.empty()) c.patch.toast(pending.photoRefusal);
 }
 
@@ -77,10 +71,10 @@ void importEuropassFile(OpContext& c, const std::vector<std::string>& paths) {
   // Bounded before it is read: no Europass CV is larger than its XML's bound.
   if (info.size() <= qint64(MAX_EUROPASS_XML_BYTES)) {
     std::ifstream in(info.filesystemFilePath(), std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bytes.resize(std::size_t(info.size()));
+    if (!in.read(bytes.data(), std::streamsize(bytes.size()))) bytes.clear();
   }
-  std::optional<EuropassCv> cv = bytes.empty() ? std::nullopt : readEuropassFile(bytes);
-  bytes = {};
+  std::optional<EuropassCv> cv = bytes.empty() ? std::nullopt : readEuropassFile(std::move(bytes));
   if (!cv) {
     logDiagnostic("Fișierul " + path + " nu a fost importat: nu este un CV Europass valid.");
     c.patch.alert(EUROPASS_INVALID);

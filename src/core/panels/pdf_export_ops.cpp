@@ -56,10 +56,13 @@ std::string programName() {
 
 // The files the PDF carries: its CV as Europass XML, which the official editor takes from the PDF
 // itself, and the program's data file without the annexes' bytes, which "Importă datele salvate"
-// reopens.
+// reopens. The portrait is in the XML already: the data file goes without it (its reading takes
+// it from there), so the PDF carries it once.
 std::vector<PdfEmbeddedFile> carriedFiles(const Json& snapshot) {
+  Json document = snapshot;
+  mapRef(document, "profile")["photo"] = "";
   std::string data;
-  writeDataFile(snapshot, [](const Json&) { return std::nullopt; }, [&](std::string_view piece) {
+  writeDataFile(document, [](const Json&) { return std::nullopt; }, [&](std::string_view piece) {
     data += piece;
     return true;
   });

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 
 #include "base/random_token.h"
 #include "base/text_rules.h"
@@ -53,6 +54,13 @@ std::string framePortrait(const std::string& bytes, std::string* refusal) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setAutoTransform(true);
+  // A large picture is decoded at about twice the frame's size, which a JPEG's decoder does
+  // while it reads (a scan of millions of pixels never held whole).
+  const QSize full = reader.size();
+  if (full.width() > 2 * PHOTO_CROP_W && full.height() > 2 * PHOTO_CROP_H) {
+    const double k = std::max(2.0 * PHOTO_CROP_W / full.width(), 2.0 * PHOTO_CROP_H / full.height());
+    reader.setScaledSize(QSize(int(full.width() * k + 0.5), int(full.height() * k + 0.5)));
+  }
   std::string why;
   if (!withinPictureBounds(reader, &why)) {
     *refusal = why.empty() ? kUnprocessable : "Imaginea " + why + " și nu a fost adăugată.";

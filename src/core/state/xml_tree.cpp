@@ -4,6 +4,7 @@
 #include <QString>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstdint>
 
 namespace cv {
 
@@ -24,10 +25,72 @@ bool blank(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; });
 }
 
+// A long text that can only be base64 (a portrait's), between the start and end tags of a data
+// element, is taken out of the document before it is read and put back as that element's text:
+// the reader holds a text token whole, in UTF-16, which for such a text would take twice the
+// file. Its place holds a mark; a mark anywhere else, or met twice, refuses the file.
+constexpr std::size_t kTakenOutFrom = 4096;
+
+bool isBase64Text(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' ||
+           c == '=' || c == ' ' || c == '\n' || c == '\r' || c == '\t';
+  });
+}
+
+constexpr std::string_view kMarkUtf8 = "\xEE\x80\x80";  // U+E000, a private-use character
+
+std::string markOf(std::size_t index) { return std::string(kMarkUtf8) + std::to_string(index) + std::string(kMarkUtf8); }
+
+// The index of the mark that is the whole of `text`, else a value past any index.
+std::size_t markIndex(const std::string& text) {
+  const std::size_t n = kMarkUtf8.size();
+  if (text.size() < 2 * n + 1 || !text.starts_with(kMarkUtf8) || !text.ends_with(kMarkUtf8)) return SIZE_MAX;
+  const std::string digits = text.substr(n, text.size() - 2 * n);
+  if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return SIZE_MAX;
+  }
+  return std::size_t(std::stoul(digits));
+}
+
+// `bytes` without the long base64 texts of data elements, which go into `taken`, in order.
+std::string takeOutData(std::string_view bytes, const XmlBounds& bounds, std::vector<std::string_view>& taken) {
+  std::string out;
+  std::size_t copied = 0, at = 0;
+  while ((at = bytes.find('<', at)) != std::string_view::npos) {
+    const std::size_t close = bytes.find('>', at);
+    if (close == std::string_view::npos) break;
+    std::string_view tag = bytes.substr(at + 1, close - at - 1);
+    at = close + 1;
+    if (tag.empty() || tag.back() == '/' || tag.front() == '/' || tag.front() == '!' || tag.front() == '?') continue;
+    const std::string_view qname = tag.substr(0, std::min(tag.find_first_of(" \t\r\n"), tag.size()));
+    const std::string_view local = qname.substr(qname.find(':') == std::string_view::npos ? 0 : qname.find(':') + 1);
+    if (std::none_of(bounds.dataElements.begin(), bounds.dataElements.end(),
+                     [&](std::string_view d) { return sameName(d, local); })) {
+      continue;
+    }
+    const std::size_t end = bytes.find('<', at);
+    if (end == std::string_view::npos || end - at < kTakenOutFrom) continue;
+    const std::string endTag = "</" + std::string(qname) + ">";
+    if (bytes.substr(end, endTag.size()) != endTag || !isBase64Text(bytes.substr(at, end - at))) continue;
+    out.append(bytes.substr(copied, at - copied));
+    out += markOf(taken.size());
+    taken.push_back(bytes.substr(at, end - at));
+    copied = at = end;
+  }
+  if (taken.empty()) return {};
+  out.append(bytes.substr(copied));
+  return out;
+}
+
 }  // namespace
 
-std::optional<XmlTree> XmlTree::parse(std::string_view bytes, const XmlBounds& bounds) {
-  if (bytes.size() > bounds.maxBytes) return std::nullopt;
+std::optional<XmlTree> XmlTree::parse(std::string_view whole, const XmlBounds& bounds) {
+  if (whole.size() > bounds.maxBytes) return std::nullopt;
+  std::vector<std::string_view> taken;
+  const std::string rest = takeOutData(whole, bounds, taken);
+  std::vector<bool> putBack(taken.size(), false);
+  const std::string_view bytes = taken.empty() ? whole : std::string_view(rest);
   XmlTree tree;
   std::vector<std::size_t> open;
   std::vector<std::size_t> textLimit;  // the bound of each open element's text
@@ -82,6 +145,13 @@ std::optional<XmlTree> XmlTree::parse(std::string_view bytes, const XmlBounds& b
       case QXmlStreamReader::EndElement: {
         std::string& text = tree.nodes_[open.back()].text;
         if (blank(text)) text.clear();
+        if (!taken.empty() && text.find(kMarkUtf8) != std::string::npos) {
+          // Only a mark alone, once, where it was put.
+          const std::size_t i = markIndex(text);
+          if (i >= taken.size() || putBack[i] || taken[i].size() > textLimit.back()) return std::nullopt;
+          text.assign(taken[i]);
+          putBack[i] = true;
+        }
         open.pop_back();
         textLimit.pop_back();
         break;
