@@ -45,6 +45,8 @@ test('the page arrives drawn: the start-up answer brings only the panels not sho
   const app = await startApp({ home });
   try {
     const { page } = app;
+    // The start-up's change (the first post) saved before the reload: its time is in the page served.
+    await page.waitForFunction(() => document.getElementById('savedAt').textContent !== '', { timeout: 10000 });
     // A reload serves the page again; the changes of its content are watched from the moment the
     // markup is parsed until the start-up's answer has been applied.
     await page.evaluateOnNewDocument(() => {

@@ -22,6 +22,7 @@ struct NoticeState {
   bool saveFailing = false;
   std::string saveError;
   std::string hiddenAside;  // the damaged file whose notice was hidden
+  std::string savedAt;      // "Salvat la HH:MM" of the last save that succeeded, for every page drawn
 };
 
 // Why a save failed, in words a teacher can act on.
@@ -64,6 +65,7 @@ std::string folderOf(const std::string& path) {
 
 void renderStoreNotice(OpContext& c) {
   const NoticeState& state = c.core.part<NoticeState>();
+  c.patch.text("savedAt", state.savedAt);
   std::string out;
   const std::vector<std::string> aside = c.core.movedAsideStores();
   if (!aside.empty() && aside.back() != state.hiddenAside) {
@@ -103,9 +105,12 @@ void renderStoreNotice(OpContext& c) {
 }
 
 void reportSave(OpContext& c, bool ok, const std::string& error) {
-  // A quiet line under the save button: the autosave is seen to work.
-  if (ok) c.patch.text("savedAt", QTime::currentTime().toString(QStringLiteral("'Salvat la' HH:mm")).toStdString());
   NoticeState& state = c.core.part<NoticeState>();
+  // A quiet line under the save button: the autosave is seen to work.
+  if (ok) {
+    state.savedAt = QTime::currentTime().toString(QStringLiteral("'Salvat la' HH:mm")).toStdString();
+    c.patch.text("savedAt", state.savedAt);
+  }
   if (ok == !state.saveFailing) return;  // nothing new to tell
   state.saveFailing = !ok;
   state.saveError = error;
