@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "docx_xml.h"
+#include "compose/annex_pages.h"
 #include "export/euro_docx.h"
+#include "state/cv_state.h"
 
 namespace cv {
 namespace {
@@ -110,7 +112,7 @@ MediaSet smallMedia() {
 }
 
 struct Built {
-  std::string document, rels, types;
+  std::string document, rels, types, styles;
 };
 
 Built build(const std::vector<EuropassItem>& items, const MediaSet& media) {
@@ -121,6 +123,7 @@ Built build(const std::vector<EuropassItem>& items, const MediaSet& media) {
     if (part.name == "word/document.xml") b.document = part.xml;
     if (part.name == "word/_rels/document.xml.rels") b.rels = part.xml;
     if (part.name == "[Content_Types].xml") b.types = part.xml;
+    if (part.name == "word/styles.xml") b.styles = part.xml;
   }
   return b;
 }
@@ -192,8 +195,9 @@ TEST(EuroDocx, RowsOfTheMainTable) {
   EXPECT_NE(section.find(R"(<w:tcW w:w="1650" w:type="pct"/>)"), std::string::npos);  // 33 %
   EXPECT_NE(section.find(R"(<w:top w:val="single" w:sz="10" w:space="0" w:color="1F3864"/>)"), std::string::npos);
   EXPECT_NE(section.find(R"(<w:right w:w="80" w:type="dxa"/>)"), std::string::npos);
-  EXPECT_NE(section.find(R"(<w:pPr><w:jc w:val="left"/></w:pPr><w:r><w:rPr><w:b/><w:bCs/><w:color w:val="1F3864"/><w:sz w:val="22"/><w:szCs w:val="22"/></w:rPr><w:t xml:space="preserve">Informaţii personale</w:t>)"),
-            std::string::npos);
+  // A section's title is a heading of the first level, kept with the row after it.
+  EXPECT_NE(section.find(R"(<w:pPr><w:pStyle w:val="Heading1"/><w:keepNext/><w:jc w:val="left"/></w:pPr><w:r><w:rPr><w:b/><w:bCs/><w:color w:val="1F3864"/><w:sz w:val="22"/><w:szCs w:val="22"/></w:rPr><w:t xml:space="preserve">Informaţii personale</w:t>)"),
+            std::string::npos) << section;
 
   const std::string label = cellWith(xml, ">Nume / Prenume<");
   EXPECT_NE(label.find(topRule), std::string::npos);
@@ -237,8 +241,9 @@ TEST(EuroDocx, RowsOfTheMainTable) {
 TEST(EuroDocx, ActivitiesAndListsUseTheDefaultBulletList) {
   const std::string xml = build(smallModel(), smallMedia()).document;
   const std::string bulletPPr =
-      R"(<w:pPr><w:pStyle w:val="ListParagraph"/><w:numPr><w:ilvl w:val="0"/><w:numId w:val="1"/></w:numPr><w:spacing w:after="10"/></w:pPr>)";
-  EXPECT_NE(xml.find(R"(<w:p><w:pPr><w:spacing w:before="20" w:after="10"/></w:pPr><w:r><w:rPr><w:b/><w:bCs/><w:color w:val="333333"/><w:sz w:val="19"/><w:szCs w:val="19"/></w:rPr><w:t xml:space="preserve">Profesor diriginte</w:t>)"),
+      R"(<w:pPr><w:pStyle w:val="ListParagraph"/><w:keepLines/><w:numPr><w:ilvl w:val="0"/><w:numId w:val="1"/></w:numPr><w:spacing w:after="10"/></w:pPr>)";
+  // A group's heading goes with its first bullet; a bullet is never split.
+  EXPECT_NE(xml.find(R"(<w:p><w:pPr><w:keepNext/><w:spacing w:before="20" w:after="10"/></w:pPr><w:r><w:rPr><w:b/><w:bCs/><w:color w:val="333333"/><w:sz w:val="19"/><w:szCs w:val="19"/></w:rPr><w:t xml:space="preserve">Profesor diriginte</w:t>)"),
             std::string::npos);
   EXPECT_NE(xml.find("<w:p>" + bulletPPr + R"(<w:r><w:rPr><w:color w:val="1A1A1A"/><w:sz w:val="20"/><w:szCs w:val="20"/></w:rPr><w:t xml:space="preserve">Coordonarea colectivului.</w:t></w:r></w:p>)"),
             std::string::npos);
@@ -247,6 +252,46 @@ TEST(EuroDocx, ActivitiesAndListsUseTheDefaultBulletList) {
             std::string::npos);
   EXPECT_EQ(count(xml, "<w:br/>"), 1u);
   EXPECT_EQ(count(xml, bulletPPr), 3u);
+}
+
+// Breaks a typesetter would make, headings Word's navigation pane lists, and live addresses.
+TEST(EuroDocx, HeadingsKeepsAndLinksOfADossier) {
+  Json state = emptyState();
+  state["profile"]["email"] = "ana.pop@scoala.ro";
+  state["profile"]["website"] = "www.scoala.ro";
+  state["jobs"] = Json::array({{{"id", "j1"}, {"role", "Profesor"}, {"institution", "Școala nr. 5"}, {"start", "2019-09"}, {"current", true}}});
+  Json activities = Json::array();
+  for (int i = 0; i < 30; ++i) activities.push_back({{"id", "a" + std::to_string(i)}, {"jobId", "j1"}, {"groupTitle", "Membru – Consiliul clasei"},
+                                                     {"text", "Activitatea " + std::to_string(i)}});
+  state["activities"] = activities;
+  state["attachments"] = Json::array({{{"id", "x"}, {"name", "adeverinta.pdf"}, {"type", "application/pdf"}},
+                                      {{"id", "y"}, {"name", "diploma.png"}, {"type", "image/png"}}});
+  const std::vector<std::string> notes = wordAnnexNotes(state);
+  const Built b = build(europassData(state, &notes), {});
+  const std::vector<std::string> rows = elements(b.document, "w:tr");
+  const auto rowWith = [&](std::string_view text) {
+    for (const std::string& row : rows) {
+      if (row.find(text) != std::string::npos) return row;
+    }
+    return std::string();
+  };
+  // The post's first rows go with what follows, its function a heading of the second level.
+  EXPECT_NE(rowWith(">Perioada<").find("<w:keepNext/>"), std::string::npos);
+  const std::string role = rowWith(">Funcţia sau postul ocupat<");
+  EXPECT_NE(role.find(R"(<w:pStyle w:val="Heading2"/><w:keepNext/>)"), std::string::npos) << role;
+  // Short rows are never split; the long activities row flows between its bullets.
+  EXPECT_NE(role.find("<w:trPr><w:cantSplit/></w:trPr>"), std::string::npos);
+  EXPECT_EQ(rowWith("Activitatea 29").find("<w:cantSplit/>"), std::string::npos);
+  // The styles are Word's built-in headings, with their outline levels.
+  EXPECT_NE(b.styles.find(R"(<w:style w:type="paragraph" w:styleId="Heading1"><w:name w:val="heading 1"/>)"), std::string::npos);
+  EXPECT_NE(b.styles.find(R"(<w:outlineLvl w:val="1"/>)"), std::string::npos);
+  // The e-mail and web addresses are links to their targets.
+  EXPECT_NE(rowWith("ana.pop@scoala.ro").find(R"(<w:hyperlink r:id="rIdLink1">)"), std::string::npos);
+  EXPECT_NE(b.rels.find(R"(Target="mailto:ana.pop@scoala.ro" TargetMode="External")"), std::string::npos) << b.rels;
+  EXPECT_NE(b.rels.find(R"(Target="https://www.scoala.ro" TargetMode="External")"), std::string::npos);
+  // The inventory says which annexes only the PDF holds.
+  EXPECT_NE(b.document.find("Anexa 1: adeverinta.pdf (PDF) — inclusă doar în exportul PDF<"), std::string::npos);
+  EXPECT_NE(b.document.find("Anexa 2: diploma.png (imagine)<"), std::string::npos);
 }
 
 TEST(EuroDocx, HeadingParagraphsCompactLookAndLegalNoteFollowTheModel) {

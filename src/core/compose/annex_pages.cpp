@@ -50,6 +50,14 @@ std::vector<AnnexPlace> annexPlaces(const Json& state) {
   return places;
 }
 
+std::vector<std::string> wordAnnexNotes(const Json& state) {
+  std::vector<std::string> notes;
+  for (const Json& a : list(state, "attachments")) {
+    if (flagOn(a, "includeInCv")) notes.push_back(isPdf(a) ? " — inclusă doar în exportul PDF" : "");
+  }
+  return notes;
+}
+
 std::vector<std::string> annexPageNotes(const Json& state, int cvPages, const std::vector<int>& pdfAnnexPages) {
   std::vector<const Json*> included;
   int imagePages = 0;

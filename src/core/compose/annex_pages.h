@@ -38,4 +38,8 @@ std::vector<AnnexPlace> annexPlaces(const Json& state);
 // `pdfAnnexPages` the pages of each of pdfAnnexes(state), 0 for one left out.
 std::vector<std::string> annexPageNotes(const Json& state, int cvPages, const std::vector<int>& pdfAnnexPages);
 
+// The same for the Word file, which holds no PDF annex: " — inclusă doar în exportul PDF" after
+// each PDF annex's line, nothing after the others.
+std::vector<std::string> wordAnnexNotes(const Json& state);
+
 }  // namespace cv

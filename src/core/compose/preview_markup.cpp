@@ -147,9 +147,8 @@ bool isAddressChar(char ch) {
          std::string_view("-._~:/?#[]@!$&'()*+=%").find(ch) != std::string_view::npos;
 }
 
-// The link target of a word that is an e-mail address ("mailto:…") or a web address (with
-// http:// or https://, beginning with www., or a name ending in a dot and two or more letters);
-// empty for any other word.
+}  // namespace
+
 std::string linkTarget(std::string_view word) {
   if (word.empty() || !std::all_of(word.begin(), word.end(), isAddressChar)) return {};
   const size_t at = word.find('@');
@@ -168,6 +167,8 @@ std::string linkTarget(std::string_view word) {
   }
   return "https://" + std::string(word);
 }
+
+namespace {
 
 // `text` escaped, its addresses as links; punctuation that ends a sentence stays outside them.
 std::string linkedText(std::string_view text) {

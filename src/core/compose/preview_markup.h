@@ -68,6 +68,11 @@ class SheetParts {
 // The whole markup of `parts`; `euroId`, when given, is the id of the `euro` wrapper.
 std::string joinPreviewParts(const PreviewParts& parts, std::string_view euroId = {});
 
+// The link target of a word that is an e-mail address ("mailto:…") or a web address (with
+// http:// or https://, beginning with www., or a name ending in a dot and two or more letters);
+// empty for any other word.
+std::string linkTarget(std::string_view word);
+
 // The language self-assessment table (`euro-lang`) and its note (`euro-langnote`).
 std::string euroLangGridHtml(const std::vector<EuropassLang>& langs);
 

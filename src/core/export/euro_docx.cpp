@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "base/text_rules.h"
+#include "compose/preview_markup.h"
+
 namespace cv {
 
 namespace {
@@ -65,10 +68,36 @@ const PreparedImage* find(const MediaSet& media, const std::string& key) {
 
 // ---- value paragraphs ----
 
-// A bulleted text; its line breaks stay line breaks inside the one run.
+// How a row of the main table breaks across pages.
+struct RowKeep {
+  bool next = false;             // its paragraphs go with the next row's (a heading, a post's first rows)
+  bool whole = false;            // never split: a row short enough that moving it leaves little blank
+  std::string_view valueStyle;   // the style of its value (a heading's)
+};
+
+// A value row shorter than this many lines is kept whole: moving it to the next page leaves at
+// most a quarter of a page blank. A longer one breaks between its paragraphs.
+constexpr size_t kWholeRowLines = 14;
+constexpr size_t kLineChars = 62;
+
+size_t estimatedLines(const EuropassItem& item) {
+  const auto lines = [](std::string_view t) { return 1 + t.size() / kLineChars; };
+  size_t n = 0;
+  if (item.kind == "field") n = lines(item.value);
+  for (const std::string& t : item.items) n += lines(t);
+  for (const EuropassGroup& g : item.groups) {
+    n += 2;
+    for (const std::string& t : g.items) n += lines(t);
+  }
+  if (item.kind == "langgrid") n = 3 + item.langs.size();
+  return n;
+}
+
+// A bulleted text; its line breaks stay line breaks inside the one run, and it is never split.
 void bullet(DocumentWriter& d, std::string_view text, const Look& look) {
   ParaProps p;
   p.style = docx::kListParagraphStyle;
+  p.keepLines = true;
   p.numId = docx::kBulletNumId;
   p.ilvl = 0;
   p.spacingAfter = look.after;
@@ -134,15 +163,24 @@ void langGrid(DocumentWriter& d, const std::vector<EuropassLang>& langs, const L
 }
 
 // The paragraphs of a value cell. Answers whether any was written.
-bool euroValParas(DocumentWriter& d, const EuropassItem& item, const Look& look) {
+bool euroValParas(docx::DocxPackage& doc, const EuropassItem& item, const Look& look, const RowKeep& keep) {
+  DocumentWriter& d = doc.body();
   if (item.kind == "field") {
+    // A value that is an e-mail or web address is a live link.
+    const std::string address = item.multiline ? std::string() : linkTarget(trim(item.value));
+    if (!address.empty()) {
+      d.beginParagraph(ParaProps{.style = keep.valueStyle, .keepNext = keep.next, .spacingAfter = look.after});
+      d.hyperlink(doc.addHyperlink(address), trim(item.value), RunProps{.bold = item.strong, .color = kInk, .size = look.value});
+      d.endParagraph();
+      return true;
+    }
     // Every line is a paragraph of its own, empty lines included, multiline or not.
     size_t from = 0;
     for (;;) {
       const size_t lf = item.value.find('\n', from);
       std::string_view line = std::string_view(item.value).substr(from, lf == std::string::npos ? std::string::npos : lf - from);
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      d.paragraph(line, ParaProps{.spacingAfter = look.after},
+      d.paragraph(line, ParaProps{.style = keep.valueStyle, .keepNext = keep.next, .spacingAfter = look.after},
                   RunProps{.bold = item.strong, .color = kInk, .size = look.value});
       if (lf == std::string::npos) break;
       from = lf + 1;
@@ -152,7 +190,7 @@ bool euroValParas(DocumentWriter& d, const EuropassItem& item, const Look& look)
   bool wrote = false;
   if (item.kind == "activities") {
     for (const EuropassGroup& group : item.groups) {
-      d.paragraph(group.name, ParaProps{.spacingBefore = look.groupBefore, .spacingAfter = look.after},
+      d.paragraph(group.name, ParaProps{.keepNext = true, .spacingBefore = look.groupBefore, .spacingAfter = look.after},
                   RunProps{.bold = true, .color = kGroupInk, .size = look.group});
       for (const std::string& text : group.items) {
         if (item.paragraphs) {
@@ -206,8 +244,9 @@ void rule(DocumentWriter& d) {
   gapParagraph(d, 4, ParaProps{.bottomBorder = Border{"single", 8, 2, kNavy}, .spacingAfter = 40});
 }
 
-void mainRow(DocumentWriter& d, const EuropassItem& item, const Look& look) {
-  d.beginRow();
+void mainRow(docx::DocxPackage& doc, const EuropassItem& item, const Look& look, const RowKeep& keep) {
+  DocumentWriter& d = doc.body();
+  d.beginRow(keep.whole);
   if (item.kind == "sep") {
     beginEuroCell(d, 33, docx::kNoBorder, 60, 60, look.cellPad);
     gapParagraph(d, look.sepGap);
@@ -218,18 +257,19 @@ void mainRow(DocumentWriter& d, const EuropassItem& item, const Look& look) {
   } else if (item.kind == "section") {
     const Border top = euroBorder(kNavy, 10);
     beginEuroCell(d, 33, top, 60, 80, look.cellPad);
-    d.paragraph(item.title, ParaProps{.jc = "left"}, RunProps{.bold = true, .color = kNavy, .size = look.section});
+    d.paragraph(item.title, ParaProps{.style = docx::kHeading1Style, .keepNext = true, .jc = "left"},
+                RunProps{.bold = true, .color = kNavy, .size = look.section});
     d.endCell();
     beginEuroCell(d, 67, top, 60, 60, look.cellPad);
-    gapParagraph(d, look.section);
+    gapParagraph(d, look.section, ParaProps{.keepNext = true});
     d.endCell();
   } else {
     const Border top = euroBorder();
     beginEuroCell(d, 33, top, 60, 120, look.cellPad);
-    d.paragraph(item.label, ParaProps{.jc = "right"}, RunProps{.color = kNavy, .size = look.label});
+    d.paragraph(item.label, ParaProps{.keepNext = keep.next, .jc = "right"}, RunProps{.color = kNavy, .size = look.label});
     d.endCell();
     beginEuroCell(d, 67, top, 120, 60, look.cellPad);
-    if (!euroValParas(d, item, look)) d.paragraph("", ParaProps{}, RunProps{.size = look.value});
+    if (!euroValParas(doc, item, look, keep)) d.paragraph("", ParaProps{.keepNext = keep.next}, RunProps{.size = look.value});
     d.endCell();
   }
   d.endRow();
@@ -277,8 +317,15 @@ void writeEuroDocx(docx::DocxPackage& doc, const std::vector<EuropassItem>& item
   docx::TableProps main;
   main.grid = {kLabelColumn, kValueColumn};
   d.beginTable(main);
+  bool postStarted = false;  // the row before was a post's first: this one names the post
   for (const EuropassItem& item : items) {
-    if (item.kind != "header" && item.kind != "annexpages" && item.kind != "note") mainRow(d, item, look);
+    if (item.kind == "header" || item.kind == "annexpages" || item.kind == "note") continue;
+    RowKeep keep;
+    keep.whole = item.kind == "sep" || item.kind == "section" || estimatedLines(item) <= kWholeRowLines;
+    keep.next = item.kind == "section" || item.bookmarkLevel == 1 || postStarted;
+    if (postStarted) keep.valueStyle = docx::kHeading2Style;
+    postStarted = item.bookmarkLevel == 1;
+    mainRow(doc, item, look, keep);
   }
   d.endTable();
   for (const EuropassItem& item : items) {

@@ -1,5 +1,7 @@
 #include "export/word_export.h"
 
+#include "compose/annex_pages.h"
+
 #include <QDateTime>
 #include <QFile>
 
@@ -96,7 +98,8 @@ WordExportResult runWordExport(const WordExportJob& job) {
   const std::string fullName = text(profile, "fullName"), target = text(profile, "targetCv");
   std::vector<EuropassItem> items;
   try {
-    items = europassData(state);
+    const std::vector<std::string> notes = wordAnnexNotes(state);
+    items = europassData(state, &notes);
     std::vector<std::string> failures;
     const std::vector<MediaSource> sources = mediaSources(job, items);
     const MediaSet media = prepareMedia(sources, &failures);

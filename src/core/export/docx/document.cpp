@@ -51,11 +51,13 @@ void DocumentWriter::runProps(const RunProps& r) {
 // pBdr, …, spacing, ind, contextualSpacing, …, jc, …, rPr.
 void DocumentWriter::beginParagraph(const ParaProps& p) {
   x_.start("w:p");
-  const bool any = !p.style.empty() || p.pageBreakBefore || p.numId > 0 || p.bottomBorder ||
+  const bool any = !p.style.empty() || p.keepNext || p.keepLines || p.pageBreakBefore || p.numId > 0 || p.bottomBorder ||
                    p.spacingBefore >= 0 || p.spacingAfter >= 0 || !p.jc.empty() || p.markSize > 0;
   if (!any) return;
   x_.start("w:pPr");
   if (!p.style.empty()) x_.leaf("w:pStyle", {{"w:val", p.style}});
+  if (p.keepNext) x_.leaf("w:keepNext");
+  if (p.keepLines) x_.leaf("w:keepLines");
   if (p.pageBreakBefore) x_.leaf("w:pageBreakBefore");
   if (p.numId > 0) {
     x_.start("w:numPr");
@@ -179,7 +181,19 @@ void DocumentWriter::beginTable(const TableProps& t) {
   x_.end();
 }
 
-void DocumentWriter::beginRow() { x_.start("w:tr"); }
+void DocumentWriter::beginRow(bool cantSplit) {
+  x_.start("w:tr");
+  if (!cantSplit) return;
+  x_.start("w:trPr");
+  x_.leaf("w:cantSplit");
+  x_.end();
+}
+
+void DocumentWriter::hyperlink(std::string_view relId, std::string_view text, const RunProps& r) {
+  x_.start("w:hyperlink").attr("r:id", relId);
+  run(text, r);
+  x_.end();
+}
 
 // tcPr children in schema order: cnfStyle, tcW, gridSpan, vMerge, tcBorders, shd, noWrap,
 // tcMar, …; tcBorders: top, left, bottom, right; tcMar: top, left, bottom, right.

@@ -35,6 +35,8 @@ struct RunProps {
 
 struct ParaProps {
   std::string_view style{};  // paragraph style id; empty: Normal
+  bool keepNext = false;     // on the same page as the next paragraph
+  bool keepLines = false;    // never split across pages
   bool pageBreakBefore = false;
   int numId = 0;  // list instance; 0: not in a list
   int ilvl = 0;
@@ -90,9 +92,12 @@ class DocumentWriter {
   void endParagraph();
   // A paragraph of one run.
   void paragraph(std::string_view text, const ParaProps& p, const RunProps& r);
+  // A run of text that is a link to the relationship `relId` (DocxPackage::addHyperlink).
+  void hyperlink(std::string_view relId, std::string_view text, const RunProps& r = {});
 
   void beginTable(const TableProps& t);
-  void beginRow();
+  // A table row; with `cantSplit` it is never broken across pages.
+  void beginRow(bool cantSplit = false);
   void beginCell(const CellProps& c);
   void endCell();
   void endRow();

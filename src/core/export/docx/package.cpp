@@ -32,6 +32,11 @@ std::string DocxPackage::addPicture(std::string_view bytes, std::string_view for
   throw std::invalid_argument("DocxPackage: unknown picture format " + std::string(format));
 }
 
+std::string DocxPackage::addHyperlink(std::string address) {
+  links_.push_back(std::move(address));
+  return "rIdLink" + std::to_string(links_.size());
+}
+
 std::vector<DocxPackage::Part> DocxPackage::parts(const PageSetup& page, const DocDefaults& defaults,
                                                   const CoreProps& props, std::string_view application) {
   std::vector<Relationship> docRels = {
@@ -40,6 +45,9 @@ std::vector<DocxPackage::Part> DocxPackage::parts(const PageSetup& page, const D
       {"rId3", std::string(kRelSettings), "settings.xml"},
   };
   for (const Picture& p : pictures_) docRels.push_back({p.relId, std::string(kRelImage), p.file});
+  for (size_t k = 0; k < links_.size(); ++k) {
+    docRels.push_back({"rIdLink" + std::to_string(k + 1), std::string(kRelHyperlink), links_[k], true});
+  }
   const std::string footerRel = footer_.empty() ? std::string() : "rId" + std::to_string(kFirstPictureRel + pictures_.size());
   if (!footerRel.empty()) docRels.push_back({footerRel, std::string(kRelFooter), "footer1.xml"});
 

@@ -24,6 +24,10 @@ class DocxPackage {
   // `format` is "png", "jpg", "gif" or "bmp"; the bytes are borrowed until pack returns.
   std::string addPicture(std::string_view bytes, std::string_view format);
 
+  // Adds a relationship to an address outside the package (a web page, "mailto:…"); answers its
+  // id, for DocumentWriter::hyperlink.
+  std::string addHyperlink(std::string address);
+
   // Gives every page the footer `xml` (a whole footer part, e.g. pageNumberFooterXml).
   void setFooter(std::string xml) { footer_ = std::move(xml); }
 
@@ -50,6 +54,7 @@ class DocxPackage {
   };
   DocumentWriter body_;
   std::vector<Picture> pictures_;
+  std::vector<std::string> links_;  // relationship "rIdLink<k>" is links_[k - 1]
   std::string footer_;  // empty: no footer
 };
 

@@ -20,7 +20,8 @@ std::string contentTypesXml(const std::vector<PartType>& parts);
 struct Relationship {
   std::string id;      // "rId1"
   std::string type;    // one of the kRel… URIs
-  std::string target;  // relative to the source part's folder
+  std::string target;  // relative to the source part's folder, or an address outside the package
+  bool external = false;  // TargetMode="External": a web or e-mail address
 };
 inline constexpr std::string_view kRelOfficeDocument =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
@@ -36,6 +37,8 @@ inline constexpr std::string_view kRelSettings =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings";
 inline constexpr std::string_view kRelImage =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+inline constexpr std::string_view kRelHyperlink =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink";
 inline constexpr std::string_view kRelFooter =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer";
 std::string relationshipsXml(const std::vector<Relationship>& relationships);
@@ -62,6 +65,10 @@ struct DocDefaults {
 // default table and list, and List Paragraph.
 std::string stylesXml(const DocDefaults& defaults);
 inline constexpr std::string_view kListParagraphStyle = "ListParagraph";
+// Word's built-in "heading 1" and "heading 2", as the navigation pane and the outline know them;
+// they set the outline level and keep with the next paragraph, and change no look.
+inline constexpr std::string_view kHeading1Style = "Heading1";
+inline constexpr std::string_view kHeading2Style = "Heading2";
 
 // ---- word/numbering.xml (numbering.cpp) ----
 // The default bullet list: abstract list 0 (● ○ ■ over nine levels, level 0 indented 720 with a

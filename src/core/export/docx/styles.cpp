@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "export/docx/ooxml_names.h"
 #include "export/docx/parts.h"
 #include "export/docx/xml_writer.h"
@@ -84,6 +86,21 @@ std::string stylesXml(const DocDefaults& d) {
   x.leaf("w:contextualSpacing");
   x.end();
   x.end();
+
+  for (const auto& [id, name, level] : {std::tuple{kHeading1Style, "heading 1", "0"}, std::tuple{kHeading2Style, "heading 2", "1"}}) {
+    x.start("w:style").attr("w:type", "paragraph").attr("w:styleId", id);
+    styleName(x, name);
+    x.leaf("w:basedOn", {{"w:val", "Normal"}});
+    x.leaf("w:next", {{"w:val", "Normal"}});
+    builtIn(x, 9, false);
+    x.leaf("w:qFormat");
+    x.start("w:pPr");
+    x.leaf("w:keepNext");
+    x.leaf("w:keepLines");
+    x.leaf("w:outlineLvl", {{"w:val", level}});
+    x.end();
+    x.end();
+  }
 
   x.end();  // styles
   return x.finish();
