@@ -224,3 +224,50 @@ test('a multi-file import shows its progress in the card while the window keeps 
   await stopApp(app);
   fs.rmSync(home, { recursive: true, force: true });
 });
+
+test('the annexes reordered with ↑ and ↓ from the keyboard: the numbering follows, stored, after a restart', async () => {
+  let app = await startApp();
+  const { home } = app;
+  let { page } = app;
+  await recordToasts(page);
+  const files = ['adeverinta.pdf', 'diploma.png', 'certificat.png'].map(n => path.join(home, n));
+  makePdf(files[0], 20000, { label: 'Adeverinta' });
+  makePng(files[1], 120, 80, (x, y) => [x % 256, y % 256, 90]);
+  makePng(files[2], 80, 120, (x, y) => [150, x % 256, y % 256]);
+  await show(page, 'criteria');
+  await chooseFiles(app, '#addAttachmentsBtn', files);
+  await waitForToast(page, '3 anexe au fost importate.');
+  await settle(page);
+  const names = async () => (await rows(page)).map(r => r.name);
+  assert.deepEqual(await names(), ['adeverinta.pdf', 'diploma.png', 'certificat.png']);
+
+  // ↓ on the first, by the keyboard: it moves, and the focus stays on its ↓, so the key moves it on.
+  const first = await page.$eval('#attachmentsList .annex-row', r => r.dataset.annex);
+  await page.focus(`#annex-${first}-down`);
+  await page.keyboard.press('Enter');
+  await settle(page);
+  assert.deepEqual(await names(), ['diploma.png', 'adeverinta.pdf', 'certificat.png']);
+  assert.equal(await page.evaluate(() => document.activeElement.id), `annex-${first}-down`);
+  await page.keyboard.press('Space');
+  await settle(page);
+  assert.deepEqual(await names(), ['diploma.png', 'certificat.png', 'adeverinta.pdf']);
+  assert.equal(await page.$eval(`#annex-${first}-down`, b => b.getAttribute('aria-label')), 'Mută mai jos anexa adeverinta.pdf');
+  // The last one goes no further down, the first no further up.
+  await page.keyboard.press('Enter');
+  await settle(page);
+  assert.deepEqual(await names(), ['diploma.png', 'certificat.png', 'adeverinta.pdf']);
+
+  await screenshot(page, 'annexes-reordered.png');
+
+  // The numbering everywhere: the sheet's inventory and its image pages.
+  await show(page, 'preview');
+  assert.deepEqual(await inventory(page), ['Anexa 1: diploma.png (imagine)', 'Anexa 2: certificat.png (imagine)',
+    'Anexa 3: adeverinta.pdf (PDF)']);
+  assert.deepEqual((await annexPages(page)).map(p => p[0]), ['Anexa 1', 'Anexa 2']);
+  await waitSaved(page);
+  assert.deepEqual(storedDocument(home).attachments.map(a => a.name), ['diploma.png', 'certificat.png', 'adeverinta.pdf']);
+  ({ page } = app = await restartApp(app));
+  await show(page, 'criteria');
+  assert.deepEqual(await names(), ['diploma.png', 'certificat.png', 'adeverinta.pdf']);
+  await stopApp(app);
+});

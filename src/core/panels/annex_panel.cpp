@@ -1,7 +1,9 @@
 #include "panels/annex_panel.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "runtime/app_core.h"
 #include "state/annex_file.h"
@@ -75,10 +77,23 @@ std::string rowHtml(const Json& a) {
   } else {
     out += "<span class=\"annex-tag\">Se alipește la PDF</span>";
   }
+  // The list's order is the annexes' numbering everywhere (inventory, sheet, PDF, Word).
+  out += "<div class=\"annex-tools\">";
+  for (const auto& [dir, label, tip] : {std::tuple{"-1", "↑", "Mută mai sus anexa "}, std::tuple{"1", "↓", "Mută mai jos anexa "}}) {
+    out += "<button type=\"button\" class=\"btn small secondary\" data-op=\"moveAttachment\"";
+    appendAttr(out, "data-id", id);
+    appendAttr(out, "data-dir", dir);
+    appendAttr(out, "id", "annex-" + id + (*dir == '-' ? "-up" : "-down"));
+    appendAttr(out, "aria-label", tip + name);
+    appendAttr(out, "title", std::string(tip) + name);
+    out += ">";
+    out += label;
+    out += "</button>";
+  }
   out += "<button type=\"button\" class=\"btn small danger\" data-op=\"removeAttachment\"";
   appendAttr(out, "data-id", id);
   appendAttr(out, "aria-label", "Șterge anexa " + name);
-  out += ">Șterge</button></div></div>";
+  out += ">Șterge</button></div></div></div>";
   return out;
 }
 
@@ -228,6 +243,18 @@ void opUpdateAttachment(OpContext& c) {
   } else {
     return;
   }
+  c.changed();
+}
+
+void opMoveAttachment(OpContext& c) {
+  const std::string id = text(c.args, "id");
+  const bool up = text(c.args, "dir") == "-1";
+  Json& all = listRef(c.state, "attachments");
+  const auto at = std::find_if(all.begin(), all.end(), [&](const Json& a) { return a.is_object() && text(a, "id") == id; });
+  if (at == all.end() || (up ? at == all.begin() : at + 1 == all.end())) return;
+  std::iter_swap(at, up ? at - 1 : at + 1);
+  renderAttachments(c.state, c.patch);
+  c.patch.focus("annex-" + id + (up ? "-up" : "-down"));  // the key pressed again moves it on
   c.changed();
 }
 

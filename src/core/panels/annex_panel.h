@@ -22,6 +22,8 @@ void importAttachments(OpContext& c, const std::vector<std::string>& paths);
 
 void opUpdateAttachment(OpContext& c);
 void opRemoveAttachment(OpContext& c);
+// Moves an annex one place up (dir -1) or down in the list, which numbers the annexes.
+void opMoveAttachment(OpContext& c);
 
 // Media route: the bytes of an image annex shown on the sheet.
 std::optional<MediaReply> annexMedia(AppCore& core, const std::string& path);

@@ -95,6 +95,7 @@ constexpr OpSpec kOperations[] = {
     {"removeProfilePhoto", true, opRemoveProfilePhoto, "eliminarea fotografiei"},
     {"updateAttachment", true, opUpdateAttachment, "scrierea", true},
     {"removeAttachment", true, opRemoveAttachment, "eliminarea anexei"},
+    {"moveAttachment", true, opMoveAttachment, "mutarea anexei"},
     {"recoverDamagedDocument", true, opRecoverDamagedDocument, "recuperarea documentului"},
     {"setAsideUnreadableDocument", true, opSetAsideUnreadableDocument},
     {"hideStoreNotice", false, opHideStoreNotice},
