@@ -74,7 +74,7 @@
         if (el.tagName === 'DIALOG') syncDialog(el);
       }
     },
-    toast(text, actions) { showToast(text, actions || []); },
+    toast(text, actions, kind) { showToast(text, actions || [], kind); },
     alert(text) { window.alert(text); },
     focus(id) { const el = byId(id); if (el) el.focus(); },
     select(id) { const el = byId(id); if (el) { el.focus(); el.select(); } },
@@ -136,12 +136,17 @@
   // ---- notifications: each notice stays at least 2.6 s from its arrival. Notices that arrive while
   // others are shown join them as lines of the same strip, newest last, so none hides another; the
   // same text again moves its line to the end and starts its time anew. A notice with actions
-  // (the file an export saved: open it, show its folder) stays 10 s, and no line leaves while the
-  // pointer is on a notice's actions ----
+  // (the file an export saved: open it, show its folder) stays 10 s and has a close button; no
+  // line leaves while the pointer is on a notice's actions or the keyboard's focus is in the strip,
+  // and a strip that fades gives the focus back to where it was before it. Each line
+  // is read out alone when it comes (the strip is a polite live region of additions; an error is
+  // an alert), and the strip moves aside, or the page scrolls, so that it never covers the control
+  // that has the focus ----
   const notices = [];  // { text, line, until }
   let noticeTimer = 0;
+  let focusBeforeNotices = null;  // where the focus was before it went into the strip
 
-  function showToast(message, actions = []) {
+  function showToast(message, actions = [], kind = '') {
     const toast = byId('toast');
     if (!notices.length) toast.replaceChildren();  // the lines of a strip that has faded
     for (const old of notices.filter(n => n.text === message)) {
@@ -163,11 +168,58 @@
       button.textContent = action.label;
       line.append(button);
     }
-    if (actions.length) line.classList.add('with-actions');
+    if (kind === 'error') line.setAttribute('role', 'alert');
+    const notice = { text: message, line, until: performance.now() + (actions.length ? TOAST_ACTION_MS : TOAST_MS) };
+    if (actions.length) {
+      line.classList.add('with-actions');
+      const close = document.createElement('button');
+      close.type = 'button';
+      close.className = 'toast-close';
+      close.textContent = '×';
+      close.setAttribute('aria-label', 'Închide notificarea');
+      close.addEventListener('click', () => closeNotice(notice));
+      line.append(close);
+    }
     toast.append(line);
-    notices.push({ text: message, line, until: performance.now() + (actions.length ? TOAST_ACTION_MS : TOAST_MS) });
+    notices.push(notice);
     toast.classList.add('show');
     scheduleNotices();
+    keepFocusUncovered();
+  }
+
+  function closeNotice(notice) {
+    if (!notices.includes(notice)) return;
+    const hadFocus = notice.line.contains(document.activeElement);
+    dropNotice(notice);
+    scheduleNotices();
+    if (hadFocus && focusBeforeNotices && focusBeforeNotices.isConnected) focusBeforeNotices.focus();
+  }
+
+  function overlaps(a, b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+
+  // The strip stands at the window's lower right; over the focused control it goes to the lower
+  // left, and when it covers it there too the page scrolls the control above it.
+  function keepFocusUncovered() {
+    const toast = byId('toast');
+    const el = document.activeElement;
+    toast.classList.remove('aside');
+    if (!toast.classList.contains('show') || !el || el === document.body || toast.contains(el)) return;
+    const target = el.getBoundingClientRect();
+    if (!overlaps(toast.getBoundingClientRect(), target)) return;
+    toast.classList.add('aside');
+    const strip = toast.getBoundingClientRect();
+    if (overlaps(strip, target)) window.scrollBy(0, target.bottom - strip.top + 8);
+  }
+
+  function initNotices() {
+    document.addEventListener('focusin', event => {
+      if (!byId('toast').contains(event.target)) {
+        focusBeforeNotices = event.target;
+        keepFocusUncovered();
+      }
+    });
   }
 
   function dropNotice(notice) {
@@ -179,7 +231,10 @@
   function scheduleNotices() {
     clearTimeout(noticeTimer);
     if (!notices.length) {
-      byId('toast').classList.remove('show');
+      const toast = byId('toast');
+      toast.classList.remove('show');
+      // A control of the faded strip (clicked, so without the keyboard's focus) gives the focus back.
+      if (toast.contains(document.activeElement) && focusBeforeNotices && focusBeforeNotices.isConnected) focusBeforeNotices.focus();
       return;
     }
     const next = Math.min(...notices.map(n => n.until));
@@ -188,8 +243,10 @@
 
   function expireNotices() {
     const now = performance.now();
-    if (byId('toast').querySelector('.with-actions:hover')) {
-      // The pointer on a notice's actions holds every line; each keeps its short time after it leaves.
+    const toast = byId('toast');
+    if (toast.querySelector('.with-actions:hover, :focus-visible')) {
+      // The pointer on a notice's actions, or the keyboard's focus in the strip, holds every line;
+      // each keeps its short time after it leaves.
       for (const n of notices) n.until = Math.max(n.until, now + TOAST_MS);
     } else {
       for (const n of notices.filter(n => n.until <= now)) dropNotice(n);
@@ -429,6 +486,7 @@
     for (const type of ['pointerdown', 'focusin']) document.addEventListener(type, fillChoice, true);
     initDialogs();
     initShortcuts();
+    initNotices();
     for (const el of Array.from(document.querySelectorAll('[data-bind]')).filter(changedSinceServed)) {
       el.dispatchEvent(new Event((el.dataset.on || defaultEvent(el)).split(' ')[0], { bubbles: true }));
     }

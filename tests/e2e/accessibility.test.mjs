@@ -233,9 +233,9 @@ test('generated controls are named after what they act on; navigation, panels an
   assert.deepEqual(await accessible(page, '#attachmentsList .annex-row:nth-child(2) input[data-field="description"]'),
     { role: 'textbox', name: 'Descrierea anexei adeverinta.pdf' });
 
-  // Notifications are read out politely, whole.
-  assert.deepEqual(await page.$eval('#toast', el => [el.getAttribute('role'), el.getAttribute('aria-live'), el.getAttribute('aria-atomic')]),
-    ['status', 'polite', 'true']);
+  // Notifications are read out politely, each new one alone.
+  assert.deepEqual(await page.$eval('#toast', el => ['role', 'aria-live', 'aria-atomic', 'aria-relevant'].map(a => el.getAttribute(a))),
+    ['status', 'polite', 'false', 'additions']);
   await stopApp(app);
   fs.rmSync(home, { recursive: true, force: true });
 });

@@ -130,3 +130,49 @@ test('the Word export names the pictures it left out; the data file, its folder 
     await stopApp(app);
   }
 });
+
+test('a notice with actions waits while the focus is in it, closes by its button, then leaves the Tab order; it never covers the focused control; an error is an alert', async () => {
+  const home = tempHome();
+  seedDocument(home, threePageCv());
+  const app = await startApp({ home });
+  const { page } = app;
+  try {
+    await recordToasts(page);
+    await page.focus('#exportJsonBtn');
+    await page.keyboard.press('Enter');
+    await waitForToast(page, 'Datele au fost exportate. Fișierul „Ionescu_Maria_merit.json” este în dosarul Downloads.', 60000);
+    await page.focus('#toast .toast-action');
+    await sleep(11000);  // beyond the time of a notice with actions
+    assert.equal((await toastLines(page)).length, 1, 'the notice left while the focus was in it');
+    await page.focus('#toast .toast-close');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'exportJsonBtn');
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('toast')).visibility === 'hidden', { timeout: 5000 });
+    const tree = await page.accessibility.snapshot();
+    assert.equal(JSON.stringify(tree).includes('Deschide'), false, 'the faded notice is still in the accessibility tree');
+
+    // A notice over the control that takes the focus moves away from it.
+    await page.click('#nav-criteria');
+    await settle(page);
+    await page.click('#clearCriteriaBtn');
+    await page.click('#generateCriteriaBtn');
+    await settle(page);
+    // The evidence field, as wide as the panel, scrolled under the strip.
+    await page.evaluate(() => {
+      const strip = document.getElementById('toast').getBoundingClientRect();
+      window.scrollBy(0, document.getElementById('evidenceNotes').getBoundingClientRect().top - strip.top);
+    });
+    const under = 'evidenceNotes';
+    await page.focus(`#${under}`);
+    assert.equal(await page.evaluate(id => {
+      const a = document.getElementById('toast').getBoundingClientRect();
+      const b = document.getElementById(id).getBoundingClientRect();
+      return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    }, under), false);
+    // "Bifați cel puțin un criteriu." is an error, read out at once.
+    assert.deepEqual(await page.$$eval('#toast .toast-line[role="alert"]', lines => lines.map(l => l.textContent)),
+      ['Bifați cel puțin un criteriu.']);
+  } finally {
+    await stopApp(app);
+  }
+});

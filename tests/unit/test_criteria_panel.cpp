@@ -58,7 +58,9 @@ TEST(CriteriaPanel, GeneratingAndClearingTellTheUser) {
   Core c;
   c.run("startup");
   c.show("criteria");
-  EXPECT_EQ(c.run("generateCriteriaContent").find("toast", ""), "Bifați cel puțin un criteriu.");
+  // Nothing ticked is an error, read out at once.
+  EXPECT_EQ(c.run("generateCriteriaContent").steps().back(),
+            Json::array({"toast", "Bifați cel puțin un criteriu.", Json::array(), "error"}));
   c.run("toggleCriterion", {}, {{"key", "inspector_law"}, {"checked", true}});
   c.run("toggleCriterion", {}, {{"key", "inspector_integrity"}, {"checked", true}});
   const std::string job = c.state()["jobs"][0]["id"];

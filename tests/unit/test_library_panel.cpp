@@ -162,7 +162,10 @@ TEST(LibraryPanel, BulkAdditionSkipsTheSamePostAndPeriodAndEmptiesTheTicks) {
   Json fields = form();
   fields["libraryJobId"] = post;
   fields["libraryPeriod"] = "2022–2026 ";
-  EXPECT_EQ(c.run("addSelectedLibraryActivities", fields).find("toast", ""), "Bifați cel puțin o activitate din bibliotecă.");
+  const Json refused = c.run("addSelectedLibraryActivities", fields).steps();
+  EXPECT_NE(std::find(refused.begin(), refused.end(),
+                      Json::array({"toast", "Bifați cel puțin o activitate din bibliotecă.", Json::array(), "error"})),
+            refused.end());
 
   tick(c, "lib_training");
   tick(c, "lib_mentor");

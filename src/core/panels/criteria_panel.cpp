@@ -117,7 +117,7 @@ void opGenerateCriteriaContent(OpContext& c) {
   keepVersionBefore(c, "înainte de generarea conținutului din criterii");
   const std::optional<CriteriaGeneration> g = generateCriteriaContent(c.state, text(c.fields, "criteriaJobId"));
   if (!g) {
-    c.patch.toast("Bifați cel puțin un criteriu.");
+    c.patch.errorToast("Bifați cel puțin un criteriu.");
     return;
   }
   renderActivityViews(c);

@@ -324,7 +324,7 @@ void opClearLibrarySelection(OpContext& c) {
 
 void opAddSelectedLibraryActivities(OpContext& c) {
   if (tickedLibraryIds(c.state).empty()) {
-    c.patch.toast("Bifați cel puțin o activitate din bibliotecă.");
+    c.patch.errorToast("Bifați cel puțin o activitate din bibliotecă.");
     return;
   }
   const LibraryView v = libraryView(c);

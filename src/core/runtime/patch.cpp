@@ -63,6 +63,9 @@ void Patch::toast(const std::string& message, std::vector<ToastAction> actions) 
   }
   steps_.push_back(Json::array({"toast", message, std::move(list)}));
 }
+void Patch::errorToast(const std::string& message) {
+  steps_.push_back(Json::array({"toast", message, Json::array(), "error"}));
+}
 void Patch::alert(const std::string& message) { steps_.push_back(Json::array({"alert", message})); }
 void Patch::focus(const std::string& id) { put("focus", "", Json::array({"focus", id})); }
 void Patch::select(const std::string& id) { put("focus", "", Json::array({"select", id})); }

@@ -7,6 +7,7 @@
 //   ["attr", id, name, value]   set an attribute (null removes it)
 //   ["class", selector, cls, on] toggle a class on every element matching a CSS selector
 //   ["toast", text]  ["toast", text, actions]  a notice, with buttons that dispatch operations
+//   ["toast", text, [], "error"]  a notice of something that could not be done, read out at once
 //   ["alert", text]  ["focus", id]  ["select", id] (focus, whole text selected)
 //   ["scrollTop"]
 //   ["click", id]               click a control (opens a file chooser the core asked for)
@@ -51,6 +52,7 @@ class Patch {
   void cls(const std::string& selector, const std::string& cls, bool on);
   void toast(const std::string& message);
   void toast(const std::string& message, std::vector<ToastAction> actions);
+  void errorToast(const std::string& message);
   void alert(const std::string& message);
   void focus(const std::string& id);
   void select(const std::string& id);  // takes the place of a focus step
