@@ -68,8 +68,8 @@ test('import, inventory, restart with contents, removal for good', async () => {
     'Fișierul scrisoare.docx nu este PDF sau imagine și nu a fost importat.');
   const pngSize = fs.statSync(png).size;
   assert.deepEqual(await rows(page), [
-    { icon: 'PDF', name: 'adeverinta.pdf', meta: 'application/pdf · 39.1 KB', boxes: [['includeInCv', true]], tag: 'Se alipește la PDF', missing: false },
-    { icon: 'IMG', name: 'diploma.png', meta: `image/png · ${(pngSize / 1024).toFixed(1)} KB`, boxes: [['includeInCv', true], ['showImage', true]], tag: '', missing: false },
+    { icon: 'PDF', name: 'adeverinta.pdf', meta: 'PDF · 39.1 KB', boxes: [['includeInCv', true]], tag: 'Se alipește la PDF', missing: false },
+    { icon: 'IMG', name: 'diploma.png', meta: `Imagine PNG · ${(pngSize / 1024).toFixed(1)} KB`, boxes: [['includeInCv', true], ['showImage', true]], tag: '', missing: false },
   ]);
 
   await chooseFiles(app, '#addAttachmentsBtn', [png2]);
@@ -170,7 +170,7 @@ test('the 20 MB limit, the reduction of large pictures, a choice without PDF or 
   ]);
   // The records keep the chosen files' type and size; only the large pictures were re-encoded.
   assert.deepEqual((await rows(page)).map(r => r.meta), [
-    'application/pdf · 20.0 MB', 'image/png · 2.4 MB', 'image/png · 2.4 MB', 'image/png · 2.4 MB',
+    'PDF · 20.0 MB', 'Imagine PNG · 2.4 MB', 'Imagine PNG · 2.4 MB', 'Imagine PNG · 2.4 MB',
   ]);
   await waitSaved(page);
   const [aExact, aBig, aWide, aSmall] = storedDocument(home).attachments;

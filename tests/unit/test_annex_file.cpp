@@ -49,6 +49,15 @@ TEST(AnnexFile, FormatBytes) {
   for (const auto& [n, text] : cases) EXPECT_EQ(formatBytes(n), text) << n;
 }
 
+TEST(AnnexFile, TheKindAsATeacherNamesIt) {
+  const std::pair<std::string, std::string> kinds[] = {
+      {"application/pdf", "PDF"},       {"image/jpeg", "Imagine JPEG"}, {"image/png", "Imagine PNG"},
+      {"image/webp", "Imagine WebP"},   {"image/svg+xml", "Imagine"},   {"", "Fișier"},
+      {"application/zip", "Fișier"},
+  };
+  for (const auto& [type, kind] : kinds) EXPECT_EQ(plainFileType(type), kind) << type;
+}
+
 TEST(AnnexFile, TypeFromTheNameThenTheContent) {
   QTemporaryDir dir;
   auto file = [&](const char* name, const QByteArray& content) {

@@ -108,7 +108,7 @@ TEST(AnnexPanel, TheChooserImportsPdfsAndPicturesAndRefusesTheRest) {
                         "\" aria-label=\"Adeverință &lt;1&gt;.pdf\">"));
   EXPECT_TRUE(has(list, "aria-label=\"Descrierea anexei Adeverință &lt;1&gt;.pdf\""));
   EXPECT_TRUE(has(list, "data-id=\"" + pdfId + "\" aria-label=\"Șterge anexa Adeverință &lt;1&gt;.pdf\">Șterge</button>"));
-  EXPECT_TRUE(has(list, "application/pdf \u00b7 2.9 KB"));
+  EXPECT_TRUE(has(list, "<small>PDF \u00b7 2.9 KB</small>"));
   EXPECT_TRUE(has(list, "Se alipește la PDF"));
   EXPECT_TRUE(has(list, "data-field=\"showImage\" checked> Afișează imaginea la final"));
   EXPECT_FALSE(has(list, "annex-missing"));
@@ -141,8 +141,10 @@ TEST(AnnexPanel, SummaryLine) {
   Patch p;
   cv::renderAttachments(state, p);
   const std::string list = p.find("html", "attachmentsList");
-  EXPECT_TRUE(has(list, "text/plain \u00b7 10 B"));
-  EXPECT_TRUE(has(list, "<small>fișier \u00b7 10 B</small>"));  // no type
+  // The kind as she names it; a type she would not know, or none, is a file.
+  EXPECT_TRUE(has(list, "<small>Imagine JPEG \u00b7 10 B</small>"));
+  EXPECT_FALSE(has(list, "text/plain"));
+  EXPECT_TRUE(has(list, "<small>Fișier \u00b7 10 B</small>"));
   // Records without bytes in the annex store say so.
   EXPECT_TRUE(has(list, "Conținutul fișierului nu este disponibil; importați-l din nou."));
   Patch empty;

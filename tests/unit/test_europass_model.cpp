@@ -540,19 +540,22 @@ TEST(EuropassModel, AnnexInventoryAndPages) {
   noFlags.erase("showImage");
   Json legacy = attachment("d", "image/png", "Doar dataUrl", "");
   legacy["dataUrl"] = "data:image/png;base64,AA";  // bytes only count once they are in the store
+  Json proof = attachment("p", "application/pdf", "Adeverință", "v4");
+  proof["evidence"] = " coordonarea proiectului „Lectura” ";
   state["attachments"] = Json::array({
       attachment("a", "image/png", "Diplomă", "v3"),
       excluded,
       hidden,
       attachment("u", "image/png", "Neîncărcată", ""),
-      attachment("p", "application/pdf", "Adeverință", "v4"),
+      proof,
       attachment("q", "application/PDF", "Scan", "v5"),
       noFlags,
       legacy,
   });
   const Strings expected = {
       "list||Anexa 1: Diplomă (imagine);Anexa 2: Ascunsă (imagine);"
-      "Anexa 3: Neîncărcată (imagine);Anexa 4: Adeverință (PDF);Anexa 5: Scan (imagine);"
+      "Anexa 3: Neîncărcată (imagine);Anexa 4: Adeverință (PDF), dovadă pentru: coordonarea proiectului „Lectura”;"
+      "Anexa 5: Scan (imagine);"
       "Anexa 6: n.file (imagine);Anexa 7: Doar dataUrl (imagine)",
       "annexpages|1:a:Diplomă:v3|6:n:n.file:v2",
   };

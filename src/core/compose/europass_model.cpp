@@ -315,6 +315,10 @@ void addAnnexes(Composer& c, const Json& state, const std::vector<std::string>* 
     const std::string_view type = str(a, "type");
     inventory.push_back("Anexa " + std::to_string(no) + ": " + caption +
                         (type == "application/pdf" ? " (PDF)" : " (imagine)"));
+    // What the annex proves, in the teacher's words.
+    if (const std::string evidence = trim(text(a, "evidence")); !evidence.empty()) {
+      inventory.back() += ", dovadă pentru: " + evidence;
+    }
     if (notes && size_t(no) <= notes->size()) inventory.back() += (*notes)[no - 1];
     // Only an annex whose bytes are in the annex store has content to show.
     std::string version = text(a, CONTENT_VERSION_KEY);

@@ -54,7 +54,7 @@ std::string rowHtml(const Json& a) {
   out += "</span><div><strong>";
   out += esc(name);
   out += "</strong><small>";
-  out += esc(type.empty() ? "fișier" : type);
+  out += esc(plainFileType(type));
   out += " \u00b7 ";
   out += formatBytes(wholeNumber(a, "size"));
   out += "</small>";
@@ -63,13 +63,19 @@ std::string rowHtml(const Json& a) {
     out += kNoContent;
     out += "</small>";
   }
-  out += "</div></div><form class=\"annex-desc\"><input type=\"text\" placeholder=\"Descriere / denumire anexă\""
+  out += "</div></div><form class=\"annex-desc\"><input type=\"text\" placeholder=\"Ce document este (ex.: Adeverință de participare la simpozion)\""
          " data-op=\"updateAttachment\"";
   appendAttr(out, "data-id", id);
   appendAttr(out, "id", "annex-" + id + "-description");
   appendAttr(out, "aria-label", "Descrierea anexei " + name);
   out += " data-field=\"description\"";
   appendAttr(out, "value", text(a, "description"));
+  out += "><input type=\"text\" placeholder=\"Ce dovedește (opțional), ex.: coordonarea proiectului educațional\""
+         " data-op=\"updateAttachment\" data-field=\"evidence\"";
+  appendAttr(out, "data-id", id);
+  appendAttr(out, "id", "annex-" + id + "-evidence");
+  appendAttr(out, "aria-label", "Ce dovedește anexa " + name);
+  appendAttr(out, "value", text(a, "evidence"));
   out += "></form><div class=\"annex-options\">";
   appendCheck(out, id, "includeInCv", flagOn(a, "includeInCv"), "Include în inventarul anexelor");
   if (image) {
@@ -236,8 +242,8 @@ void opUpdateAttachment(OpContext& c) {
   Json* a = findAnnex(c.state, text(c.args, "id"));
   if (!a) return;
   const std::string field = text(c.args, "field");
-  if (field == "description") {
-    (*a)["description"] = text(c.args, "value");
+  if (field == "description" || field == "evidence") {
+    (*a)[field] = text(c.args, "value");
   } else if (field == "includeInCv" || field == "showImage") {
     (*a)[field] = flag(c.args, "checked");
   } else {

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QPainter>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -65,6 +66,17 @@ std::string fileMimeType(const std::string& path) {
 
 bool isImageType(const std::string& type) { return type.rfind("image/", 0) == 0; }
 bool isPdfType(const std::string& type) { return type == "application/pdf"; }
+
+std::string plainFileType(const std::string& type) {
+  if (isPdfType(type)) return "PDF";
+  if (!isImageType(type)) return "Fișier";
+  std::string kind = type.substr(6);
+  if (kind == "jpeg" || kind == "pjpeg") return "Imagine JPEG";
+  if (kind == "webp") return "Imagine WebP";
+  if (kind.empty() || kind.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") != std::string::npos) return "Imagine";
+  for (char& ch : kind) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return "Imagine " + kind;
+}
 
 std::string formatBytes(long long n) {
   if (n < 0) n = 0;

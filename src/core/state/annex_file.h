@@ -23,6 +23,9 @@ std::string bytesVersion(std::string_view bytes);
 std::string fileMimeType(const std::string& path);
 bool isImageType(const std::string& type);  // begins with "image/"
 bool isPdfType(const std::string& type);    // exactly "application/pdf"
+// The kind of a file as a teacher names it: "PDF", "Imagine JPEG", "Imagine PNG"; "Fișier" when
+// the type says nothing she would know.
+std::string plainFileType(const std::string& type);
 
 // "0 B", "1023 B", "1.5 KB", "20.0 MB": below 1,024 bytes the number and " B", below 1,048,576
 // kilobytes with one decimal, otherwise megabytes with one decimal. Negative counts as 0.

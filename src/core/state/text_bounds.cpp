@@ -7,13 +7,13 @@ namespace cv {
 
 namespace {
 
-constexpr std::array<std::string_view, 35> kLineFields{
+constexpr std::array<std::string_view, 36> kLineFields{
     "fullName", "professionalTitle", "phone",       "email",          "location",  "website",
     "teachingProfile", "discipline", "teachingDegree", "seniority",   "employmentStatus", "targetCv",
     "targetRole", "targetInstitution", "nationality", "birthDate",    "sex",       "nativeLanguage",
     "drivingLicense", "documentTitle", "role",      "institution",    "start",     "end",
     "employmentType", "title",       "groupTitle",  "period",         "type",      "date",
-    "link",      "language",         "level",       "name",           "description"};
+    "link",      "language",         "level",       "name",           "description", "evidence"};
 
 // Not typed: the portrait and an annex's content as data URLs (bounded as files), and the texts
 // recomputed from the ticks and free lines at every operation.
