@@ -114,7 +114,7 @@ function report(results) {
   const worst = Math.max(...p95s);
   console.log(`goal: ${large.label}, list drawn p95 < ${GOAL_P95_MS} ms in every round: ` +
     `${p95s.map(v => v.toFixed(1)).join(' / ')} ms (baseline ${base.map(v => v.toFixed(1)).join(' / ')}), ` +
-    `${worst < GOAL_P95_MS ? 'met' : 'MISSED'}`);
+    `${worst < GOAL_P95_MS ? 'MET' : 'MISSED'}`);
 }
 
 const homes = [tempHome(), tempHome()];

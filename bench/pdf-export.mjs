@@ -112,7 +112,7 @@ function pixelDifference(a, b) {
 
 // Times of a list of exports: median, p95.
 const summary = (list, key = 'total') => ({ p50: median(list.map(x => x[key])), p95: percentile(list.map(x => x[key]), 95) });
-const verdict = (ok, goal) => `(goal ${goal}: ${ok ? 'met' : 'MISSED'})`;
+const verdict = (ok, goal) => `(goal ${goal}: ${ok ? 'MET' : 'MISSED'})`;
 
 async function setNumbering(app, on) {
   await app.page.click('#nav [data-panel="preview"]');
