@@ -29,7 +29,8 @@ Json exportedCv() {
   s["languageEntries"] = Json::array({{{"id", "l1"}, {"language", "Engleză"}, {"level", ""},
                                        {"levels", {{"listening", "B2"}, {"reading", "C1"}, {"spokenInteraction", "B1"},
                                                    {"spokenProduction", "B1"}, {"writing", "B2"}}}},
-                                      {{"id", "l2"}, {"language", "Klingoniană"}, {"level", "A1"}}});
+                                      {{"id", "l2"}, {"language", "Klingoniană"}, {"level", "A1"}},
+                                      {{"id", "l3"}, {"language", "Maghiară"}, {"level", "Limbă maternă"}}});
   s = normalizeState(std::move(s));
   syncSkillsText(s);
   return s;
@@ -112,14 +113,18 @@ TEST(EuropassXml, TheImportReadsTheExportBack) {
   const std::optional<EuropassCv> back = readEuropassXml(europassXml(state));
   ASSERT_TRUE(back);
   const Json& p = back->document["profile"];
-  for (const char* k : {"fullName", "email", "website", "location", "birthDate", "nationality", "nativeLanguage",
-                        "drivingLicense", "summary"}) {
+  for (const char* k : {"fullName", "email", "website", "location", "birthDate", "nationality", "drivingLicense",
+                        "summary"}) {
     EXPECT_EQ(p[k], state["profile"][k]) << k;
   }
   EXPECT_EQ(p["phone"], "+40 722000111");
   EXPECT_EQ(posts(back->document), posts(state));
   EXPECT_EQ(studies(back->document), studies(state));
-  EXPECT_EQ(languages(back->document), languages(state));
+  // A language listed as a mother tongue comes back among the mother tongues.
+  std::vector<std::string> foreign = languages(state);
+  foreign.pop_back();
+  EXPECT_EQ(languages(back->document), foreign);
+  EXPECT_EQ(p["nativeLanguage"], "Română, Maghiară");
   EXPECT_EQ(back->photo, decodeDataUrl(text(state["profile"], "photo")).bytes);
   ASSERT_EQ(back->document["achievements"].size(), 1u);
   EXPECT_EQ(back->document["achievements"][0]["title"], "Diplomă de excelență");

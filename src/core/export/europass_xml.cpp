@@ -81,7 +81,8 @@ class Writer {
   QXmlStreamWriter xml_;
 };
 
-void writePerson(Writer& w, const Json& profile) {
+void writePerson(Writer& w, const Json& state) {
+  const Json& profile = map(state, "profile");
   w.open(kEuropass, "CandidatePerson");
   const std::string name = trim(text(profile, "fullName"));
   const size_t space = name.find(' ');
@@ -147,9 +148,21 @@ void writePerson(Writer& w, const Json& profile) {
     }
   }
   if (const std::string birth = birthDate(text(profile, "birthDate")); !birth.empty()) w.leaf(kHr, "BirthDate", birth);
-  for (const QString& part : QString::fromStdString(text(profile, "nativeLanguage")).split(u',')) {
-    const std::string language = trim(part.toStdString());
-    if (language.empty()) continue;
+  // The mother tongues: the profile's, and the languages listed with "Limbă maternă" as their level.
+  std::vector<std::string> mother;
+  const auto addMother = [&](const std::string& language) {
+    const std::string t = trim(language);
+    if (t.empty()) return;
+    for (const std::string& m : mother) {
+      if (matchingForm(m) == matchingForm(t)) return;
+    }
+    mother.push_back(t);
+  };
+  for (const QString& part : QString::fromStdString(text(profile, "nativeLanguage")).split(u',')) addMother(part.toStdString());
+  for (const Json& entry : list(state, "languageEntries")) {
+    if (text(entry, "level") == "Limbă maternă") addMother(text(entry, "language"));
+  }
+  for (const std::string& language : mother) {
     const std::string code = languageCode(language);
     w.open(kEuropass, "PrimaryLanguageCode");
     w.attr("name", code.empty() ? "FREE_TEXT" : "NORMAL");
@@ -306,7 +319,7 @@ std::string europassXml(const Json& state) {
   w.leaf(kHr, "PartyID", "EWA");
   w.leaf(kHr, "PartyName", "Owner");
   w.close();
-  writePerson(w, profile);
+  writePerson(w, state);
 
   w.open(kEuropass, "CandidateProfile");
   w.attr("languageCode", "ro");
