@@ -56,7 +56,7 @@ test('the focus follows every redraw, removal, addition, export and undo, never 
     ['an activity deleted (the next one takes the focus)', () => press(page, `#job-${state.jobs[0]}-activities [data-id="${state.acts[0]}"]`),
       () => `deleteActivity:${state.acts[1]}`],
     ['a post deleted (the next post takes the focus)', () => press(page, `#job-${state.jobs[0]}-delete`),
-      () => `#job-${state.jobs[1]}-up`],
+      () => `#job-${state.jobs[1]}-fold`],
     ['Ctrl+Z brings the post back, focused', async () => {
       await page.keyboard.down('Control');
       await page.keyboard.press('z');

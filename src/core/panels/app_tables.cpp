@@ -44,6 +44,7 @@ constexpr OpSpec kOperations[] = {
     {"autoSummary", true, opAutoSummary, "generarea textului „Despre mine”"},
     {"addJob", true, opAddJob, "adăugarea unei experiențe"},
     {"updateJob", true, opUpdateJob, "scrierea", true},
+    {"toggleJobFolded", false, opToggleJobFolded},
     {"updateJobCurrent", true, opUpdateJobCurrent, "bifarea „În prezent”"},
     {"deleteJob", true, opDeleteJob, "ștergerea experienței"},
     {"moveJob", true, opMoveJob, "mutarea experienței"},

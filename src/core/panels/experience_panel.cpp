@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -217,10 +218,30 @@ std::string activityCountStyle(const std::vector<ListItem>& activities) {
   return "--activities:" + std::to_string(count);
 }
 
-std::string cardHtml(const Json& state, const Json& job, size_t position, const std::vector<ListItem>& activities) {
+// The posts whose cards show their header only, for the run: a teacher folds the posts she is
+// not working on. The document does not hold it.
+struct FoldedPosts {
+  std::set<std::string, std::less<>> ids;
+};
+
+constexpr const char* kFoldName = "Restrânge experiența ";
+constexpr const char* kUnfoldName = "Desfășoară experiența ";
+
+// The header's fold button: "▾" open, "▸" folded.
+void appendFoldButton(std::string& out, const Json& job, bool folded) {
+  out += "<button type=\"button\" class=\"btn small secondary job-fold\" data-op=\"toggleJobFolded\"";
+  appendAttr(out, "data-id", text(job, "id"));
+  appendAttr(out, "id", partId(text(job, "id"), "fold"));
+  appendAttr(out, "aria-expanded", folded ? "false" : "true");
+  appendAttr(out, "aria-label", (folded ? kUnfoldName : kFoldName) + jobOptionText(job));
+  out += folded ? ">▸</button>" : ">▾</button>";
+}
+
+std::string cardHtml(const Json& state, const Json& job, size_t position, const std::vector<ListItem>& activities,
+                     bool folded) {
   const std::string jobId = text(job, "id");
   const bool current = flag(job, "current");
-  std::string out = "<article class=\"job-card\"";
+  std::string out = folded ? "<article class=\"job-card folded\"" : "<article class=\"job-card\"";
   appendAttr(out, "id", cardId(jobId));
   appendAttr(out, "style", activityCountStyle(activities));
   appendAttr(out, "aria-labelledby", partId(jobId, "title") + " " + partId(jobId, "place"));
@@ -233,6 +254,7 @@ std::string cardHtml(const Json& state, const Json& job, size_t position, const 
   out += ">";
   out += esc(headInstitution(job));
   out += "</span></div><div class=\"job-tools\">";
+  appendFoldButton(out, job, folded);
   for (const auto& [dir, label, tip, action] : {std::tuple{"-1", "↑", "Mută mai sus", &kMoveUp},
                                                 std::tuple{"1", "↓", "Mută mai jos", &kMoveDown}}) {
     out += "<button type=\"button\" class=\"btn small secondary\" data-op=\"moveJob\"";
@@ -398,10 +420,11 @@ struct DrawnCards {
 };
 
 size_t cardInputs(const Json& job, size_t position, const std::string& discipline,
-                  const std::vector<const Json*>& activities) {
+                  const std::vector<const Json*>& activities, bool folded) {
   size_t h = std::hash<Json>{}(job);
   const auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
   mix(position);
+  mix(folded);
   mix(std::hash<std::string>{}(discipline));
   for (const Json* a : activities) mix(std::hash<Json>{}(*a));
   return h;
@@ -414,6 +437,8 @@ void updateCardInPlace(OpContext& c, const Json& job, size_t position) {
   c.patch.text(partId(jobId, "title"), headTitle(job, position));
   c.patch.text(partId(jobId, "place"), headInstitution(job));
   for (const PostAction* a : kPostActions) c.patch.attr(partId(jobId, a->part), "aria-label", a->name + jobOptionText(job));
+  const bool folded = c.core.part<FoldedPosts>().ids.count(jobId) > 0;
+  c.patch.attr(partId(jobId, "fold"), "aria-label", (folded ? kUnfoldName : kFoldName) + jobOptionText(job));
   for (const char* field : {"role", "institution", "location", "employmentType", "overview"}) {
     c.patch.value(partId(jobId, field), text(job, field));
   }
@@ -453,13 +478,14 @@ void renderJobs(OpContext& c) {
     const std::string jobId = text(jobs[i], "id");
     const auto own = byPost.find(jobId);
     const std::vector<const Json*>& activities = own == byPost.end() ? kNone : own->second;
-    const size_t inputs = cardInputs(jobs[i], i, discipline, activities);
+    const bool folded = c.core.part<FoldedPosts>().ids.count(jobId) > 0;
+    const size_t inputs = cardInputs(jobs[i], i, discipline, activities, folded);
     auto card = drawn.find(jobId);
     DrawnCards::Card& now = kept[jobId];
     if (card != drawn.end() && card->second.inputs == inputs) {
       now = card->second;  // a copy: a document may name one post twice
     } else {
-      now = {inputs, cardHtml(c.state, jobs[i], i, activityItems(activities))};
+      now = {inputs, cardHtml(c.state, jobs[i], i, activityItems(activities), folded)};
     }
     cards.push_back({cardId(jobId), now.markup});
   }
@@ -561,6 +587,8 @@ void opUpdateJob(OpContext& c) {
     // library's selectors.
     const std::string name = jobOptionText(jobs[i]);
     for (const PostAction* a : kPostActions) c.patch.attr(partId(id, a->part), "aria-label", a->name + name);
+    const bool folded = c.core.part<FoldedPosts>().ids.count(id) > 0;
+    c.patch.attr(partId(id, "fold"), "aria-label", (folded ? kUnfoldName : kFoldName) + name);
     const std::string option = " option[value=" + cssString(id) + "]";
     for (const char* selector : {kCriteriaSelector, kLibrarySelector}) {
       c.patch.textAll(std::string("#").append(selector).append(option), name);
@@ -569,6 +597,23 @@ void opUpdateJob(OpContext& c) {
   // The editor's post selectors name the post too (drawn when the library panel opens).
   if (field == "role" || field == "institution") drawView(c, "activityEditor");
   c.changed();
+}
+
+// Folds a post's card to its header, or opens it; the page keeps the card, only its class and
+// its button change.
+void opToggleJobFolded(OpContext& c) {
+  const std::string id = arg(c, "id");
+  const Json* job = findJob(c.state, id);
+  if (!job) return;
+  auto& folded = c.core.part<FoldedPosts>().ids;
+  const bool fold = !folded.erase(id);
+  if (fold) folded.insert(id);
+  cardChangedOnPage(c, id);
+  c.patch.cls("[id=" + cssString(cardId(id)) + "]", "folded", fold);
+  const std::string button = partId(id, "fold");
+  c.patch.text(button, fold ? "▸" : "▾");
+  c.patch.attr(button, "aria-expanded", fold ? "false" : "true");
+  c.patch.attr(button, "aria-label", (fold ? kUnfoldName : kFoldName) + jobOptionText(*job));
 }
 
 void opUpdateJobCurrent(OpContext& c) {

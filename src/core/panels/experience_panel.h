@@ -21,6 +21,7 @@ void addJobAndRedraw(OpContext& c);
 
 void opAddJob(OpContext& c);
 void opUpdateJob(OpContext& c);
+void opToggleJobFolded(OpContext& c);
 void opUpdateJobCurrent(OpContext& c);
 void opDeleteJob(OpContext& c);
 void opMoveJob(OpContext& c);
