@@ -150,7 +150,8 @@
 
   function around(source, apply) {
     const before = document.activeElement;
-    const held = before && before !== document.body ? before : null;
+    // Only a focus the user could see is kept (not the autofocus of a dialog that is closed).
+    const held = before && before !== document.body && focusable(before) ? before : null;
     const identity = held && identityOf(held);
     const tries = held ? fallbacksFor(held) : [];
     const wantsNew = source && source.isConnected && source.dataset.focus === 'new';
@@ -177,6 +178,9 @@
     }
     if (focusable(active) && active !== document.body) { takeBackParked(active); return; }
     if (!held) { takeBackParked(active); return; }
+    // A dialog that closed gives the focus back to what opened it (view.js), or leaves it.
+    const dialog = held.closest('dialog');
+    if (dialog && !dialog.open) return;
     if (held.isConnected && held.disabled) {
       parked = { identity, at: pageHeading() };
       focusHeading(parked.at);
@@ -186,6 +190,16 @@
     if (again !== held && moveTo(again)) return;
     for (const attempt of tries) if (moveTo(attempt())) return;
   }
+
+  // "Salt la conținut" puts the focus on the panel shown, so the next Tab reaches its first field.
+  document.addEventListener('click', event => {
+    if (!event.target.closest || !event.target.closest('a.skip-link')) return;
+    event.preventDefault();
+    const panel = document.querySelector('.panel.active');
+    if (!panel) return;
+    panel.tabIndex = -1;
+    panel.focus();
+  });
 
   window.pageFocus = Object.freeze({ around });
 })();

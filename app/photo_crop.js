@@ -1,11 +1,15 @@
 // The portrait's framing dialog: the one part of the portrait that needs the web engine itself
-// (decoding the chosen picture, drawing it on the canvas, pointer and wheel input, JPEG encoding).
+// (decoding the chosen picture, drawing it on the canvas, pointer, wheel and key input, JPEG
+// encoding). The frame moves over the picture by dragging, by the arrow keys on the picture
+// (Shift: further) and by the buttons beside it; +/− and the slider zoom.
 // The core puts the chosen picture's URL in the canvas's data-src and removes it to close the
 // dialog; the framed 600 × 800 JPEG goes back to the core with applyPhotoCrop.
 'use strict';
 (() => {
   const W = 600, H = 800;  // the frame, in canvas pixels (3:4)
   const WHEEL_STEP = 5;
+  const MOVE_STEP = 10, FAR_MOVE_STEP = 50;  // frame pixels per arrow key (Shift: the far step)
+  const MOVES = { ArrowUp: [0, -1], ArrowDown: [0, 1], ArrowLeft: [-1, 0], ArrowRight: [1, 0] };
   const canvas = document.getElementById('photoCropCanvas');
   const modal = document.getElementById('photoCropModal');
   const slider = document.getElementById('photoZoom');
@@ -67,6 +71,21 @@
     crop.y = H / 2 - py * after;
     clampPhotoCrop();
     renderPhotoCrop();
+  }
+
+  // The frame moved by (dx, dy) frame pixels over the picture: the picture the other way.
+  function moveFrame(dx, dy) {
+    if (!crop.img) return;
+    crop.x -= dx;
+    crop.y -= dy;
+    clampPhotoCrop();
+    renderPhotoCrop();
+  }
+
+  function zoomBy(steps) {
+    const value = Math.min(300, Math.max(100, Number(slider.value) + steps * WHEEL_STEP));
+    slider.value = String(value);
+    setPhotoCropZoom(value);
   }
 
   function endDrag() {
@@ -134,10 +153,24 @@
   canvas.addEventListener('wheel', e => {
     if (!crop.img) return;
     e.preventDefault();
-    const value = Math.min(300, Math.max(100, Number(slider.value) + (e.deltaY < 0 ? WHEEL_STEP : -WHEEL_STEP)));
-    slider.value = String(value);
-    setPhotoCropZoom(value);
+    zoomBy(e.deltaY < 0 ? 1 : -1);
   }, { passive: false });
+  canvas.addEventListener('keydown', e => {
+    if (!crop.img || e.ctrlKey || e.altKey || e.metaKey) return;
+    const move = MOVES[e.key];
+    const zoom = { '+': 1, '=': 1, '-': -1, '_': -1 }[e.key];
+    if (!move && !zoom) return;
+    e.preventDefault();
+    if (zoom) zoomBy(zoom);
+    else moveFrame(move[0] * (e.shiftKey ? FAR_MOVE_STEP : MOVE_STEP), move[1] * (e.shiftKey ? FAR_MOVE_STEP : MOVE_STEP));
+  });
+  for (const button of modal.querySelectorAll('[data-frame-move], [data-frame-zoom]')) {
+    button.addEventListener('click', () => {
+      if (button.dataset.frameZoom) { zoomBy(Number(button.dataset.frameZoom)); return; }
+      const [dx, dy] = MOVES[button.dataset.frameMove];
+      moveFrame(dx * FAR_MOVE_STEP, dy * FAR_MOVE_STEP);
+    });
+  }
   slider.addEventListener('input', () => setPhotoCropZoom(slider.value));
 
   applyButton.addEventListener('click', () => {

@@ -408,13 +408,27 @@
     if (wanted === dialog.open) return;
     if (wanted) {
       openers.set(dialog, document.activeElement);
+      behindDialogs(true);
       dialog.showModal();
       return;
     }
     dialog.close();
+    if (!document.querySelector('dialog[open]')) behindDialogs(false);
     const opener = openers.get(dialog);
     openers.delete(dialog);
     if (opener && opener.isConnected) opener.focus();
+  }
+
+  // The page behind a dialog is made inert and hidden by hand as well: the blocks drawn with
+  // content-visibility escape the inertness the dialog itself gives (and an inert ancestor's),
+  // and stay in the accessibility tree. The notices' live region is left alone.
+  function behindDialogs(hide) {
+    for (const el of document.body.children) {
+      if (el.tagName === 'DIALOG' || el.tagName === 'SCRIPT' || el.hasAttribute('aria-live')) continue;
+      el.inert = hide;
+      el.toggleAttribute('aria-hidden', hide);
+      if (hide) el.setAttribute('aria-hidden', 'true');
+    }
   }
 
   function activate(dialog, key) {

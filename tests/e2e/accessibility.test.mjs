@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import {
-  startApp, stopApp, settle, chooseFiles, chooseNext, recordToasts, waitForToast, screenshot, typeInto, storedDocument,
+  startApp, stopApp, settle, stubDialogs, chooseFiles, chooseNext, recordToasts, waitForToast, screenshot, typeInto, storedDocument,
 } from './harness.mjs';
 import { makePdf, makePng } from './fixtures.mjs';
 
@@ -236,6 +236,48 @@ test('generated controls are named after what they act on; navigation, panels an
   // Notifications are read out politely, each new one alone.
   assert.deepEqual(await page.$eval('#toast', el => ['role', 'aria-live', 'aria-atomic', 'aria-relevant'].map(a => el.getAttribute(a))),
     ['status', 'polite', 'false', 'additions']);
+  await stopApp(app);
+  fs.rmSync(home, { recursive: true, force: true });
+});
+
+test('behind an open dialog nothing is exposed; the skip link leads to the panel; links and post titles tell what they are', async () => {
+  const app = await startApp();
+  const { page, home } = app;
+  // "Salt la conținut" is the first Tab stop of a page just loaded; it puts the next Tab on the
+  // panel's first field.
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
+  await stubDialogs(page);
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Salt la conținut');
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(page), 'fullName');
+
+  await page.click('#generateCvBtn');
+  await settle(page);
+  await show(page, 'experience');
+  const title = await page.$eval('#jobsList .job-card strong', el => el.id);
+  assert.equal((await accessible(page, `#${title}`)).role, 'heading');
+
+  // The legal window open over the experience panel: the tree holds the dialog alone (and the
+  // notices' live region, which stays heard).
+  await page.focus('#legalBtn');
+  await page.keyboard.press('Enter');
+  await settle(page);
+  const nodes = tree => [tree, ...(tree.children || []).flatMap(nodes)].map(n => `${n.role} ${n.name}`);
+  const inDialog = new Set(nodes(await page.accessibility.snapshot({ root: await page.$('#legalModal'), interestingOnly: false })));
+  const exposed = nodes(await page.accessibility.snapshot()).slice(1);
+  assert.deepEqual(exposed.filter(n => !inDialog.has(n) && !n.startsWith('status')), []);
+  const links = await page.$$eval('#legalSources a', els => els.map(el => el.id || (el.id = `legal-${Math.random().toString(36).slice(2)}`)));
+  const names = [];
+  for (const id of links) names.push((await accessible(page, `#${id}`)).name);
+  assert.equal(new Set(names).size, links.length, names.join(' | '));
+  assert.ok(names.every(n => n.startsWith('Deschide sursa oficială: ')), names[0]);
+  await page.keyboard.press('Escape');
+  await settle(page);
+  assert.equal(await page.$eval('#legalModal', d => d.open), false);
+  assert.deepEqual(await accessible(page, '#nav-profile'), { role: 'button', name: 'Date & obiectiv' });
   await stopApp(app);
   fs.rmSync(home, { recursive: true, force: true });
 });

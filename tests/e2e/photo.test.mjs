@@ -189,3 +189,47 @@ test('wrong, too large and undecodable pictures are refused; closing keeps the p
   await stopApp(app);
   fs.rmSync(home, { recursive: true, force: true });
 });
+
+test('the frame moves by the arrow keys and the buttons, zooms by +, and Enter on the picture keeps it', async () => {
+  const app = await startApp();
+  const { page, home } = app;
+  await recordToasts(page);
+  const photo = path.join(home, 'peisaj.png');
+  makePng(photo, SRC_W, SRC_H, x => [red(x), G, B]);
+  await chooseFiles(app, '#photoBtn', [photo]);
+  await page.waitForFunction(() => document.getElementById('photoCropModal').classList.contains('open'));
+  const f = framing();
+
+  // The picture takes the focus; the frame goes right by 10, 10, then 50 (Shift), then 50 by "→".
+  await page.keyboard.press('Tab');
+  await page.focus('#photoCropCanvas');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.up('Shift');
+  await page.focus('[data-frame-move="ArrowRight"]');
+  await page.keyboard.press('Enter');
+  f.x -= 10 + 10 + 50 + 50;
+  f.clamp();
+  await page.focus('#photoCropCanvas');
+  await page.keyboard.press('+');
+  assert.equal(await page.$eval('#photoZoom', el => el.value), '105');
+  f.setZoom(1.05);
+  await page.keyboard.press('Enter');
+  await waitForToast(page, 'Fotografia a fost încadrată și adăugată în CV.');
+  await settle(page);
+
+  await page.click('#saveBtn');
+  await settle(page);
+  const stored = storedDocument(home).profile.photo;
+  const scale = f.base * f.zoom;
+  const columns = [40, 300, 560];
+  const sampled = await pixels(page, stored, columns.map(c => [c, 120]));
+  sampled.px.forEach(([r], i) => {
+    const expected = red((columns[i] + 0.5 - f.x) / scale - 0.5);
+    assert.ok(Math.abs(r - expected) <= 8, `column ${columns[i]}: red ${r}, expected ${expected}`);
+  });
+  await stopApp(app);
+  fs.rmSync(home, { recursive: true, force: true });
+});

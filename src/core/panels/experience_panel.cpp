@@ -245,7 +245,7 @@ std::string cardHtml(const Json& state, const Json& job, size_t position, const 
   appendAttr(out, "id", cardId(jobId));
   appendAttr(out, "style", activityCountStyle(activities));
   appendAttr(out, "aria-labelledby", partId(jobId, "title") + " " + partId(jobId, "place"));
-  out += "><header class=\"job-head\"><div><strong";
+  out += "><header class=\"job-head\"><div><strong role=\"heading\" aria-level=\"4\"";
   appendAttr(out, "id", partId(jobId, "title"));
   out += ">";
   out += esc(headTitle(job, position));

@@ -14,6 +14,8 @@ std::string legalSourcesHtml() {
     out += esc(s.desc);
     out += "</p><a";
     appendAttr(out, "href", s.url);
+    // Six links of the same text: each is named by its source.
+    appendAttr(out, "aria-label", std::string("Deschide sursa oficială: ") + s.title);
     out += " target=\"_blank\" rel=\"noopener noreferrer\">Deschide sursa oficială</a></div>";
   }
   return out;
