@@ -52,7 +52,7 @@ TEST(ExperiencePanel, OpeningThePanelDrawsTheFirstPostCardWithItsSixtyNineChoice
   EXPECT_EQ(c.show("experience").find("html", "jobsList"), "");  // drawn once, until a change
   const std::string id = firstJob(c);
   EXPECT_TRUE(has(list, "id=\"job-" + id + "\" style=\"--activities:0\""));
-  EXPECT_TRUE(has(list, "<strong id=\"job-" + id + "-title\">Profesor</strong>"));
+  EXPECT_TRUE(has(list, "<strong role=\"heading\" aria-level=\"4\" id=\"job-" + id + "-title\">Profesor</strong>"));
   EXPECT_TRUE(has(list, ">Instituție necompletată<"));
   size_t boxes = 0;
   for (size_t at = list.find("data-op=\"toggleJobRole\""); at != std::string::npos;
@@ -319,7 +319,7 @@ TEST(ExperiencePanel, ACardIsDrawnAgainWhenItsPlaceOrItsActivitiesChangeThroughU
   // The post named by its place takes its first name back, whichever way the page gets it.
   const cv::Patch back = c.run("undo");
   EXPECT_EQ(c.state()["jobs"][0]["id"], first);
-  EXPECT_TRUE(has(back.find("html", "jobsList"), "<strong id=\"job-" + first + "-title\">Experiența 1</strong>") ||
+  EXPECT_TRUE(has(back.find("html", "jobsList"), "<strong role=\"heading\" aria-level=\"4\" id=\"job-" + first + "-title\">Experiența 1</strong>") ||
               back.find("text", "job-" + first + "-title") == "Experiența 1");
 
   // A tick taken back: the card's activities go, the other card is left as it is.
