@@ -54,9 +54,9 @@ function euroLangDocx(langs) {
     children: [new Paragraph({ alignment: AlignmentType.CENTER, children: [new TextRun({ text, size: 15, bold })] })],
   });
   const rows = [
-    new TableRow({ children: [cell('Autoevaluare', 28, true), cell('Înţelegere', 24, true), cell('Vorbire', 30, true), cell('Scriere', 18, true)] }),
+    new TableRow({ children: [cell('Autoevaluare', 28, true), cell('Înțelegere', 24, true), cell('Vorbire', 30, true), cell('Scriere', 18, true)] }),
     new TableRow({ children: [cell('', 28, true), cell('Ascultare', 12, true), cell('Citire', 12, true),
-      cell('Part. conversaţie', 15, true), cell('Discurs oral', 15, true), cell('Exprimare scrisă', 18, true)] }),
+      cell('Part. conversație', 15, true), cell('Discurs oral', 15, true), cell('Exprimare scrisă', 18, true)] }),
     ...langs.map(l => new TableRow({ children: [cell(l.name, 28, true), ...[12, 12, 15, 15, 18].map((w, i) => cell(l.levels[i], w, false))] })),
   ];
   return new Table({ width: pct(100), columnWidths: [100, 100, 100, 100, 100, 100], rows,
@@ -77,7 +77,7 @@ function euroValParas(item) {
     for (const t of item.items) out.push(bullet(t));
   } else if (item.t === 'langgrid') {
     out.push(euroLangDocx(item.langs));
-    out.push(new Paragraph({ children: [new TextRun({ text: '(*) Cadrul European Comun de Referinţă pentru Limbi', size: 15, italics: true, color: '555555' })] }));
+    out.push(new Paragraph({ children: [new TextRun({ text: '(*) Cadrul European Comun de Referință pentru Limbi', size: 15, italics: true, color: '555555' })] }));
   }
   if (!out.length) out.push(new Paragraph({ children: [new TextRun({ text: '', size: 20 })] }));
   return out;

@@ -13,9 +13,9 @@ async function click(page, selector) {
   await page.click(selector);
   await settle(page);
 }
-// The items of the sheet's list under "Informaţii suplimentare" (empty when the section is absent).
+// The items of the sheet's list under "Informații suplimentare" (empty when the section is absent).
 const supplementary = page => page.$eval('#cvPaper', el => {
-  const sec = [...el.querySelectorAll('.euro-sec')].find(s => s.textContent === 'Informaţii suplimentare');
+  const sec = [...el.querySelectorAll('.euro-sec')].find(s => s.textContent === 'Informații suplimentare');
   if (!sec) return [];
   const row = sec.closest('.euro-secrow').nextElementSibling;
   return [...row.querySelectorAll('li')].map(li => li.textContent);

@@ -41,7 +41,7 @@ test('the title under the name and the status with the current post, in all thre
   const pdfText = execFileSync('pdftotext', ['-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
   for (const [what, text] of [['sheet', sheet], ['Word', wordText], ['PDF', pdfText]]) {
     assert.match(text, new RegExp(`Ionescu Maria Titlu profesional ${TITLE}`), what);
-    assert.match(text, /Învăţământ preuniversitar – Normă de bază, titular/, what);
+    assert.match(text, /Învățământ preuniversitar – Normă de bază, titular/, what);
     // The post held before has no status of its own.
     assert.equal(text.match(/, titular/g).length, 1, what);
   }

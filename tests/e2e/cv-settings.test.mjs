@@ -100,14 +100,15 @@ test('title, style, compact mode and legal note shape the sheet, the Word file a
     assert.ok(plain.bullets > 20);
     assert.equal(plain.note, null);
     // "Despre mine" right after the personal information, its line break kept.
-    assert.deepEqual(plain.personal.slice(-2), ['Locul de muncă vizat / Domeniul ocupaţional', 'Despre mine']);
+    assert.deepEqual(plain.personal.slice(-2), ['Locul de muncă vizat / Domeniul ocupațional', 'Despre mine']);
     const row = label => plain.rows.find(r => r.label === label);
     assert.equal(row('Despre mine').html, SUMMARY.replace('\n', '<br>'));
     // Line breaks of a study's details, an achievement's details and the evidence notes.
-    assert.equal(row('Disciplinele principale studiate / competenţe profesionale dobândite').html, STUDY.replace('\n', '<br>'));
+    assert.equal(row('Disciplinele principale studiate / competențe profesionale dobândite').html, STUDY.replace('\n', '<br>'));
     const supplementary = plain.rows.find(r => r.html.includes('Etapa 1')).html;
     assert.ok(supplementary.includes(PROJECT.replace('\n', '<br>')), supplementary);
-    assert.ok(supplementary.includes(NOTES.replace('\n', '<br>')), supplementary);
+    // The evidence notes printed in the CV: every line its own bullet.
+    assert.ok(supplementary.includes(NOTES.split('\n').map(line => `<li>${line}</li>`).join('')), supplementary);
     // The activity without a post, under its own heading after the posts.
     assert.equal(plain.rows.filter(r => r.label === 'Alte activități relevante').length, 1);
     assert.match(row('Alte activități relevante').text, /Proiecte județene\s+Participarea la proiectul „Școala altfel”/);
@@ -130,7 +131,7 @@ test('title, style, compact mode and legal note shape the sheet, the Word file a
     assert.ok(set.height < plain.height * 0.85, `${set.height} vs ${plain.height}`);
     // Each group one paragraph, sentences joined with their full stops; the lists of the
     // supplementary information keep their bullets.
-    assert.equal(set.bullets, 3);  // the achievement, its details, the evidence notes
+    assert.equal(set.bullets, 4);  // the achievement, its details, the two lines of the evidence notes
     assert.ok(set.paragraphs.includes(`${FREE}.`), JSON.stringify(set.paragraphs));
     assert.ok(set.paragraphs.some(p => /consiliul profesoral\. Coordonarea activității 2 a catedrei:/.test(p)));
     assert.equal(set.note, NOTE_MERIT);
@@ -154,7 +155,7 @@ test('title, style, compact mode and legal note shape the sheet, the Word file a
     assert.ok(w.probe.texts.includes('Mentor pentru profesorii debutanți.'));
     assert.ok(w.probe.texts.includes('Limba și literatura engleză'));
     assert.ok(w.probe.texts.includes(PROJECT), JSON.stringify(w.probe.texts.filter(t => t.includes('Etapa'))));
-    assert.ok(w.probe.texts.includes(NOTES));
+    for (const line of NOTES.split('\n')) assert.ok(w.probe.texts.includes(line), line);
   }
   assert.ok(!w0.text.includes('Surse legislative'));
   assert.ok(w1.text.includes(NOTE_MERIT), w1.text.slice(-600));
@@ -211,7 +212,7 @@ test('activities added without a post, from the library and from the criteria, a
     assert.ok(other[0].length >= 2, JSON.stringify(other));
     assert.ok(other[0].some(g => g.startsWith('Conținut relevant')), JSON.stringify(other));
     const post = await page.$$eval('#cvEuro .euro-row', rows => rows
-      .filter(r => r.querySelector('.euro-lab').textContent === 'Activităţi şi responsabilităţi principale').length);
+      .filter(r => r.querySelector('.euro-lab').textContent === 'Activități și responsabilități principale').length);
     assert.equal(post, 0);  // nothing went to the post
   } finally {
     await stopApp(app);

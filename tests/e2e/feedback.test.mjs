@@ -41,6 +41,6 @@ test('undo and redo on the preview, the complete CV\'s notice, the time of the l
   await click(page, '#undoBtn');
   assert.equal(await sheetText(page), before);
   await click(page, '#redoBtn');
-  assert.match(await sheetText(page), /Activităţi şi responsabilităţi principale/);
+  assert.match(await sheetText(page), /Activități și responsabilități principale/);
   await stopApp(app);
 });

@@ -190,11 +190,11 @@ test('library search, ticks and addition, the editor, studies, languages, compet
     ['Engleză', 'B2', 'B2', 'B2', 'B2', 'B2'],
     ['Franceză', 'C1', 'C1', 'C1', 'C1', 'C1'],
   ]);
-  const digital = await rowHtml(page, 'Competenţe şi aptitudini de utilizare a calculatorului');
+  const digital = await rowHtml(page, 'Competențe și aptitudini de utilizare a calculatorului');
   assert.equal(digital.split('<br>').length, 2);
   assert.match(digital, /^Administrarea activităților de învățare prin platforme.*<br>Programare în Scratch\.$/);
-  assert.equal((await rowHtml(page, 'Competenţe şi abilităţi sociale')).split('<br>').length, 11);
-  assert.match(await rowHtml(page, 'Competenţe şi aptitudini organizatorice'), /^Planificarea strategică/);
+  assert.equal((await rowHtml(page, 'Competențe pedagogice și abilități sociale')).split('<br>').length, 11);
+  assert.match(await rowHtml(page, 'Competențe și aptitudini organizatorice'), /^Planificarea strategică/);
   await page.evaluate(() => document.querySelector('#cvPaper .euro-lang').scrollIntoView());
   await screenshot(page, 'library-education-preview.png');
   await sleep(600);
@@ -223,7 +223,7 @@ test('library search, ticks and addition, the editor, studies, languages, compet
   assert.equal(await page.$$eval('#pedagogicalSkillsCatalog .skill-option.on', l => l.length), 11);
   await openPanel(page, 'preview');
   assert.equal((await langGrid(page)).length, 2);
-  assert.match(await rowHtml(page, 'Competenţe şi aptitudini de utilizare a calculatorului'), /Programare în Scratch\.$/);
+  assert.match(await rowHtml(page, 'Competențe și aptitudini de utilizare a calculatorului'), /Programare în Scratch\.$/);
   await stopApp(app);
 });
 

@@ -275,7 +275,7 @@ test('the CV printed by the engine: real text, embedded fonts, A4 pages, rows ke
     // of an annex with pages goes to its first page.
     assert.ok(objects.some(o => o['/Type'] === '/Catalog' && o['/PageMode'] === '/UseOutlines'));
     const titles = objects.filter(o => o['/Title'] && o['/Dest']).map(o => o['/Title'].replace(/^u:/, ''));
-    for (const section of ['Informaţii personale', 'Experienţa profesională', 'Educaţie şi formare', 'Aptitudini şi competenţe personale', 'Anexe']) {
+    for (const section of ['Informații personale', 'Experiența profesională', 'Educație și formare', 'Aptitudini și competențe personale', 'Anexe']) {
       assert.ok(titles.includes(section), `${section}: ${JSON.stringify(titles)}`);
     }
     assert.ok(titles.some(t => /^Profesor de limba română 1 – /.test(t)), JSON.stringify(titles));

@@ -108,7 +108,7 @@ test('the preview shows each value at once, markup characters literally, and the
   const { page } = app;
   await typeInto(page, '#birthDate', '12.05.1985');
   await openPanel(page, 'preview');
-  assert.equal(await rowValue(page, 'Data naşterii'), '12.05.1985');
+  assert.equal(await rowValue(page, 'Data nașterii'), '12.05.1985');
   assert.notEqual(storedDocument(app.home)?.profile?.birthDate, '12.05.1985');
   await sleep(700);
   assert.equal(storedDocument(app.home).profile.birthDate, '12.05.1985');
@@ -128,7 +128,7 @@ test('the preview shows each value at once, markup characters literally, and the
   });
   assert.deepEqual(name, { text: tricky, bold: 1 });
   assert.equal(await page.$$eval('#cvPaper script', s => s.length), 0);
-  assert.equal(await rowValue(page, 'Locul de muncă vizat / Domeniul ocupaţional'), 'Director <script>alert(1)</script>');
+  assert.equal(await rowValue(page, 'Locul de muncă vizat / Domeniul ocupațional'), 'Director <script>alert(1)</script>');
   assert.equal(await rowValue(page, 'Telefon(oane)'), '0722 000 111');
 
   // On the preview panel the sheet follows the settings at once.

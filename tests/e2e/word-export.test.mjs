@@ -153,7 +153,7 @@ test('both Word buttons save the .docx into Downloads, the second time as " (1)"
   const read = readWithClients([first, second], { page1Png: path.resolve('build/screenshots/word-export-page1.png') });
   for (const file of [first, second]) {
     const { text, probe } = read[file];
-    for (const t of ['Curriculum vitae Europass', 'Nume / Prenume', 'Popescu Dud Dovev', 'Gradaţie de merit',
+    for (const t of ['Curriculum vitae Europass', 'Nume / Prenume', 'Popescu Dud Dovev', 'Gradație de merit',
       'Profesor titular', 'Lectura ca abilitate de viață', 'Engleză', 'Anexa 1: Diplomă (imagine)', 'Anexa 1']) {
       assert.ok(text.includes(t), `${path.basename(file)}: ${t}`);
     }

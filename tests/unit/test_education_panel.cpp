@@ -115,7 +115,7 @@ TEST(EducationPanel, CompetenceTicksPresetsAndFreeLinesReachThePreview) {
   const cv::Patch ticked = c.run("toggleSkill", {}, {{"type", "digital"}, {"id", "security"}, {"checked", true}});
   EXPECT_EQ(ticked.steps()[0].dump(), R"(["class","#skill-digital-security","on",true])");
   EXPECT_EQ(ticked.find("html", "digitalSkillsCatalog"), "");
-  EXPECT_TRUE(has(sheetChanges(ticked), "Competenţe şi aptitudini de utilizare a calculatorului"));
+  EXPECT_TRUE(has(sheetChanges(ticked), "Competențe și aptitudini de utilizare a calculatorului"));
 
   c.run("toggleJobRole", {}, {{"id", post}, {"role", "homeroom"}, {"variant", "homeroom"}, {"checked", true}});
   const cv::Patch preset = c.run("setSkillSet", {}, {{"type", "managerial"}, {"preset", "roles"}});
@@ -125,11 +125,11 @@ TEST(EducationPanel, CompetenceTicksPresetsAndFreeLinesReachThePreview) {
   EXPECT_TRUE(has(grid, "<label class=\"skill-option on\" id=\"skill-managerial-conflict\"><input type=\"checkbox\" "
                         "data-op=\"toggleSkill\" data-type=\"managerial\" data-id=\"conflict\" checked>"));
   EXPECT_TRUE(has(grid, "<strong>Management de proiect</strong><small>proiectare, implementare, monitorizare și evaluare</small>"));
-  EXPECT_TRUE(has(sheetChanges(preset), "Competenţe şi aptitudini organizatorice"));
+  EXPECT_TRUE(has(sheetChanges(preset), "Competențe și aptitudini organizatorice"));
 
   const cv::Patch typed = c.run("skillOtherInput", {{"pedagogicalSkillsOther", "  Mediere școlară.  "}});
   EXPECT_EQ(c.state()["pedagogicalSkills"], "Mediere școlară.");
-  EXPECT_TRUE(has(sheetChanges(typed), "Competenţe şi abilităţi sociale"));
+  EXPECT_TRUE(has(sheetChanges(typed), "Competențe pedagogice și abilități sociale"));
   c.run("setSkillSet", {{"pedagogicalSkillsOther", "  Mediere școlară.  "}}, {{"type", "pedagogical"}, {"preset", "teacher"}});
   EXPECT_EQ(c.state()["pedagogicalSkillSelections"].size(), 11u);
   EXPECT_TRUE(c.state()["pedagogicalSkills"].get<std::string>().ends_with("\nMediere școlară."));

@@ -69,7 +69,7 @@ std::vector<EuropassItem> smallModel(bool withPhoto = true) {
   items.push_back(header);
   EuropassItem section;
   section.kind = "section";
-  section.title = "Informaţii personale";
+  section.title = "Informații personale";
   items.push_back(section);
   items.push_back(field("Nume / Prenume", "Ana <Pop> & Co", true));
   items.push_back(field("Disciplinele principale studiate", "Linia 1\n\nLinia 3"));
@@ -78,7 +78,7 @@ std::vector<EuropassItem> smallModel(bool withPhoto = true) {
   items.push_back(sep);
   EuropassItem acts;
   acts.kind = "activities";
-  acts.label = "Activităţi şi responsabilităţi principale";
+  acts.label = "Activități și responsabilități principale";
   acts.groups = {{"Profesor diriginte", {"Coordonarea colectivului.", "Rând unu\nrând doi"}}};
   items.push_back(acts);
   EuropassItem langs;
@@ -191,12 +191,12 @@ TEST(EuroDocx, RowsOfTheMainTable) {
   const std::string xml = build(smallModel(), smallMedia()).document;
   const std::string topRule = R"(<w:top w:val="single" w:sz="4" w:space="0" w:color="B9C4D4"/>)";
 
-  const std::string section = cellWith(xml, "Informaţii personale");
+  const std::string section = cellWith(xml, "Informații personale");
   EXPECT_NE(section.find(R"(<w:tcW w:w="1650" w:type="pct"/>)"), std::string::npos);  // 33 %
   EXPECT_NE(section.find(R"(<w:top w:val="single" w:sz="10" w:space="0" w:color="1F3864"/>)"), std::string::npos);
   EXPECT_NE(section.find(R"(<w:right w:w="80" w:type="dxa"/>)"), std::string::npos);
   // A section's title is a heading of the first level, kept with the row after it.
-  EXPECT_NE(section.find(R"(<w:pPr><w:pStyle w:val="Heading1"/><w:keepNext/><w:jc w:val="left"/></w:pPr><w:r><w:rPr><w:b/><w:bCs/><w:color w:val="1F3864"/><w:sz w:val="22"/><w:szCs w:val="22"/></w:rPr><w:t xml:space="preserve">Informaţii personale</w:t>)"),
+  EXPECT_NE(section.find(R"(<w:pPr><w:pStyle w:val="Heading1"/><w:keepNext/><w:jc w:val="left"/></w:pPr><w:r><w:rPr><w:b/><w:bCs/><w:color w:val="1F3864"/><w:sz w:val="22"/><w:szCs w:val="22"/></w:rPr><w:t xml:space="preserve">Informații personale</w:t>)"),
             std::string::npos) << section;
 
   const std::string label = cellWith(xml, ">Nume / Prenume<");
@@ -277,7 +277,7 @@ TEST(EuroDocx, HeadingsKeepsAndLinksOfADossier) {
   };
   // The post's first rows go with what follows, its function a heading of the second level.
   EXPECT_NE(rowWith(">Perioada<").find("<w:keepNext/>"), std::string::npos);
-  const std::string role = rowWith(">Funcţia sau postul ocupat<");
+  const std::string role = rowWith(">Funcția sau postul ocupat<");
   EXPECT_NE(role.find(R"(<w:pStyle w:val="Heading2"/><w:keepNext/>)"), std::string::npos) << role;
   // Short rows are never split; the long activities row flows between its bullets.
   EXPECT_NE(role.find("<w:trPr><w:cantSplit/></w:trPr>"), std::string::npos);
@@ -342,8 +342,8 @@ TEST(EuroDocx, LanguageTableWidthsTextsAndNote) {
             std::string::npos);
   struct Row { std::vector<int> widths; std::vector<std::string> texts; };
   const std::vector<Row> expected = {
-      {{1400, 1200, 1500, 900}, {"Autoevaluare", "Înţelegere", "Vorbire", "Scriere"}},
-      {{1400, 600, 600, 750, 750, 900}, {"", "Ascultare", "Citire", "Part. conversaţie", "Discurs oral", "Exprimare scrisă"}},
+      {{1400, 1200, 1500, 900}, {"Autoevaluare", "Înțelegere", "Vorbire", "Scriere"}},
+      {{1400, 600, 600, 750, 750, 900}, {"", "Ascultare", "Citire", "Part. conversație", "Discurs oral", "Exprimare scrisă"}},
       {{1400, 600, 600, 750, 750, 900}, {"Engleză", "B2", "C1", "B1", "B1", "B2"}},
       {{1400, 600, 600, 750, 750, 900}, {"Germană", "", "", "", "", ""}},
   };
@@ -369,7 +369,7 @@ TEST(EuroDocx, LanguageTableWidthsTextsAndNote) {
                 std::string::npos) << r << "," << c << ": " << cells[c];
     }
   }
-  EXPECT_NE(xml.find(R"(</w:tbl><w:p><w:r><w:rPr><w:i/><w:iCs/><w:color w:val="555555"/><w:sz w:val="15"/><w:szCs w:val="15"/></w:rPr><w:t xml:space="preserve">(*) Cadrul European Comun de Referinţă pentru Limbi</w:t></w:r></w:p>)"),
+  EXPECT_NE(xml.find(R"(</w:tbl><w:p><w:r><w:rPr><w:i/><w:iCs/><w:color w:val="555555"/><w:sz w:val="15"/><w:szCs w:val="15"/></w:rPr><w:t xml:space="preserve">(*) Cadrul European Comun de Referință pentru Limbi</w:t></w:r></w:p>)"),
             std::string::npos);
 }
 

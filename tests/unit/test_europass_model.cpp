@@ -100,18 +100,18 @@ TEST(EuropassModel, NewDocumentRows) {
   state["jobs"].push_back(newJob());
   const Strings expected = {
       "header",
-      "section|Informaţii personale",
+      "section|Informații personale",
       "field|Nume / Prenume||strong",
-      "field|Naţionalitate(-tăţi)|Română",
-      "field|Locul de muncă vizat / Domeniul ocupaţional|Cadru didactic|strong",
-      "section|Experienţa profesională",
+      "field|Naționalitate(-tăți)|Română",
+      "field|Locul de muncă vizat / Domeniul ocupațional|Cadru didactic|strong",
+      "section|Experiența profesională",
       "field|Perioada|",
-      "field|Funcţia sau postul ocupat|Profesor|strong",
-      "field|Numele şi adresa angajatorului|",
-      "field|Tipul activităţii sau sectorul de activitate|Învăţământ preuniversitar – Normă de bază",
-      "section|Educaţie şi formare",
+      "field|Funcția sau postul ocupat|Profesor|strong",
+      "field|Numele și adresa angajatorului|",
+      "field|Tipul activității sau sectorul de activitate|Învățământ preuniversitar – Normă de bază",
+      "section|Educație și formare",
       "field|Perioada|",
-      "section|Aptitudini şi competenţe personale",
+      "section|Aptitudini și competențe personale",
       "field|Limba(i) maternă(e)|Română",
   };
   EXPECT_EQ(describeAll(europassData(state)), expected);
@@ -134,16 +134,16 @@ TEST(EuropassModel, PersonalRowsInOrderWhenPresent) {
   const Strings expected = {
       "field|Nume / Prenume|Popescu Ana|strong", "field|Adresă(e)|Iași",
       "field|Telefon(oane)|0700",                "field|E-mail(uri)|a@b.ro",
-      "field|Pagină web|ana.ro",                 "field|Data naşterii|1 mai 1980",
+      "field|Pagină web|ana.ro",                 "field|Data nașterii|1 mai 1980",
       "field|Sex|F",
-      "field|Locul de muncă vizat / Domeniul ocupaţional|Cadru didactic|strong",
+      "field|Locul de muncă vizat / Domeniul ocupațional|Cadru didactic|strong",
       "field|Despre mine|Profesoară de matematică.\nMentor.|multiline",
   };
-  EXPECT_EQ(sectionOf(state, "Informaţii personale"), expected);
+  EXPECT_EQ(sectionOf(state, "Informații personale"), expected);
   // A summary of blanks shows no row.
   p["summary"] = " \n ";
-  EXPECT_EQ(sectionOf(state, "Informaţii personale").back(),
-            "field|Locul de muncă vizat / Domeniul ocupaţional|Cadru didactic|strong");
+  EXPECT_EQ(sectionOf(state, "Informații personale").back(),
+            "field|Locul de muncă vizat / Domeniul ocupațional|Cadru didactic|strong");
 
   const auto items = europassData(state);
   ASSERT_EQ(items.front().kind, "header");
@@ -157,8 +157,8 @@ TEST(EuropassModel, TargetRow) {
   };
   const std::vector<Case> cases = {
       {"Director adjunct", "merit", "Profesor", "", "Director adjunct"},
-      {"", "merit", "Profesor", "", "Gradaţie de merit"},
-      {"", "inspector", "", "ISJ Iași", "Inspector şcolar – ISJ Iași"},
+      {"", "merit", "Profesor", "", "Gradație de merit"},
+      {"", "inspector", "", "ISJ Iași", "Inspector școlar – ISJ Iași"},
       {"", "mobility", "", "", "Transfer / pretransfer"},
       {"", "director", "", "", "Director / director adjunct"},
       {"", "teaching_job", "", "", "Post didactic"},
@@ -171,9 +171,9 @@ TEST(EuropassModel, TargetRow) {
     state["profile"]["targetCv"] = c.targetCv;
     state["profile"]["professionalTitle"] = c.title;
     state["profile"]["targetInstitution"] = c.institution;
-    const Strings rows = sectionOf(state, "Informaţii personale");
+    const Strings rows = sectionOf(state, "Informații personale");
     const std::string row =
-        "field|Locul de muncă vizat / Domeniul ocupaţional|" + c.expected + "|strong";
+        "field|Locul de muncă vizat / Domeniul ocupațional|" + c.expected + "|strong";
     const bool shown = std::find(rows.begin(), rows.end(), row) != rows.end();
     EXPECT_EQ(shown, !c.expected.empty()) << c.targetCv << " " << c.title;
     // The name, the title under it, the nationality, the target.
@@ -222,7 +222,7 @@ TEST(EuropassModel, PostOrder) {
   EXPECT_EQ(idsOf(sortedJobs(state)), expected);
 
   // The CV follows the same order: the first "Perioada" is the newest current post.
-  const Strings rows = sectionOf(state, "Experienţa profesională");
+  const Strings rows = sectionOf(state, "Experiența profesională");
   EXPECT_EQ(rows.front(), "field|Perioada|01.2020 – prezent");
   EXPECT_EQ(std::count(rows.begin(), rows.end(), "sep"), 6);
 }
@@ -256,16 +256,16 @@ TEST(EuropassModel, StudyRows) {
   });
   const Strings expected = {
       "field|Perioada|10.2010 – 06.2012",
-      "field|Calificarea / diploma obţinută|Grad didactic|strong",
-      "field|Disciplinele principale studiate / competenţe profesionale dobândite|"
+      "field|Calificarea / diploma obținută|Grad didactic|strong",
+      "field|Disciplinele principale studiate / competențe profesionale dobândite|"
       "Didactică\nPedagogie|multiline",
-      "field|Numele şi tipul instituţiei de învăţământ / furnizorului de formare|Universitatea X",
+      "field|Numele și tipul instituției de învățământ / furnizorului de formare|Universitatea X",
       "sep",
       "field|Perioada|",
-      "field|Calificarea / diploma obţinută||strong",
-      "field|Numele şi tipul instituţiei de învăţământ / furnizorului de formare|",
+      "field|Calificarea / diploma obținută||strong",
+      "field|Numele și tipul instituției de învățământ / furnizorului de formare|",
   };
-  EXPECT_EQ(sectionOf(state, "Educaţie şi formare"), expected);
+  EXPECT_EQ(sectionOf(state, "Educație și formare"), expected);
 }
 
 TEST(EuropassModel, PostRowsOverviewVersusActivities) {
@@ -282,26 +282,26 @@ TEST(EuropassModel, PostRowsOverviewVersusActivities) {
   state["jobs"] = Json::array({both, overviewOnly, neither});
   state["activities"].push_back(activity("Predare.", "both"));
 
-  const std::string type = "field|Tipul activităţii sau sectorul de activitate|";
+  const std::string type = "field|Tipul activității sau sectorul de activitate|";
   const Strings expected = {
       "field|Perioada|09.2020 – 06.2021",
-      "field|Funcţia sau postul ocupat|Profesor|strong",
-      "activities|Activităţi şi responsabilităţi principale|Responsabilităţi principale[Predare.]",
-      "field|Numele şi adresa angajatorului|Școala 1, Iași",
-      type + "Învăţământ preuniversitar",
+      "field|Funcția sau postul ocupat|Profesor|strong",
+      "activities|Activități și responsabilități principale|Responsabilități principale[Predare.]",
+      "field|Numele și adresa angajatorului|Școala 1, Iași",
+      type + "Învățământ preuniversitar",
       "sep",
       "field|Perioada|09.2019 – 06.2020",
-      "field|Funcţia sau postul ocupat|Profesor|strong",
-      "field|Activităţi şi responsabilităţi principale|Rând 1\nRând 2|multiline",
-      "field|Numele şi adresa angajatorului|Vaslui",
-      type + "Învăţământ preuniversitar – Normă de bază",
+      "field|Funcția sau postul ocupat|Profesor|strong",
+      "field|Activități și responsabilități principale|Rând 1\nRând 2|multiline",
+      "field|Numele și adresa angajatorului|Vaslui",
+      type + "Învățământ preuniversitar – Normă de bază",
       "sep",
       "field|Perioada|09.2018 – 06.2019",
-      "field|Funcţia sau postul ocupat|Profesor|strong",
-      "field|Numele şi adresa angajatorului|",
-      type + "Învăţământ preuniversitar – Normă de bază",
+      "field|Funcția sau postul ocupat|Profesor|strong",
+      "field|Numele și adresa angajatorului|",
+      type + "Învățământ preuniversitar – Normă de bază",
   };
-  EXPECT_EQ(sectionOf(state, "Experienţa profesională"), expected);
+  EXPECT_EQ(sectionOf(state, "Experiența profesională"), expected);
 }
 
 TEST(EuropassModel, ActivitiesWithoutAPostEndTheExperienceUnderTheirOwnLabel) {
@@ -310,21 +310,21 @@ TEST(EuropassModel, ActivitiesWithoutAPostEndTheExperienceUnderTheirOwnLabel) {
   state["jobs"].push_back(job("j1", "", ""));
   state["activities"] = Json::array({activity("Orfană.", "deleted"), activity("Fără post.", "", "Proiecte"),
                                      activity("Păstrată.", "j1"), activity("Gradație.", "", "Merit", {"merit"})});
-  const Strings rows = sectionOf(state, "Experienţa profesională");
+  const Strings rows = sectionOf(state, "Experiența profesională");
   ASSERT_EQ(rows.size(), 7u);
   EXPECT_EQ(rows.at(2),
-            "activities|Activităţi şi responsabilităţi principale|"
-            "Responsabilităţi principale[Păstrată.]");
+            "activities|Activități și responsabilități principale|"
+            "Responsabilități principale[Păstrată.]");
   EXPECT_EQ(rows.at(5), "sep");
   // Those of no post and those of a post that went; the destination's first, as under a post.
-  EXPECT_EQ(rows.at(6), "activities|Alte activități relevante|Merit[Gradație.]|Responsabilităţi principale[Orfană.]|"
+  EXPECT_EQ(rows.at(6), "activities|Alte activități relevante|Merit[Gradație.]|Responsabilități principale[Orfană.]|"
                         "Proiecte[Fără post.]");
   EXPECT_TRUE(orderedActivities(state, "").empty());
   // Without any post: after the empty period row.
   state["jobs"] = Json::array();
-  EXPECT_EQ(sectionOf(state, "Experienţa profesională"),
+  EXPECT_EQ(sectionOf(state, "Experiența profesională"),
             (Strings{"field|Perioada|", "sep",
-                     "activities|Alte activități relevante|Merit[Gradație.]|Responsabilităţi principale[Orfană.;Păstrată.]|"
+                     "activities|Alte activități relevante|Merit[Gradație.]|Responsabilități principale[Orfană.;Păstrată.]|"
                      "Proiecte[Fără post.]"}));
 }
 
@@ -343,7 +343,7 @@ TEST(EuropassModel, ParagraphStyleJoinsEachGroupIntoOneParagraph) {
   ASSERT_EQ(activities.size(), 2u);
   for (const EuropassItem* a : activities) EXPECT_TRUE(a->paragraphs);
   EXPECT_EQ(describe(*activities[0]),
-            "activities|Activităţi şi responsabilităţi principale|Diriginte[Coordonarea clasei. Consilierea elevilor.]");
+            "activities|Activități și responsabilități principale|Diriginte[Coordonarea clasei. Consilierea elevilor.]");
   EXPECT_EQ(describe(*activities[1]), "activities|Alte activități relevante|Proiecte[Fără post.]");
   state["settings"]["descriptionStyle"] = "bullets";
   for (const EuropassItem& item : europassData(state)) EXPECT_FALSE(item.paragraphs);
@@ -426,9 +426,9 @@ TEST(EuropassModel, ActivityGroupsFollowDestinationTags) {
       activity("a6", "j1", "g1"),
   });
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"general", "|G2[a5;a2]|G1[a1;a3;]|Responsabilităţi principale[a4]|g1[a6]"},
-      {"merit", "|G2[a2;a5]|G1[a3;a1;]|Responsabilităţi principale[a4]|g1[a6]"},
-      {"mobility", "|G1[a1;a3;]|G2[a2;a5]|Responsabilităţi principale[a4]|g1[a6]"},
+      {"general", "|G2[a5;a2]|G1[a1;a3;]|Responsabilități principale[a4]|g1[a6]"},
+      {"merit", "|G2[a2;a5]|G1[a3;a1;]|Responsabilități principale[a4]|g1[a6]"},
+      {"mobility", "|G1[a1;a3;]|G2[a2;a5]|Responsabilități principale[a4]|g1[a6]"},
   };
   for (const auto& [target, groups] : cases) {
     state["profile"]["targetCv"] = target;
@@ -473,11 +473,11 @@ TEST(EuropassModel, SkillRows) {
   const Strings expected = {
       "field|Limba(i) maternă(e)|Română",
       "langgrid|Limba(i) străină(e) cunoscută(e)|Engleză:B2|Germană:",
-      "field|Competenţe şi abilităţi sociale|Comunicare\nEmpatie|multiline",
-      "field|Competenţe şi aptitudini de utilizare a calculatorului|Google Classroom|multiline",
+      "field|Competențe pedagogice și abilități sociale|Comunicare\nEmpatie|multiline",
+      "field|Competențe și aptitudini de utilizare a calculatorului|Google Classroom|multiline",
       "field|Permis(e) de conducere|B",
   };
-  EXPECT_EQ(sectionOf(state, "Aptitudini şi competenţe personale"), expected);
+  EXPECT_EQ(sectionOf(state, "Aptitudini și competențe personale"), expected);
 }
 
 TEST(EuropassModel, SupplementaryInformation) {
@@ -500,12 +500,12 @@ TEST(EuropassModel, SupplementaryInformation) {
       Json{{"id", "g_d"}, {"text", "Mentorat; îndrumare."}},
       Json{{"id", "g_e"}, {"text", "Mentorat îndrumare?"}},
   });
-  state["evidenceNotes"] = "De cerut adeverința.\nȘi decizia.";
+  state["evidenceNotes"] = "De cerut adeverința.\r\n\n  Și decizia.  ";
   const std::string expected =
       "list||Eco — coordonator, Școala 1, 2022;Coordonarea proiectului.;"
       "ISJ, 2021;Premiu / distincție;Doar detalii;"
-      "Coordonarea proiectului.;Mentorat; îndrumare.;De cerut adeverința.\nȘi decizia.";
-  EXPECT_EQ(sectionOf(state, "Informaţii suplimentare"), Strings{expected});
+      "Coordonarea proiectului.;Mentorat; îndrumare.;De cerut adeverința.;Și decizia.";
+  EXPECT_EQ(sectionOf(state, "Informații suplimentare"), Strings{expected});
 
   // Without criteria the sentences go, while criteria activities of a post stay.
   state["settings"]["includeCriteria"] = false;
@@ -516,9 +516,9 @@ TEST(EuropassModel, SupplementaryInformation) {
   generated["origin"] = "criteria";
   state["activities"].push_back(generated);
   const Strings all = describeAll(europassData(state));
-  EXPECT_EQ(std::count(all.begin(), all.end(), "section|Informaţii suplimentare"), 0);
-  EXPECT_EQ(sectionOf(state, "Experienţa profesională").at(2),
-            "activities|Activităţi şi responsabilităţi principale|Criterii[Coordonarea proiectului.]");
+  EXPECT_EQ(std::count(all.begin(), all.end(), "section|Informații suplimentare"), 0);
+  EXPECT_EQ(sectionOf(state, "Experiența profesională").at(2),
+            "activities|Activități și responsabilități principale|Criterii[Coordonarea proiectului.]");
 }
 
 TEST(EuropassModel, AnnexInventoryAndPages) {
@@ -566,6 +566,34 @@ TEST(EuropassModel, AnnexInventoryAndPages) {
     EXPECT_NE(d, "section|Anexe");
     EXPECT_NE(d.rfind("annexpages", 0), 0u);
   }
+}
+
+// The labels and sections the model writes are spelled with ș and ț like every other text (a
+// search for "Experiența" finds the section in the PDF); what the teacher stored is left as it is.
+TEST(EuropassModel, LabelsAreSpelledWithCommaBelow) {
+  Json state = emptyState();
+  for (const char* key : {"fullName", "phone", "email", "location", "website", "birthDate", "sex",
+                          "drivingLicense", "summary", "targetRole", "employmentStatus"})
+    state["profile"][key] = "x";
+  state["profile"]["targetCv"] = "inspector";
+  state["profile"]["nationality"] = "Română, Moldovenească ş";
+  state["jobs"].push_back(job("j1", "2020-09", ""));
+  state["activities"].push_back(activity("Predarea.", "j1", "Activitate"));
+  state["education"].push_back(Json{{"id", "e1"}, {"title", "Licență"}, {"institution", "U"}, {"details", "d"}});
+  state["languageEntries"].push_back(Json{{"id", "l1"}, {"language", "Engleză"}, {"level", "B2"}});
+  for (const char* key : {"pedagogicalSkills", "managerialSkills", "digitalSkills"}) state[key] = "x";
+  state["evidenceNotes"] = "x";
+  const Strings all = describeAll(europassData(state));
+  const std::string model = join(all, "\n");
+  for (const char* section : {"Informații personale", "Experiența profesională", "Educație și formare",
+                              "Aptitudini și competențe personale", "Informații suplimentare"})
+    EXPECT_NE(model.find(std::string("section|") + section), std::string::npos) << section;
+  EXPECT_NE(model.find("Competențe pedagogice și abilități sociale"), std::string::npos);
+  for (const std::string& line : all) {
+    const std::string label = line.substr(0, line.find('|', line.find('|') + 1));
+    for (const char* cedilla : {"ş", "ţ", "Ş", "Ţ"}) EXPECT_EQ(label.find(cedilla), std::string::npos) << line;
+  }
+  EXPECT_NE(model.find("Română, Moldovenească ş"), std::string::npos);  // a stored value stays as typed
 }
 
 }  // namespace

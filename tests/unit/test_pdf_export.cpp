@@ -287,8 +287,8 @@ TEST(PdfMerge, AnnexesTakeTheirPlacesInTheInventoryWithBookmarksAndLinks) {
   PdfFinish finish{.numberPages = false, .properties = {"CV", "Ana Pop", "Program 1.0", "ro-RO"}};
   finish.annexes = {{"Anexa 1 – Diplomă", true, -1}, {"Anexa 2 – Adeverință", false, 0}, {"Anexa 3 – Fără fișier", false, -1},
                     {"Anexa 4 – Certificat", true, -1}, {"Anexa 5 – Decizie", false, 1}};
-  finish.bookmarks = {{"Informaţii personale", 0, "app://localhost/semn/1"},
-                      {"Experienţa profesională", 0, "app://localhost/semn/7"},
+  finish.bookmarks = {{"Informații personale", 0, "app://localhost/semn/1"},
+                      {"Experiența profesională", 0, "app://localhost/semn/7"},
                       {"Profesor – Școala nr. 5", 1, "app://localhost/semn/7"},
                       {"Nicăieri", 0, "app://localhost/semn/99"}};
   finish.annexLink = "app://localhost/anexa/";
@@ -309,7 +309,7 @@ TEST(PdfMerge, AnnexesTakeTheirPlacesInTheInventoryWithBookmarksAndLinks) {
   EXPECT_EQ(facts.linkPages[0], std::vector<int>{0});
   EXPECT_EQ(facts.linkPages[1], (std::vector<int>{4, 6}));
   EXPECT_EQ(facts.outline, (std::vector<std::string>{
-                               "Informaţii personale @ 1", "Experienţa profesională @ 2", "  Profesor – Școala nr. 5 @ 2",
+                               "Informații personale @ 1", "Experiența profesională @ 2", "  Profesor – Școala nr. 5 @ 2",
                                "Anexa 1 – Diplomă (p. 3) @ 3", "Anexa 2 – Adeverință (p. 4–5) @ 4",
                                "Anexa 4 – Certificat (p. 6) @ 6", "Anexa 5 – Decizie (p. 7) @ 7"}));
   EXPECT_EQ(facts.pageMode, "/UseOutlines");

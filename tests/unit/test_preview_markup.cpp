@@ -48,12 +48,12 @@ constexpr const char* kEscaped = "a &amp; b &lt; c &gt; d &#39; e &quot; f";
 TEST(PreviewMarkup, RowsAndSections) {
   EuropassItem section;
   section.kind = "section";
-  section.title = "Informaţii personale";
+  section.title = "Informații personale";
   EuropassItem sep;
   sep.kind = "sep";
   const std::vector<std::pair<EuropassItem, std::string>> cases = {
       {section,
-       "<div class=\"euro-secrow\"><div class=\"euro-lab euro-sec\">Informaţii personale</div>"
+       "<div class=\"euro-secrow\"><div class=\"euro-lab euro-sec\">Informații personale</div>"
        "<div class=\"euro-val\"></div></div>"},
       {sep, "<div class=\"euro-sep\"></div>"},
       {field("Sex", "F"),
@@ -250,15 +250,15 @@ TEST(PreviewMarkup, LanguageGrid) {
   const std::string html = euroLangGridHtml({{"Engleză", {"B2", "B2", "B1", "B1", "C1"}}, {"Germană", {}}});
   const std::string expected =
       "<table class=\"euro-lang\"><thead>"
-      "<tr><th rowspan=\"2\">Autoevaluare</th><th colspan=\"2\">Înţelegere</th>"
+      "<tr><th rowspan=\"2\">Autoevaluare</th><th colspan=\"2\">Înțelegere</th>"
       "<th colspan=\"2\">Vorbire</th><th>Scriere</th></tr>"
-      "<tr><th>Ascultare</th><th>Citire</th><th>Participare la conversaţie</th>"
+      "<tr><th>Ascultare</th><th>Citire</th><th>Participare la conversație</th>"
       "<th>Discurs oral</th><th>Exprimare scrisă</th></tr></thead><tbody>"
       "<tr><td class=\"euro-lname\">Engleză</td><td>B2</td><td>B2</td><td>B1</td><td>B1</td>"
       "<td>C1</td></tr>"
       "<tr><td class=\"euro-lname\">Germană</td><td></td><td></td><td></td><td></td><td></td></tr>"
       "</tbody></table><div class=\"euro-langnote\">(*) Nivelul Cadrului European Comun de "
-      "Referinţă pentru Limbi Străine</div>";
+      "Referință pentru Limbi Străine</div>";
   EXPECT_EQ(html, expected);
 
   EuropassItem grid;

@@ -45,10 +45,10 @@ std::string firstPresent(std::initializer_list<std::string_view> candidates) {
 std::string_view destinationLabel(std::string_view targetCv) {
   static constexpr std::pair<std::string_view, std::string_view> labels[] = {
       {"general", "Cadru didactic"},
-      {"merit", "Gradaţie de merit"},
+      {"merit", "Gradație de merit"},
       {"mobility", "Transfer / pretransfer"},
       {"director", "Director / director adjunct"},
-      {"inspector", "Inspector şcolar"},
+      {"inspector", "Inspector școlar"},
       {"teaching_job", "Post didactic"},
   };
   for (const auto& [key, label] : labels) {
@@ -135,7 +135,7 @@ class Composer {
 };
 
 void addPersonal(Composer& c, const Json& profile) {
-  c.section("Informaţii personale");
+  c.section("Informații personale");
   const auto typed = [&](const char* label, const char* key, bool strong = false) {
     if (strong) {
       c.field(label, text(profile, key), true);
@@ -150,8 +150,8 @@ void addPersonal(Composer& c, const Json& profile) {
   typed("Telefon(oane)", "phone");
   typed("E-mail(uri)", "email");
   typed("Pagină web", "website");
-  typed("Naţionalitate(-tăţi)", "nationality");
-  typed("Data naşterii", "birthDate");
+  typed("Naționalitate(-tăți)", "nationality");
+  typed("Data nașterii", "birthDate");
   typed("Sex", "sex");
 
   const std::string targetRole = text(profile, "targetRole");
@@ -159,8 +159,8 @@ void addPersonal(Composer& c, const Json& profile) {
   const std::string institution = text(profile, "targetInstitution");
   if (!institution.empty()) target += " – " + institution;
   if (!target.empty()) {
-    c.field("Locul de muncă vizat / Domeniul ocupaţional", std::move(target), true);
-    c.from("Locul de muncă vizat / Domeniul ocupaţional", "profile/targetRole");
+    c.field("Locul de muncă vizat / Domeniul ocupațional", std::move(target), true);
+    c.from("Locul de muncă vizat / Domeniul ocupațional", "profile/targetRole");
   }
   if (std::string summary = text(profile, "summary"); !trim(summary).empty()) {
     c.field("Despre mine", std::move(summary), false, true);
@@ -185,7 +185,7 @@ void addActivities(Composer& c, std::string_view label, std::vector<EuropassGrou
 }
 
 void addExperience(Composer& c, const Json& state) {
-  c.section("Experienţa profesională");
+  c.section("Experiența profesională");
   const bool paragraphs = paragraphStyle(state);
   const std::vector<const Json*> jobs = sortedJobs(state);
   const auto activities = activitiesByPost(state);
@@ -201,9 +201,9 @@ void addExperience(Composer& c, const Json& state) {
     c.from("Perioada", at + "start");
     c.last().bookmark = post.empty() ? "Post " + std::to_string(i + 1) : std::move(post);
     c.last().bookmarkLevel = 1;
-    c.field("Funcţia sau postul ocupat", text(job, "role"), true);
-    c.from("Funcţia sau postul ocupat", at + "role");
-    static constexpr std::string_view activitiesLabel = "Activităţi şi responsabilităţi principale";
+    c.field("Funcția sau postul ocupat", text(job, "role"), true);
+    c.from("Funcția sau postul ocupat", at + "role");
+    static constexpr std::string_view activitiesLabel = "Activități și responsabilități principale";
     const auto own = activities.find(str(job, "id"));
     std::vector<EuropassGroup> groups;
     if (own != activities.end()) groups = euroActivityGroups(own->second);
@@ -213,14 +213,14 @@ void addExperience(Composer& c, const Json& state) {
       c.fieldIfPresent(activitiesLabel, text(job, "overview"), true);
       c.from(activitiesLabel, at + "overview");
     }
-    c.field("Numele şi adresa angajatorului",
+    c.field("Numele și adresa angajatorului",
             joinPresent({text(job, "institution"), text(job, "location")}, ", "));
-    c.from("Numele şi adresa angajatorului", at + "institution");
+    c.from("Numele și adresa angajatorului", at + "institution");
     // The status (titular, suplinitor) is the teacher's now: it goes with the posts she holds now.
     const std::string status = flag(job, "current") ? lower(text(map(state, "profile"), "employmentStatus")) : "";
-    c.field("Tipul activităţii sau sectorul de activitate",
-            joinPresent({"Învăţământ preuniversitar", joinPresent({text(job, "employmentType"), status}, ", ")}, " – "));
-    c.from("Tipul activităţii sau sectorul de activitate", at + "employmentType");
+    c.field("Tipul activității sau sectorul de activitate",
+            joinPresent({"Învățământ preuniversitar", joinPresent({text(job, "employmentType"), status}, ", ")}, " – "));
+    c.from("Tipul activității sau sectorul de activitate", at + "employmentType");
   }
   // Activities added without a post (from the library, the criteria, or left by a deleted post).
   std::vector<EuropassGroup> others = euroActivityGroups(unassignedActivities(state));
@@ -231,7 +231,7 @@ void addExperience(Composer& c, const Json& state) {
 }
 
 void addEducation(Composer& c, const Json& state) {
-  c.section("Educaţie şi formare");
+  c.section("Educație și formare");
   const std::vector<const Json*> studies = sortedEducation(state);
   if (studies.empty()) c.field("Perioada", "");
   for (size_t i = 0; i < studies.size(); ++i) {
@@ -240,20 +240,20 @@ void addEducation(Composer& c, const Json& state) {
     const std::string record = "education/" + text(study, "id") + "/";
     c.field("Perioada", fmtPeriod(str(study, "start"), str(study, "end"), false));
     c.from("Perioada", record + "start");
-    c.field("Calificarea / diploma obţinută",
+    c.field("Calificarea / diploma obținută",
             firstPresent({text(study, "title"), text(study, "type")}), true);
-    c.from("Calificarea / diploma obţinută", record + "title");
-    c.fieldIfPresent("Disciplinele principale studiate / competenţe profesionale dobândite",
+    c.from("Calificarea / diploma obținută", record + "title");
+    c.fieldIfPresent("Disciplinele principale studiate / competențe profesionale dobândite",
                      text(study, "details"), true);
-    c.from("Disciplinele principale studiate / competenţe profesionale dobândite", record + "details");
-    c.field("Numele şi tipul instituţiei de învăţământ / furnizorului de formare",
+    c.from("Disciplinele principale studiate / competențe profesionale dobândite", record + "details");
+    c.field("Numele și tipul instituției de învățământ / furnizorului de formare",
             text(study, "institution"));
-    c.from("Numele şi tipul instituţiei de învăţământ / furnizorului de formare", record + "institution");
+    c.from("Numele și tipul instituției de învățământ / furnizorului de formare", record + "institution");
   }
 }
 
 void addSkills(Composer& c, const Json& state, const Json& profile) {
-  c.section("Aptitudini şi competenţe personale");
+  c.section("Aptitudini și competențe personale");
   c.field("Limba(i) maternă(e)", firstPresent({text(profile, "nativeLanguage"), "Română"}));
   std::vector<EuropassLang> langs = languageGrid(state);
   if (!langs.empty()) {
@@ -261,9 +261,9 @@ void addSkills(Composer& c, const Json& state, const Json& profile) {
     grid.label = "Limba(i) străină(e) cunoscută(e)";
     grid.langs = std::move(langs);
   }
-  c.fieldIfPresent("Competenţe şi abilităţi sociale", text(state, "pedagogicalSkills"), true);
-  c.fieldIfPresent("Competenţe şi aptitudini organizatorice", text(state, "managerialSkills"), true);
-  c.fieldIfPresent("Competenţe şi aptitudini de utilizare a calculatorului",
+  c.fieldIfPresent("Competențe pedagogice și abilități sociale", text(state, "pedagogicalSkills"), true);
+  c.fieldIfPresent("Competențe și aptitudini organizatorice", text(state, "managerialSkills"), true);
+  c.fieldIfPresent("Competențe și aptitudini de utilizare a calculatorului",
                    text(state, "digitalSkills"), true);
   c.fieldIfPresent("Permis(e) de conducere", text(profile, "drivingLicense"));
 }
@@ -287,11 +287,16 @@ void addSupplementary(Composer& c, const Json& state) {
       items.push_back(std::move(sentence));
     }
   }
-  if (std::string notes = text(state, "evidenceNotes"); !notes.empty()) {
-    items.push_back(std::move(notes));
+  // The notes printed in the CV: every line typed is a bullet of its own.
+  const std::string notes = text(state, "evidenceNotes");
+  for (std::string_view rest = notes; !rest.empty();) {
+    const size_t end = rest.find('\n');
+    std::string line = trim(rest.substr(0, end));
+    if (!line.empty()) items.push_back(std::move(line));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
   if (items.empty()) return;
-  c.section("Informaţii suplimentare");
+  c.section("Informații suplimentare");
   c.add("list").items = std::move(items);
 }
 
@@ -400,7 +405,7 @@ std::vector<EuropassGroup> euroActivityGroups(const std::vector<const Json*>& ac
   std::vector<EuropassGroup> groups;
   for (const Json* a : activities) {
     std::string_view name = str(*a, "groupTitle");
-    if (name.empty()) name = "Responsabilităţi principale";
+    if (name.empty()) name = "Responsabilități principale";
     auto group = std::find_if(groups.begin(), groups.end(),
                               [&](const EuropassGroup& g) { return g.name == name; });
     if (group == groups.end()) {

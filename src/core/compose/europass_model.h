@@ -111,7 +111,7 @@ std::unordered_map<std::string_view, std::vector<const Json*>> activitiesByPost(
 // The activities without a post (an empty jobId, or one that names no post), in the same order.
 std::vector<const Json*> unassignedActivities(const Json& state);
 // Activities grouped by group title in order of first appearance; an activity without a group
-// title goes to "Responsabilităţi principale".
+// title goes to "Responsabilități principale".
 std::vector<EuropassGroup> euroActivityGroups(const std::vector<const Json*>& activities);
 
 // The lines of a text, split at line feeds, trimmed, empty ones dropped.

@@ -266,9 +266,9 @@ std::string euroLangGridHtml(const std::vector<EuropassLang>& langs) {
   out.reserve(640 + 96 * langs.size());
   out +=
       "<table class=\"euro-lang\"><thead>"
-      "<tr><th rowspan=\"2\">Autoevaluare</th><th colspan=\"2\">Înţelegere</th>"
+      "<tr><th rowspan=\"2\">Autoevaluare</th><th colspan=\"2\">Înțelegere</th>"
       "<th colspan=\"2\">Vorbire</th><th>Scriere</th></tr>"
-      "<tr><th>Ascultare</th><th>Citire</th><th>Participare la conversaţie</th>"
+      "<tr><th>Ascultare</th><th>Citire</th><th>Participare la conversație</th>"
       "<th>Discurs oral</th><th>Exprimare scrisă</th></tr></thead><tbody>";
   for (const EuropassLang& lang : langs) {
     out += "<tr><td class=\"euro-lname\">";
@@ -283,7 +283,7 @@ std::string euroLangGridHtml(const std::vector<EuropassLang>& langs) {
   }
   out +=
       "</tbody></table><div class=\"euro-langnote\">(*) Nivelul Cadrului European Comun de "
-      "Referinţă pentru Limbi Străine</div>";
+      "Referință pentru Limbi Străine</div>";
   return out;
 }
 

@@ -106,7 +106,7 @@ void bullet(DocumentWriter& d, std::string_view text, const Look& look) {
   d.endParagraph();
 }
 
-constexpr const char* kLangNote = "(*) Cadrul European Comun de Referin\u0163\u0103 pentru Limbi";
+constexpr const char* kLangNote = "(*) Cadrul European Comun de Referin\u021B\u0103 pentru Limbi";
 
 // The main table's grid, and the width left inside a value cell (its margins 120 and 60).
 constexpr int kLabelColumn = 3370, kValueColumn = 6836;
@@ -114,7 +114,7 @@ constexpr int kValueText = kValueColumn - 120 - 60;
 
 // The language self-assessment table. Its six grid columns follow the cells' percentages of the
 // value cell (28, 12, 12, 15, 15, 18), and the two group headings of the first row span two
-// columns each, so that "Înţelegere" stands above "Ascultare" and "Citire" and "Vorbire" above
+// columns each, so that "Înțelegere" stands above "Ascultare" and "Citire" and "Vorbire" above
 // the two speaking columns in every reader.
 void euroLangDocx(DocumentWriter& d, const std::vector<EuropassLang>& langs, const Look& look) {
   static constexpr int kColumnPct[] = {28, 12, 12, 15, 15, 18};
@@ -135,7 +135,7 @@ void euroLangDocx(DocumentWriter& d, const std::vector<EuropassLang>& langs, con
   d.beginTable(t);
   d.beginRow();
   cell("Autoevaluare", 28, true);
-  cell("\u00CEn\u0163elegere", 24, true, 2);
+  cell("\u00CEn\u021Belegere", 24, true, 2);
   cell("Vorbire", 30, true, 2);
   cell("Scriere", 18, true);
   d.endRow();
@@ -143,7 +143,7 @@ void euroLangDocx(DocumentWriter& d, const std::vector<EuropassLang>& langs, con
   cell("", 28, true);
   cell("Ascultare", 12, true);
   cell("Citire", 12, true);
-  cell("Part. conversa\u0163ie", 15, true);
+  cell("Part. conversa\u021Bie", 15, true);
   cell("Discurs oral", 15, true);
   cell("Exprimare scris\u0103", 18, true);
   d.endRow();
