@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Json state = cv::normalizeState(raw);
   const std::vector<cv::EuropassItem> items = cv::europassData(state);
   checkWellNested(cv::renderPreviewHtml(items));
-  const cv::PreviewParts printed = cv::renderPreviewParts(items, {.links = true, .picturesInSight = true});
+  const cv::PreviewParts printed = cv::renderPreviewParts(items, {.links = true, .picturesInSight = true, .keeps = true});
   for (const std::string& row : printed.rows) checkWellNested(row);
   for (const std::string& page : printed.annexPages) checkWellNested(page);
   checkWellNested(cv::joinPreviewParts(printed, cv::text(raw, "euroId")));

@@ -254,6 +254,24 @@ test('the CV printed by the engine: real text, embedded fonts, A4 pages, rows ke
         assert.ok(yMin >= 12 / 25.4 * 72 - 1 && yMax <= 842 - 15 / 25.4 * 72 + 1, `page ${k}: "${m[5]}" at ${yMin}–${yMax}`);
       }
     }
+    // Breaks a typesetter would make: no CV page but the last ends with more than a quarter of its
+    // height blank, and none ends with a section's title or a post's first rows.
+    const mmPt = v => v / 25.4 * 72;
+    const lastLines = [];
+    for (let k = 1; k <= cvPages; k++) {
+      const bbox = run('pdftotext', ['-bbox', '-f', String(k), '-l', String(k), file, '-']);
+      const ws = [...bbox.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</g)]
+        .map(m => ({ y0: Number(m[2]), y1: Number(m[4]), text: m[5] })).filter(w => w.y0 < 842 - mmPt(15));
+      const bottom = Math.max(...ws.map(w => w.y1));
+      if (k < cvPages) assert.ok(bottom >= mmPt(12) + 0.75 * mmPt(270), `page ${k} ends at ${bottom}`);
+      const last = ws.filter(w => w.y1 > bottom - 6).map(w => w.text).join(' ');
+      lastLines.push(last);
+      for (const start of ['Experienţa profesională', 'Educaţie şi formare', 'Aptitudini şi competenţe personale',
+        'Informaţii suplimentare', 'Anexe', 'Perioada', 'Funcţia sau postul ocupat']) {
+        if (k < cvPages) assert.ok(!last.startsWith(start) && !last.includes(' ' + start), `page ${k} ends with "${last}"`);
+      }
+    }
+
     // The image annexes each on a page of their own, at their place, labelled in the stamp.
     assert.match(words(pageText(file, cvPages + 1)), /^ANEXA 1 .* Ionescu Maria Anexa 1 – diploma\.png · p\. 1\/1$/);
     assert.match(words(pageText(file, cvPages + 5)), /^ANEXA 3 .* recomandarea comisiei de evaluare\. Ionescu Maria Anexa 3 – Certificat de participare/);

@@ -104,10 +104,11 @@ TEST(PreviewMarkup, ActivityGroupsAndLists) {
   EXPECT_EQ(inner(note), "<div class=\"euro-note\">Surse legislative: Legea nr. 198/2023.</div>");
 }
 
-// A row longer than a printed page is let break between its bullets; a shorter one is kept whole.
-// Lines are counted on the short side: 62 characters (letters, not bytes) or a typed line break
-// end a line, a group's heading takes two, and a page holds 57.
-TEST(PreviewMarkup, OnlyRowsLongerThanAPrintedPageBreakBetweenTheirBullets) {
+// A row taller than a quarter of a printed page is let break between its bullets; a shorter one
+// is kept whole, so moving it leaves at most a quarter of the page blank. Lines are counted on
+// the short side: 62 characters (letters, not bytes) or a typed line break end a line, a group's
+// heading takes two, and a page holds 57 (a quarter, 14).
+TEST(PreviewMarkup, OnlyRowsTallerThanAQuarterPageBreakBetweenTheirBullets) {
   const auto row = [](size_t groups, size_t bullets, const std::string& text) {
     EuropassItem item;
     item.kind = "activities";
@@ -120,24 +121,67 @@ TEST(PreviewMarkup, OnlyRowsLongerThanAPrintedPageBreakBetweenTheirBullets) {
     std::string text;
     bool flows;
   } cases[] = {
-      {1, 55, line, false},                // 2 + 55 = 57 lines: one page
-      {1, 56, line, true},                 // 58
-      {1, 27, twoLines, false},            // 2 + 27 × 2 = 56
-      {1, 28, twoLines, true},             // 58
-      {1, 27, line + "\n" + line, false},  // a typed line break ends a line: 56
-      {1, 28, line + "\n" + line, true},   // 58
-      {3, 17, line, false},                // 3 × (2 + 17) = 57
-      {3, 18, line, true},                 // 60
-      {1, 55, letters, false},             // 62 letters in 72 bytes are one line
+      {1, 12, line, false},               // 2 + 12 = 14 lines: a quarter of a page
+      {1, 13, line, true},                // 15
+      {1, 6, twoLines, false},            // 2 + 6 × 2 = 14
+      {1, 7, twoLines, true},             // 16
+      {1, 6, line + "\n" + line, false},  // a typed line break ends a line: 14
+      {1, 7, line + "\n" + line, true},   // 16
+      {2, 5, line, false},                // 2 × (2 + 5) = 14
+      {2, 6, line, true},                 // 16
+      {1, 12, letters, false},            // 62 letters in 72 bytes are one line
   };
   for (const auto& c : cases) EXPECT_EQ(row(c.groups, c.bullets, c.text), c.flows) << c.groups << " × " << c.bullets;
 
   EuropassItem list;
   list.kind = "list";
-  list.items.assign(57, "Anexa");
+  list.items.assign(14, "Anexa");
   EXPECT_TRUE(inner(list).starts_with("<div class=\"euro-row\">"));
   list.items.push_back("Anexa");
   EXPECT_TRUE(inner(list).starts_with("<div class=\"euro-row euro-flow\">"));
+}
+
+// The printed sheet keeps a section's title and a post's first two rows with what follows: the
+// next row whole, or the first two bullets of a row that flows, whose rest goes on unlabelled.
+TEST(PreviewMarkup, ThePrintedSheetKeepsHeadingsAndAPostsFirstRowsWithWhatFollows) {
+  const auto field = [](const char* label, int bookmarkLevel = 0) {
+    EuropassItem it;
+    it.kind = "field";
+    it.label = label;
+    it.value = "v";
+    if (bookmarkLevel) it.bookmark = "b", it.bookmarkLevel = bookmarkLevel;
+    return it;
+  };
+  EuropassItem section;
+  section.kind = "section";
+  section.title = section.bookmark = "Experienţa profesională";
+  EuropassItem activities;
+  activities.kind = "activities";
+  activities.label = "Activităţi";
+  activities.groups = {{"Grup", std::vector<std::string>(20, "Text")}};
+  const std::vector<EuropassItem> items = {section, field("Perioada", 1), field("Funcţia"), activities, field("Angajator"),
+                                           section, field("Nume")};
+  const PreviewParts parts = renderPreviewParts(items, {.keeps = true});
+  ASSERT_EQ(parts.rows.size(), 4u);
+  // The title, the two rows and the first two bullets on one page; the rest flows on.
+  EXPECT_TRUE(parts.rows[0].starts_with("<div class=\"euro-keep\"><div class=\"euro-secrow\">")) << parts.rows[0];
+  EXPECT_NE(parts.rows[0].find(">Perioada<"), std::string::npos);
+  EXPECT_NE(parts.rows[0].find(">Funcţia<"), std::string::npos);
+  EXPECT_NE(parts.rows[0].find("<div class=\"euro-row euro-flow\"><div class=\"euro-lab\">Activităţi</div><div class=\"euro-val\">"
+                               "<div class=\"euro-actgroup\">Grup</div><ul class=\"euro-ul\"><li>Text</li><li>Text</li></ul></div></div></div>"),
+            std::string::npos) << parts.rows[0];
+  EXPECT_TRUE(parts.rows[1].starts_with("<div class=\"euro-row euro-flow euro-rest\"><div class=\"euro-lab\"></div><div class=\"euro-val\">"
+                                        "<ul class=\"euro-ul\"><li>Text</li>")) << parts.rows[1];
+  EXPECT_TRUE(parts.rows[2].starts_with("<div class=\"euro-row\"><div class=\"euro-lab\">Angajator")) << parts.rows[2];
+  // A title with the one short row after it.
+  EXPECT_TRUE(parts.rows[3].starts_with("<div class=\"euro-keep\"><div class=\"euro-secrow\">"));
+  EXPECT_TRUE(parts.rows[3].ends_with("</div></div></div>"));
+  // The same bullets, one of each, as without keeps.
+  std::string all;
+  for (const std::string& r : parts.rows) all += r;
+  size_t bullets = 0;
+  for (size_t at = all.find("<li>"); at != std::string::npos; at = all.find("<li>", at + 1)) ++bullets;
+  EXPECT_EQ(bullets, 20u);
 }
 
 // The panel's sheet in blocks: the heading alone, a row that flows across pages alone, the other

@@ -44,10 +44,33 @@ size_t estimatedLines(const std::vector<EuropassGroup>& groups) {
   return lines;
 }
 
-// A row that cannot fit on one printed page whatever page it starts on breaks between its bullets
-// (`euro-flow`), so that it starts where the page before it ends; every other row is kept whole
-// and starts a new page when the rest of the page cannot hold it.
-bool flowsAcrossPages(size_t lines) { return lines > kPageLines; }
+// A row taller than a quarter of a printed page breaks between its bullets (`euro-flow`), so that
+// it starts where the page before it ends; every other row is kept whole and starts a new page
+// when the rest of the page cannot hold it, which leaves at most a quarter of the page blank.
+bool flowsAcrossPages(size_t lines) { return lines > kPageLines / 4; }
+
+constexpr std::string_view kKeepOpen = "<div class=\"euro-keep\">";
+
+// A flowing row cut after its first two bullets (or first paragraph): the head, which goes with
+// the rows before it, and the rest, a row without label that flows on. Empty when the row has
+// nothing after that point.
+std::pair<std::string, std::string> cutFlowingRow(const std::string& row) {
+  const bool paragraphs = row.find("<p class=\"euro-actpara\">") != std::string::npos;
+  const std::string_view end = paragraphs ? "</p>" : "</li>";
+  size_t at = row.find(end);
+  if (!paragraphs && at != std::string::npos) at = row.find(end, at + end.size());
+  if (at == std::string::npos) return {};
+  at += end.size();
+  const std::string_view closing = "</div></div>";
+  if (row.compare(at, std::string::npos, paragraphs ? closing : "</ul>" + std::string(closing)) == 0) return {};
+  const std::string_view list = "<ul class=\"euro-ul\">";
+  const bool inList = !paragraphs;  // cut right after a bullet
+  std::string head = row.substr(0, at) + (inList ? "</ul>" : "") + std::string(closing);
+  std::string rest = "<div class=\"euro-row euro-flow euro-rest\"><div class=\"euro-lab\"></div><div class=\"euro-val\">";
+  if (inList) rest += list;
+  rest += row.substr(at);
+  return {std::move(head), std::move(rest)};
+}
 
 constexpr std::string_view kFlowRowOpen = "<div class=\"euro-row euro-flow\">";
 
@@ -300,6 +323,18 @@ PreviewParts partsOf(const std::vector<EuropassItem>& items, const SheetOptions&
   PreviewParts parts;
   std::string block;  // the rows gathered since the last block was closed
   size_t blockRows = 0;
+  // With `keeps`: the rows that go with the next one (a section's title, a post's first two rows)
+  // and the first lines of that one, in one element kept whole.
+  std::string keep;
+  bool postStarted = false;
+  const auto closeKeep = [&](std::string row) {
+    if (keep.empty()) {
+      if (!row.empty()) parts.rows.push_back(std::move(row));
+      return;
+    }
+    parts.rows.push_back(std::string(kKeepOpen) + keep + row + "</div>");
+    keep.clear();
+  };
   const auto closeBlock = [&] {
     if (blockRows == 0) return;
     parts.rows.push_back("<div class=\"euro-block\" style=\"--rows:" + std::to_string(blockRows) + "\">" + block + "</div>");
@@ -314,6 +349,24 @@ PreviewParts partsOf(const std::vector<EuropassItem>& items, const SheetOptions&
     }
     std::string row = rowOf(i);
     if (row.empty()) continue;
+    if (options.keeps) {
+      const bool holds = item.kind == "section" || item.bookmarkLevel == 1 || postStarted;
+      postStarted = item.bookmarkLevel == 1;
+      if (holds) {
+        keep += row;
+      } else if (!keep.empty() && row.starts_with(kFlowRowOpen)) {
+        auto [head, rest] = cutFlowingRow(row);
+        if (head.empty()) {
+          closeKeep(std::move(row));
+        } else {
+          closeKeep(std::move(head));
+          parts.rows.push_back(std::move(rest));
+        }
+      } else {
+        closeKeep(std::move(row));
+      }
+      continue;
+    }
     if (!options.blocks) {
       parts.rows.push_back(std::move(row));
       continue;
@@ -328,6 +381,7 @@ PreviewParts partsOf(const std::vector<EuropassItem>& items, const SheetOptions&
     }
   }
   closeBlock();
+  closeKeep({});
   for (const EuropassItem& item : items) {
     if (item.kind == "annexpages") appendAnnexPages(parts.annexPages, item, options.picturesInSight);
   }

@@ -48,6 +48,10 @@ struct SheetOptions {
   // `data-op="editFromSheet"`, the document path as `data-source` and a place in the tab order
   // (the preview panel).
   bool sources = false;
+  // A section's title and a post's first two rows are kept on one page with what follows (the
+  // next row, or the first two bullets of a row that flows), in a `euro-keep` element the printed
+  // page never breaks: the printed sheet (the engine honours no break-after: avoid).
+  bool keeps = false;
   bool operator==(const SheetOptions&) const = default;
 };
 PreviewParts renderPreviewParts(const std::vector<EuropassItem>& items, SheetOptions options = {});

@@ -14,7 +14,7 @@ std::string printDocumentHtml(const std::vector<EuropassItem>& items, std::strin
       "<base href=\"app://localhost/\"><title>";
   out += esc(title);
   out += "</title><link rel=\"stylesheet\" href=\"preview.css\"></head><body class=\"print-sheet\"><div class=\"paper\">";
-  out += joinPreviewParts(renderPreviewParts(items, {.links = true}));
+  out += joinPreviewParts(renderPreviewParts(items, {.links = true, .keeps = true}));
   out += "</div></body></html>";
   return out;
 }
