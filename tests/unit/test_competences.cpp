@@ -76,21 +76,24 @@ TEST(Competences, ManagerialRecommendationFromTheRolesHeld) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"no role", Json::array(), Json::object(), {"planning", "communication", "analysis"}},
+      {"no role", Json::array(), Json::object(), {}},
+      {"members of committees and councils", Json::array({{{"roles", {{"ceac:member", true}, {"teachers_council:member", true},
+                                                                     {"scim:member", true}, {"admin_board:member", true}}}}}),
+       Json::object(), {}},
       {"homeroom on a post", Json::array({{{"roles", {{"homeroom:homeroom", true}}}}}), Json::object(),
-       {"planning", "communication", "analysis", "conflict"}},
+       {"communication", "conflict"}},
       {"educational coordinator on a post",
        Json::array({{{"roles", {{"educational_coordinator:coordinator", true}}}}}), Json::object(),
-       {"planning", "communication", "analysis", "teams", "quality", "procedures", "projects", "meetings",
-        "partnerships", "events"}},
-      {"an unticked key does not count", Json::array({{{"roles", {{"homeroom:homeroom", false}}}}}),
-       Json::object(), {"planning", "communication", "analysis"}},
-      {"older role-by-role choices count when not empty", Json::array(),
-       {{"ceac", "member"}, {"homeroom", ""}},
-       {"planning", "communication", "analysis", "teams", "quality", "procedures", "projects", "meetings"}},
-      {"both kinds together", Json::array({{{"roles", {{"partnerships:member", true}}}}}), {{"violence", "member"}},
-       {"planning", "communication", "analysis", "conflict", "partnerships", "events"}},
+       {"planning", "communication", "analysis", "teams", "meetings", "projects", "partnerships", "events"}},
+      {"responsible of the quality commission", Json::array({{{"roles", {{"ceac:responsible", true}}}}}), Json::object(),
+       {"planning", "communication", "analysis", "teams", "meetings", "quality", "procedures"}},
+      {"an unticked key does not count", Json::array({{{"roles", {{"ceac:responsible", false}}}}}),
+       Json::object(), {}},
+      {"older role-by-role choices count by their capacity", Json::array(),
+       {{"ceac", "member"}, {"violence", "responsible"}, {"homeroom", ""}},
+       {"planning", "communication", "analysis", "teams", "meetings", "conflict"}},
   };
+
   for (const Case& c : cases) {
     Json state = emptyState();
     state["jobs"] = c.jobs;

@@ -120,7 +120,7 @@ TEST(EducationPanel, CompetenceTicksPresetsAndFreeLinesReachThePreview) {
   c.run("toggleJobRole", {}, {{"id", post}, {"role", "homeroom"}, {"variant", "homeroom"}, {"checked", true}});
   const cv::Patch preset = c.run("setSkillSet", {}, {{"type", "managerial"}, {"preset", "roles"}});
   EXPECT_EQ(c.state()["managerialSkillSelections"].dump(),
-            R"({"planning":true,"communication":true,"analysis":true,"conflict":true})");
+            R"({"communication":true,"conflict":true})");  // a homeroom class, no leading capacity
   const std::string grid = preset.find("html", "managerialSkillsCatalog");
   EXPECT_TRUE(has(grid, "<label class=\"skill-option on\" id=\"skill-managerial-conflict\"><input type=\"checkbox\" "
                         "data-op=\"toggleSkill\" data-type=\"managerial\" data-id=\"conflict\" checked>"));

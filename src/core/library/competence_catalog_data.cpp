@@ -9,7 +9,7 @@ const std::vector<SkillOption>& digitalSkillCatalog() {
       {.id = "office",
        .label = "Aplicații de birou și documente profesionale",
        .detail = "documente, tabele, prezentări și formulare",
-       .cv = "Utilizarea avansată a aplicațiilor de birou pentru elaborarea documentelor, analiza datelor și realizarea prezentărilor profesionale."},
+       .cv = "Utilizarea aplicațiilor de birou pentru elaborarea documentelor, analiza datelor și realizarea prezentărilor profesionale."},
       {.id = "workspace",
        .label = "Google Workspace / Microsoft 365",
        .detail = "colaborare și gestionarea documentelor în cloud",

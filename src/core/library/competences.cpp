@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/role_catalog.h"
 #include "library/studies.h"
 #include "base/text_rules.h"
 
@@ -106,23 +107,42 @@ std::vector<std::string> selectedRoleIds(const Json& state) {
 }
 
 std::vector<std::string> recommendedManagementFromRoles(const Json& state) {
-  static constexpr std::string_view kManagement[] = {
-      "management", "admin_board",          "curriculum", "ceac",     "scim",
-      "training",   "educational_coordinator", "european_coordinator", "projects", "olympiad_org"};
-  static constexpr std::string_view kClass[] = {"violence", "homeroom", "class_council"};
-  static constexpr std::string_view kPartners[] = {"partnerships", "educational_coordinator",
-                                                   "european_coordinator"};
-  const std::vector<std::string> roles = selectedRoleIds(state);
-  const auto anyOf = [&roles](const auto& set) {
-    return std::any_of(std::begin(set), std::end(set), [&](std::string_view r) { return holds(roles, r); });
-  };
-  std::vector<std::string> ids = {"planning", "communication", "analysis"};
-  if (anyOf(kManagement)) {
-    for (const char* id : {"teams", "quality", "procedures", "projects", "meetings"}) addOnce(ids, id);
+  // The capacities held: ticked on a post ("role:variant"), or chosen role by role (older documents).
+  std::vector<std::pair<std::string, std::string>> held;
+  const Json& chosen = map(state, "roleSelections");
+  for (auto it = chosen.begin(); it != chosen.end(); ++it) {
+    if (!textOf(*it).empty()) held.emplace_back(it.key(), textOf(*it));
   }
-  if (anyOf(kClass)) addOnce(ids, "conflict");
-  if (anyOf(kPartners)) {
-    for (const char* id : {"partnerships", "events"}) addOnce(ids, id);
+  for (const Json& job : list(state, "jobs")) {
+    const Json& roles = map(job, "roles");
+    for (auto it = roles.begin(); it != roles.end(); ++it) {
+      if (!it->is_boolean() || !it->get<bool>()) continue;
+      const std::string& key = it.key();
+      const size_t colon = key.find(':');
+      if (colon != std::string::npos) held.emplace_back(key.substr(0, colon), key.substr(colon + 1));
+    }
+  }
+  static constexpr std::string_view kQuality[] = {"management", "curriculum", "ceac", "scim", "institutional_documents"};
+  static constexpr std::string_view kProjects[] = {"educational_coordinator", "european_coordinator", "projects",
+                                                   "extracurricular", "olympiad_org"};
+  static constexpr std::string_view kPartners[] = {"educational_coordinator", "european_coordinator"};
+  const auto in = [](const auto& set, const std::string& id) { return std::find(std::begin(set), std::end(set), id) != std::end(set); };
+  std::vector<std::string> ids;
+  for (const auto& [roleId, variantKey] : held) {
+    const Role* role = findRole(roleId);
+    const RoleVariant* variant = role ? findVariant(*role, variantKey) : nullptr;
+    if (!variant) continue;
+    // The class a homeroom teacher leads: its communication and its conflicts.
+    if (roleId == "homeroom") {
+      for (const char* id : {"communication", "conflict"}) addOnce(ids, id);
+      continue;
+    }
+    if (!leadsTheStructure(*variant)) continue;  // a member's seat recommends no managerial competence
+    for (const char* id : {"planning", "communication", "analysis", "teams", "meetings"}) addOnce(ids, id);
+    if (in(kQuality, roleId)) for (const char* id : {"quality", "procedures"}) addOnce(ids, id);
+    if (in(kProjects, roleId)) addOnce(ids, "projects");
+    if (in(kPartners, roleId)) for (const char* id : {"partnerships", "events"}) addOnce(ids, id);
+    if (roleId == "violence") addOnce(ids, "conflict");
   }
   return ids;
 }

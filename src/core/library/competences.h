@@ -45,9 +45,13 @@ const std::vector<std::string>& teacherPedagogicalSet();
 // The role ids the teacher holds: those with a non-empty choice in `roleSelections` (older
 // documents) and those ticked on any post, in order of first appearance.
 std::vector<std::string> selectedRoleIds(const Json& state);
-// Planning, communication and analysis always; teams, quality, procedures, projects and meetings
-// for management and committee roles; conflict for the class and anti-violence roles;
-// partnerships and events for partnership and project coordination. No repetitions.
+// The managerial competences the capacities held support, in order, without repetitions: a
+// leading capacity (director, responsible, coordinator, president; `leadsTheStructure`) gives
+// planning, communication, analysis, teams and meetings, and by its role quality and procedures
+// (management, curriculum, quality, internal control, institutional documents), projects
+// (projects, extracurricular activities, olympiads, the educational and European coordinators),
+// partnerships and events (those coordinators) and conflict (the anti-violence commission); the
+// homeroom class gives communication and conflict. A member's seat gives none.
 std::vector<std::string> recommendedManagementFromRoles(const Json& state);
 
 }  // namespace cv

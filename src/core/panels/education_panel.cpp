@@ -359,6 +359,9 @@ void opSetSkillSet(OpContext& c) {
   syncSkillsText(c.state);
   drawSkillGrid(c.state, catalog, c.patch);
   c.changed();
+  if (preset == "roles" && ids.empty())
+    c.patch.toast("Rolurile bifate nu includ o funcție de conducere, de coordonare sau de diriginte: bifați "
+                  "competențele manageriale pe care le puteți dovedi.");
 }
 
 // The free line is read back (and the texts recomposed) with every dispatch, which saves it.
