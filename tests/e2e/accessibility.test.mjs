@@ -259,6 +259,21 @@ test('behind an open dialog nothing is exposed; the skip link leads to the panel
   await show(page, 'experience');
   const title = await page.$eval('#jobsList .job-card strong', el => el.id);
   assert.equal((await accessible(page, `#${title}`)).role, 'heading');
+  // The sheet's sections are headings, and its languages a table.
+  await show(page, 'education');
+  await page.click('#addLanguageBtn');
+  await settle(page);
+  await typeInto(page, '#languageRows input[data-field="language"]', 'Engleză');
+  await show(page, 'preview');
+  const sheet = await page.$eval('#cvPaper', paper => {
+    for (const el of paper.querySelectorAll('#cvEuro > *')) el.style.contentVisibility = 'visible';
+    return [...paper.querySelectorAll('.euro-sec')].map(el => el.id || (el.id = `sec-${Math.random().toString(36).slice(2)}`));
+  });
+  assert.ok(sheet.length >= 3, `${sheet.length} sections`);
+  assert.deepEqual(await accessible(page, `#${sheet[0]}`),
+    { role: 'heading', name: await page.$eval(`#${sheet[0]}`, el => el.textContent) });
+  assert.equal((await accessible(page, '#cvPaper table.euro-lang')).role, 'table');
+  await show(page, 'experience');
 
   // The legal window open over the experience panel: the tree holds the dialog alone (and the
   // notices' live region, which stays heard).

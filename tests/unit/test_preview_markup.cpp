@@ -53,7 +53,7 @@ TEST(PreviewMarkup, RowsAndSections) {
   sep.kind = "sep";
   const std::vector<std::pair<EuropassItem, std::string>> cases = {
       {section,
-       "<div class=\"euro-secrow\"><div class=\"euro-lab euro-sec\">Informații personale</div>"
+       "<div class=\"euro-secrow\"><div class=\"euro-lab euro-sec\" role=\"heading\" aria-level=\"3\">Informații personale</div>"
        "<div class=\"euro-val\"></div></div>"},
       {sep, "<div class=\"euro-sep\"></div>"},
       {field("Sex", "F"),

@@ -231,7 +231,8 @@ void appendItem(std::string& out, const EuropassItem& item, const SheetOptions& 
   if (t == "header") {
     appendHeader(out, item, options.titleId);
   } else if (t == "section") {
-    out += "<div class=\"euro-secrow\"><div class=\"euro-lab euro-sec\">";
+    // A heading to a screen reader; a role, not an element, so the sheet's layout stays as it is.
+    out += "<div class=\"euro-secrow\"><div class=\"euro-lab euro-sec\" role=\"heading\" aria-level=\"3\">";
     appendLabel(out, item.title, mark);
     out += "</div><div class=\"euro-val\"></div></div>";
   } else if (t == "sep") {
