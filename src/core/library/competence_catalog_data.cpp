@@ -53,7 +53,7 @@ const std::vector<SkillOption>& digitalSkillCatalog() {
       {.id = "security",
        .label = "Securitate digitală și protecția datelor",
        .detail = "confidențialitate, parole, consimțământ și utilizare responsabilă",
-       .cv = "Aplicarea principiilor de securitate digitală, protecția datelor și utilizare responsabilă a tehnologiei în mediul educațional."},
+       .cv = "Aplicarea principiilor de securitate digitală și de protecție a datelor și utilizarea responsabilă a tehnologiei în mediul educațional."},
       {.id = "accessibility",
        .label = "Accesibilitate și incluziune digitală",
        .detail = "resurse adaptate și accesibile",
@@ -181,11 +181,11 @@ const std::vector<SkillOption>& pedagogicalSkillCatalog() {
       {.id = "creativity",
        .label = "Creativitate și inovare pedagogică",
        .detail = "soluții, activități și resurse originale",
-       .cv = "Creativitate și inovare în proiectarea activităților, resurselor și soluțiilor pentru învățare."},
+       .cv = "Proiectarea unor activități, resurse și soluții de învățare originale, adaptate colectivelor de elevi."},
       {.id = "ethics",
        .label = "Etică, integritate și responsabilitate profesională",
        .detail = "echitate, confidențialitate și conduită",
-       .cv = "Conduită profesională bazată pe etică, integritate, echitate, responsabilitate și respectarea confidențialității."},
+       .cv = "Respectarea normelor de etică și integritate profesională, a echității față de elevi și a confidențialității datelor."},
   };
   return options;
 }

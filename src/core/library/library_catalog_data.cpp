@@ -33,7 +33,7 @@ const std::vector<LibraryItem>& libraryData() {
       {.id = "lib_optional",
        .cat = "Curriculum",
        .title = "Curs opțional / CDEOȘ",
-       .text = "Elaborarea și implementarea unui curs opțional, cu proiectarea programei, resurselor și evaluării și prezentarea ofertei către beneficiarii educației.",
+       .text = "Elaborarea și implementarea unei discipline opționale (CDEOȘ), cu proiectarea programei, a resurselor și a evaluării și prezentarea ofertei elevilor și părinților.",
        .tags = {"general", "merit", "mobility", "director", "inspector"},
        .source = "ROFUIP, art. 72"},
       {.id = "lib_school_offer",
