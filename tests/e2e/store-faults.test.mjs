@@ -1,13 +1,15 @@
 // The store when its files go from under the running program: a data folder deleted (a cleaning
 // tool, a synced folder reset) is made again and the whole document, annexes included, written
-// there; the text typed after the deletion is there after a restart.
+// there; the text typed after the deletion is there after a restart. An annex imported on a full
+// disk waits in memory, marked, until the disk takes it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
   startApp, stopApp, restartApp, settle, typeInto, chooseFiles, recordToasts, waitForToast, dataDir,
-  storedDocument, storedAnnexes,
+  storedDocument, storedAnnexes, tempHome, screenshot,
 } from './harness.mjs';
 import { makePng } from './fixtures.mjs';
 
@@ -56,4 +58,53 @@ test('a data folder deleted while the program runs is made again with the whole 
   for (const [id, a] of Object.entries(annexesBefore)) assert.equal(annexes[id].sha, a.sha);
   assert.equal(await again.page.$$eval('#attachmentsList .annex-missing', rs => rs.length), 0);
   await stopApp(again);
+});
+
+// A small file system of its own under the data folder, so that a disk fills for real (root only:
+// it is mounted, and unmounted at the end whatever happens).
+const ROOT = process.getuid?.() === 0;
+function mountSmall(dir, size = '6m') {
+  fs.mkdirSync(dir, { recursive: true });
+  execFileSync('mount', ['-t', 'tmpfs', '-o', `size=${size}`, 'tmpfs', dir]);
+  return () => { try { execFileSync('umount', ['-l', dir]); } catch { /* already gone */ } };
+}
+// Fills the file system of `dir` but for `spare` bytes; returns the filler's path.
+function fill(dir, spare) {
+  const filler = path.join(dir, 'filler');
+  const { bavail, bsize } = fs.statfsSync(dir);
+  fs.writeFileSync(filler, Buffer.alloc(Math.max(0, bavail * bsize - spare)));
+  return filler;
+}
+
+test('an annex imported on a full disk is marked unsaved and written once space returns', { skip: !ROOT && 'needs root' }, async () => {
+  const home = tempHome();
+  const unmount = mountSmall(dataDir(home));
+  try {
+    const app = await startApp({ home });
+    const { page } = app;
+    await recordToasts(page);
+    await page.click('#nav-criteria');
+    await settle(page);
+    const png = path.join(home, 'diploma-mare.png');
+    makePng(png, 300, 300, (x, y) => [x % 256, y % 256, 60], { size: 1024 * 1024 });
+    const filler = fill(dataDir(home), 64 * 1024);
+    await chooseFiles(app, '#addAttachmentsBtn', [png]);
+    await waitForToast(page, 'Anexa „diploma-mare.png” nu a putut fi scrisă pe disc: discul este plin. ' +
+      'Programul o păstrează și o scrie de îndată ce discul o primește.');
+    await settle(page);
+    assert.equal(await page.$$eval('#attachmentsList .annex-unsaved', rs => rs.length), 1);
+    await screenshot(page, 'annex-unsaved.png');
+
+    fs.rmSync(filler);
+    await waitForToast(page, 'Anexa „diploma-mare.png” a fost scrisă pe disc.', 30000);
+    await settle(page);
+    assert.equal(await page.$$eval('#attachmentsList .annex-unsaved', rs => rs.length), 0);
+    const again = await restartApp(app);
+    assert.equal(await again.page.$$eval('#attachmentsList .annex-row', rs => rs.length), 1);
+    assert.equal(await again.page.$$eval('#attachmentsList .annex-missing', rs => rs.length), 0);
+    assert.equal(Object.values(storedAnnexes(home))[0].length > 1000000, true);
+    await stopApp(again);
+  } finally {
+    unmount();
+  }
 });

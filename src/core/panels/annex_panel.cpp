@@ -13,6 +13,7 @@
 #include "panels/markup.h"
 #include "base/diagnostic_log.h"
 #include "base/text_rules.h"
+#include "base/write_failure.h"
 
 namespace cv {
 
@@ -21,6 +22,8 @@ namespace {
 constexpr const char* kEmptyList =
     "Importați diplome, adeverințe, decizii sau alte documente justificative în format PDF ori imagine.";
 constexpr const char* kNoContent = "Conținutul fișierului nu este disponibil; importați-l din nou.";
+constexpr const char* kUnsaved =
+    "Nesalvată încă pe disc: programul o păstrează și o scrie de îndată ce discul o primește.";
 
 // What one import has done so far; shared by its callbacks.
 struct ImportRun {
@@ -40,7 +43,7 @@ void appendCheck(std::string& out, const std::string& id, const char* field, boo
   out += "</label>";
 }
 
-std::string rowHtml(const Json& a) {
+std::string rowHtml(const Json& a, bool unsaved) {
   const std::string id = text(a, "id");
   const std::string type = text(a, "type");
   const bool image = isImageType(type);
@@ -61,6 +64,10 @@ std::string rowHtml(const Json& a) {
   if (text(a, CONTENT_VERSION_KEY).empty()) {
     out += "<small class=\"annex-missing\">";
     out += kNoContent;
+    out += "</small>";
+  } else if (unsaved) {
+    out += "<small class=\"annex-unsaved\">";
+    out += kUnsaved;
     out += "</small>";
   }
   out += "</div></div><form class=\"annex-desc\"><input type=\"text\" placeholder=\"Ce document este (ex.: Adeverință de participare la simpozion)\""
@@ -149,6 +156,11 @@ void onFinished(OpContext& c, ImportRun& run, const AnnexImportResult& r) {
     case AnnexImportResult::Outcome::Stored:
       break;
   }
+  if (!r.onDisk) {
+    run.notes.push_back(withWriteCause("Anexa „" + f.name + "” nu a putut fi scrisă pe disc", r.error) +
+                        " Programul o păstrează și o scrie de îndată ce discul o primește.");
+    c.patch.toast(run.notes.back());
+  }
   // The bytes are committed: the record may now reach the document, and the stored document at
   // once (a silent save would wait for the import's end), so a crash loses at most the file in hand.
   listRef(c.state, "attachments")
@@ -165,10 +177,20 @@ void onFinished(OpContext& c, ImportRun& run, const AnnexImportResult& r) {
 }
 
 void onDone(OpContext& c, const ImportRun& run) {
-  renderAttachments(c.state, c.patch);
+  renderAttachments(c.state, c.patch, c.core.annexes().unsaved());
   showProgress(c.patch, notesHtml(run.notes));
   c.changed();
   c.patch.toast(std::to_string(run.imported) + " anexe au fost importate.");
+}
+
+// Bytes that waited in memory reached the disk.
+void showWritten(OpContext& c, const std::vector<std::string>& ids) {
+  renderAttachments(c.state, c.patch, c.core.annexes().unsaved());
+  for (const Json& a : list(c.state, "attachments")) {
+    if (std::find(ids.begin(), ids.end(), text(a, "id")) != ids.end()) {
+      c.patch.toast("Anexa „" + text(a, "name") + "” a fost scrisă pe disc.");
+    }
+  }
 }
 
 Json* findAnnex(Json& state, const std::string& id) {
@@ -193,7 +215,7 @@ std::string annexSummary(const Json& state) {
          std::to_string(pdfs) + " PDF. PDF-urile bifate vor fi alipite automat la exportul PDF.";
 }
 
-void renderAttachments(const Json& state, Patch& patch) {
+void renderAttachments(const Json& state, Patch& patch, const std::set<std::string>& unsaved) {
   patch.text("attachmentSummary", annexSummary(state));
   const Json& all = list(state, "attachments");
   if (all.empty()) {
@@ -202,7 +224,7 @@ void renderAttachments(const Json& state, Patch& patch) {
   }
   std::string out;
   for (const Json& a : all) {
-    if (a.is_object()) out += rowHtml(a);
+    if (a.is_object()) out += rowHtml(a, unsaved.count(text(a, "id")) > 0);
   }
   patch.html("attachmentsList", std::move(out));
 }
@@ -225,6 +247,9 @@ void importAttachments(OpContext& c, const std::vector<std::string>& paths) {
     return;
   }
   for (const std::string& note : run->notes) c.patch.toast(note);
+  c.core.annexes().setSavedReport([core = &c.core](const std::vector<std::string>& ids) {
+    core->push([&](OpContext& c) { showWritten(c, ids); });
+  });
   if (!c.core.annexes().importing()) onStarting(c, *run, 0);  // at once, before the worker reports
   AppCore* core = &c.core;
   AnnexImportCallbacks callbacks{
@@ -274,7 +299,7 @@ void opRemoveAttachment(OpContext& c) {
   if (all.size() == before) return;
   // The bytes go once the document without the record is written (AppCore): a crash before that
   // leaves the record in the saved document together with its bytes.
-  renderAttachments(c.state, c.patch);
+  renderAttachments(c.state, c.patch, c.core.annexes().unsaved());
   c.changed();
   c.patch.toast("Anexa a fost eliminată.");
 }

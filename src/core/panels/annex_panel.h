@@ -2,6 +2,7 @@
 // The annex card of the criteria panel: the import of PDF files and pictures (read, checked,
 // reduced and stored off the interface thread, with its progress in the card), the rows with
 // their description and flags, the summary line, and removal.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@
 namespace cv {
 
 // The summary line and the list of rows.
-void renderAttachments(const Json& state, Patch& patch);
+// `unsaved`: the annexes whose bytes wait in memory for the disk (AnnexStore::unsaved), marked.
+void renderAttachments(const Json& state, Patch& patch, const std::set<std::string>& unsaved = {});
 // The summary line alone: "3 fișiere: 2 imagini și 1 PDF. …".
 std::string annexSummary(const Json& state);
 

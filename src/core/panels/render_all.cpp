@@ -34,7 +34,7 @@ void renderParts(OpContext& c, const std::set<std::string>& parts) {
     renderSkills(c.state, c.patch);
   }
   if (named("profile")) renderPhotoControl(c.state, c.patch);
-  if (named("attachments")) renderAttachments(c.state, c.patch);
+  if (named("attachments")) renderAttachments(c.state, c.patch, c.core.annexes().unsaved());
 }
 
 }  // namespace cv

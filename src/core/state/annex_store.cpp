@@ -7,6 +7,7 @@
 #include "base/serial_worker.h"
 #include "state/annex_file.h"
 #include "state/annex_staging.h"
+#include "state/persistence.h"
 
 namespace cv {
 
@@ -30,6 +31,9 @@ AnnexStore::AnnexStore(const std::string& path, QObject* parent) : QObject(paren
     }
   }).share();
   worker_ = std::make_unique<SerialWorker>(SerialWorker::AtStop::Drop, SerialWorker::Priority::Background);
+  retry_.setSingleShot(true);
+  retry_.setInterval(SAVE_RETRY_MS);
+  connect(&retry_, &QTimer::timeout, this, [this] { onWorker([this](Store&) { retryUnwritten(); }); });
 }
 
 void AnnexStore::onWorker(std::function<void(Store&)> job) {
@@ -161,7 +165,13 @@ AnnexImportResult AnnexStore::importOne(Store& db, const ChosenAnnex& file, size
   std::string error = "baza de date a anexelor nu este disponibilă";
   if (db.isOpen() && db.putAnnex(file.id, record, view, &error)) return r;
   logDiagnostic(std::string(kAnnexStoreFailed) + " (" + file.name + "): " + error);
-  keepInMemory(file.id, AnnexContent{mime, std::string(view)}, r.version);
+  if (onDisk()) {
+    r.onDisk = false;
+    r.error = error;
+    keepUnwritten(file.id, record, view);
+  } else {
+    keepInMemory(file.id, AnnexContent{mime, std::string(view)}, r.version);
+  }
   return r;
 }
 
@@ -203,7 +213,11 @@ std::string AnnexStore::storeNow(const std::string& id, const StoredAnnex& recor
     return version;
   }
   logDiagnostic(std::string(kAnnexStoreFailed) + " (" + record.name + "): " + error);
-  keepInMemory(id, AnnexContent{record.mime.empty() ? record.type : record.mime, std::string(bytes)}, version);
+  if (onDisk()) {
+    keepUnwritten(id, stored, bytes);
+  } else {
+    keepInMemory(id, AnnexContent{record.mime.empty() ? record.type : record.mime, std::string(bytes)}, version);
+  }
   return version;
 }
 
@@ -288,5 +302,61 @@ void AnnexStore::keepOnly(std::set<std::string> ids) {
 }
 
 void AnnexStore::waitIdle() { worker_->waitIdle(); }
+
+std::set<std::string> AnnexStore::unsaved() const {
+  std::set<std::string> ids;
+  QMutexLocker lock(&memoryMutex_);
+  for (const auto& [id, kept] : memory_) {
+    if (kept.unwritten) ids.insert(id);
+  }
+  return ids;
+}
+
+void AnnexStore::keepUnwritten(const std::string& id, const StoredAnnex& record, std::string_view bytes) {
+  {
+    QMutexLocker lock(&memoryMutex_);
+    memory_[id] = Kept{AnnexContent{record.mime.empty() ? record.type : record.mime, std::string(bytes)},
+                       record.version, record};
+  }
+  QMetaObject::invokeMethod(this, [this] { retry_.start(); }, Qt::QueuedConnection);
+}
+
+void AnnexStore::retryUnwritten() {
+  std::vector<std::string> written;
+  bool left = false;
+  std::string error;
+  for (;;) {
+    // One at a time, the lock released while the bytes are written.
+    std::optional<std::pair<std::string, Kept>> next;
+    {
+      QMutexLocker lock(&memoryMutex_);
+      for (const auto& [id, kept] : memory_) {
+        if (kept.unwritten && std::find(written.begin(), written.end(), id) == written.end()) {
+          next.emplace(id, kept);
+          break;
+        }
+      }
+    }
+    if (!next) break;
+    const auto& [id, kept] = *next;
+    if (!workerDb_.isOpen() || !workerDb_.putAnnex(id, *kept.unwritten, kept.content.bytes, &error)) {
+      left = true;
+      break;
+    }
+    written.push_back(id);
+    QMutexLocker lock(&memoryMutex_);
+    // Unless deleted or replaced meanwhile, the bytes now live in the file only.
+    auto it = memory_.find(id);
+    if (it != memory_.end() && it->second.version == kept.version) memory_.erase(it);
+  }
+  if (left) logDiagnostic(std::string(kAnnexStoreFailed) + " (din nou): " + error);
+  QMetaObject::invokeMethod(
+      this,
+      [this, written = std::move(written), left] {
+        if (left) retry_.start();
+        if (!written.empty() && savedReport_) savedReport_(written);
+      },
+      Qt::QueuedConnection);
+}
 
 }  // namespace cv

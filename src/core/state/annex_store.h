@@ -11,6 +11,7 @@
 // store itself failed, listed without content.
 #include <QObject>
 #include <QMutex>
+#include <QTimer>
 #include <atomic>
 #include <functional>
 #include <future>
@@ -48,6 +49,8 @@ struct AnnexImportResult {
   Outcome outcome = Outcome::Unreadable;
   long long size = 0;   // bytes of the chosen file
   std::string version;  // Stored: the version of the bytes kept
+  bool onDisk = true;   // Stored: false while the bytes wait in memory for the disk (see unsaved)
+  std::string error;    // then: why the disk refused them
   std::string reason;   // Refused: why (a picture with too many pixels)
 };
 
@@ -114,6 +117,11 @@ class AnnexStore : public QObject {
   void keepOnly(std::set<std::string> ids);
   // Blocks until the worker has no job left (tests and measurements).
   void waitIdle();
+  // The annexes whose bytes the file refused (a full disk): kept in memory and written again on
+  // the worker every SAVE_RETRY_MS until they reach the file; `setSavedReport`'s function is told
+  // on this object's thread which ones did.
+  std::set<std::string> unsaved() const;
+  void setSavedReport(std::function<void(const std::vector<std::string>& ids)> fn) { savedReport_ = std::move(fn); }
   // Looks, on the worker, whether the file is still at its path; each job of the worker looks
   // first too. A file gone or replaced is written there again from the connection still open on
   // it (Store::rewriteAtItsPath), and `setRewriteReport`'s function is told on this object's thread.
@@ -127,7 +135,13 @@ class AnnexStore : public QObject {
   struct Kept {
     AnnexContent content;
     std::string version;
+    std::optional<StoredAnnex> unwritten;  // the record of bytes the file refused, to write again
   };
+  // Bytes the file refused: kept in memory, and the retry started.
+  void keepUnwritten(const std::string& id, const StoredAnnex& record, std::string_view bytes);
+  void retryUnwritten();  // on the worker
+  std::function<void(const std::vector<std::string>&)> savedReport_;
+  QTimer retry_;
   AnnexImportResult importOne(Store& db, const ChosenAnnex& file, size_t index);
   void rewriteOnWorker();
   std::function<void()> rewriteReport_;
