@@ -73,6 +73,22 @@ export function seedDocument(home, doc, key = 'vernadil_cv_didactic_final_v3') {
   });
 }
 
+// A small file system of its own at `dir`, so that a disk fills up for real (root only: it is
+// mounted, and the returned function unmounts it). `readOnly` mounts it read-only.
+export const ROOT_USER = process.getuid?.() === 0;
+export function mountSmall(dir, { size = '6m', readOnly = false } = {}) {
+  fs.mkdirSync(dir, { recursive: true });
+  execFileSync('mount', ['-t', 'tmpfs', '-o', `size=${size}${readOnly ? ',ro' : ''}`, 'tmpfs', dir]);
+  return () => { try { execFileSync('umount', ['-l', dir]); } catch { /* already gone */ } };
+}
+// Fills the file system of `dir` but for `spare` bytes with a hidden file; returns its path.
+export function fillDisk(dir, spare) {
+  const filler = path.join(dir, '.filler');
+  const { bavail, bsize } = fs.statfsSync(dir);
+  fs.writeFileSync(filler, Buffer.alloc(Math.max(0, bavail * bsize - spare)));
+  return filler;
+}
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const server = net.createServer();

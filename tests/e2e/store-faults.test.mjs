@@ -4,12 +4,11 @@
 // disk waits in memory, marked, until the disk takes it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
   startApp, stopApp, restartApp, settle, typeInto, chooseFiles, recordToasts, waitForToast, dataDir,
-  storedDocument, storedAnnexes, tempHome, screenshot,
+  storedDocument, storedAnnexes, tempHome, screenshot, ROOT_USER, mountSmall, fillDisk,
 } from './harness.mjs';
 import { makePng } from './fixtures.mjs';
 
@@ -60,23 +59,7 @@ test('a data folder deleted while the program runs is made again with the whole 
   await stopApp(again);
 });
 
-// A small file system of its own under the data folder, so that a disk fills for real (root only:
-// it is mounted, and unmounted at the end whatever happens).
-const ROOT = process.getuid?.() === 0;
-function mountSmall(dir, size = '6m') {
-  fs.mkdirSync(dir, { recursive: true });
-  execFileSync('mount', ['-t', 'tmpfs', '-o', `size=${size}`, 'tmpfs', dir]);
-  return () => { try { execFileSync('umount', ['-l', dir]); } catch { /* already gone */ } };
-}
-// Fills the file system of `dir` but for `spare` bytes; returns the filler's path.
-function fill(dir, spare) {
-  const filler = path.join(dir, 'filler');
-  const { bavail, bsize } = fs.statfsSync(dir);
-  fs.writeFileSync(filler, Buffer.alloc(Math.max(0, bavail * bsize - spare)));
-  return filler;
-}
-
-test('an annex imported on a full disk is marked unsaved and written once space returns', { skip: !ROOT && 'needs root' }, async () => {
+test('an annex imported on a full disk is marked unsaved and written once space returns', { skip: !ROOT_USER && 'needs root to mount a small file system' }, async () => {
   const home = tempHome();
   const unmount = mountSmall(dataDir(home));
   try {
@@ -87,7 +70,7 @@ test('an annex imported on a full disk is marked unsaved and written once space 
     await settle(page);
     const png = path.join(home, 'diploma-mare.png');
     makePng(png, 300, 300, (x, y) => [x % 256, y % 256, 60], { size: 1024 * 1024 });
-    const filler = fill(dataDir(home), 64 * 1024);
+    const filler = fillDisk(dataDir(home), 64 * 1024);
     await chooseFiles(app, '#addAttachmentsBtn', [png]);
     await waitForToast(page, 'Anexa „diploma-mare.png” nu a putut fi scrisă pe disc: discul este plin. ' +
       'Programul o păstrează și o scrie de îndată ce discul o primește.');

@@ -8,8 +8,8 @@ namespace cv {
 
 std::string writeFailureCause(std::string_view error) {
   const std::string e = lower(error);
-  static constexpr std::array<std::string_view, 5> full{"disk is full", "no space left", "not enough space",
-                                                        "disk full", "quota exceeded"};
+  static constexpr std::array<std::string_view, 6> full{"disk is full", "no space left", "not enough space",
+                                                        "disk full", "quota exceeded", "discul este plin"};
   static constexpr std::array<std::string_view, 6> refused{"readonly database", "read-only",   "permission denied",
                                                            "access is denied",  "access denied", "operation not permitted"};
   for (std::string_view s : full) {

@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <mutex>
 
 #include "base/random_token.h"
+#include "base/write_failure.h"
 #include "platform/platform.h"
 
 namespace cv {
@@ -20,6 +22,17 @@ std::mutex& saveMutex() {
 }
 
 constexpr int kMaxNumbered = 10000;
+// Less free space than this after a failed write: the disk is full.
+constexpr qint64 kNearlyFull = 1024 * 1024;
+
+// A writer that did not see its write fail (qpdf's buffered output) leaves a cut file or a vague
+// error: on a disk that its bytes filled, the disk is why.
+std::string withFullDisk(const std::string& folder, std::string error) {
+  if (!writeFailureCause(error).empty()) return error;
+  const QStorageInfo disk(QString::fromStdString(folder));
+  if (disk.isValid() && disk.bytesAvailable() < kNearlyFull) error += ": discul este plin";
+  return error;
+}
 
 constexpr int kTokenLength = 8;
 
@@ -67,17 +80,25 @@ DownloadWriter::~DownloadWriter() {
 bool DownloadWriter::write(std::string_view bytes) {
   if (!ok()) return false;
   if (file_.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-    error_ = file_.errorString().toStdString();
+    error_ = withFullDisk(folder_, file_.errorString().toStdString());
     return false;
   }
+  written_ += qint64(bytes.size());
   return true;
 }
 
-SavedFile DownloadWriter::commit() {
+SavedFile DownloadWriter::commit(const WrittenCheck& check) {
   SavedFile out;
   if (ok() && !file_.flush()) error_ = file_.errorString().toStdString();
-  if (ok()) platform::syncDescriptor(file_.handle(), &error_);
+  if (ok() && !platform::syncDescriptor(file_.handle(), &error_) && error_.empty()) error_ = "sincronizarea a eșuat";
   file_.close();
+  // What reached the disk is read back before the file is named.
+  if (ok() && written_ > 0 && QFileInfo(file_.fileName()).size() != written_) {
+    error_ = "fișierul scris are " + std::to_string(QFileInfo(file_.fileName()).size()) + " octeți din " +
+             std::to_string(written_);
+  }
+  if (ok() && check) error_ = check(path());
+  if (!ok()) error_ = withFullDisk(folder_, error_);
   if (!ok()) {
     out.error = error_;
     return out;
@@ -119,14 +140,16 @@ int removeAbandonedParts(const std::string& folder, std::chrono::seconds age) {
   return removed;
 }
 
-SavedFile saveToDownloads(const std::string& folder, const std::string& fileName, std::string_view bytes) {
+SavedFile saveToDownloads(const std::string& folder, const std::string& fileName, std::string_view bytes,
+                          const WrittenCheck& check) {
   DownloadWriter writer(folder, fileName);
   writer.write(bytes);
-  return writer.commit();
+  return writer.commit(check);
 }
 
 SavedFile saveToDownloadsWith(const std::string& folder, const std::string& fileName,
-                              const std::function<std::string(const std::string& path)>& write) {
+                              const std::function<std::string(const std::string& path)>& write,
+                              const WrittenCheck& check) {
   DownloadWriter writer(folder, fileName);
   SavedFile failed;
   if (!writer.ok()) {
@@ -140,8 +163,11 @@ SavedFile saveToDownloadsWith(const std::string& folder, const std::string& file
   } catch (...) {
     failed.error = "scrierea fișierului a eșuat";
   }
-  if (!failed.error.empty()) return failed;  // the writer removes what was written
-  return writer.commit();
+  if (!failed.error.empty()) {  // the writer removes what was written
+    failed.error = withFullDisk(folder, failed.error);
+    return failed;
+  }
+  return writer.commit(check);
 }
 
 }  // namespace cv

@@ -16,6 +16,10 @@ namespace cv {
 // folder when the system names none. It may not exist yet.
 std::string downloadsFolder();
 
+// Reads back the file at `path` before it takes its name; answers why it is not whole, empty when
+// it is (export/written_check).
+using WrittenCheck = std::function<std::string(const std::string& path)>;
+
 struct SavedFile {
   bool ok = false;
   std::string path;   // the file written, when ok
@@ -35,8 +39,9 @@ class DownloadWriter {
   DownloadWriter& operator=(const DownloadWriter&) = delete;
 
   bool write(std::string_view bytes);
-  // Flushed, synced to the disk and renamed into `fileName` or the first free "stem (n).ext".
-  SavedFile commit();
+  // Flushed, synced to the disk, read back (its size is what write() was given, and `check`
+  // finds it whole) and only then renamed into `fileName` or the first free "stem (n).ext".
+  SavedFile commit(const WrittenCheck& check = {});
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
   // The hidden file, for a writer that fills it by its path.
@@ -45,6 +50,7 @@ class DownloadWriter {
  private:
   std::string folder_, fileName_, error_;
   QFile file_;
+  qint64 written_ = 0;
   bool committed_ = false;
 };
 
@@ -56,14 +62,16 @@ int removeAbandonedParts(const std::string& folder, std::chrono::seconds age);
 
 // Writes `bytes` into `folder` (created when missing) under `fileName` or the first free
 // "stem (n).ext".
-SavedFile saveToDownloads(const std::string& folder, const std::string& fileName, std::string_view bytes);
+SavedFile saveToDownloads(const std::string& folder, const std::string& fileName, std::string_view bytes,
+                          const WrittenCheck& check = {});
 
 // Writes a file into `folder` through `write(path)`, which fills a new file at `path` (a hidden
 // name beside the final one) and answers an error text, empty when it succeeded. The finished
 // file is then renamed to `fileName` or the first free "stem (n).ext"; a failed or throwing
 // `write` leaves nothing behind.
 SavedFile saveToDownloadsWith(const std::string& folder, const std::string& fileName,
-                              const std::function<std::string(const std::string& path)>& write);
+                              const std::function<std::string(const std::string& path)>& write,
+                              const WrittenCheck& check = {});
 
 // The n-th candidate name: 0 gives the name itself, n > 0 "stem (n).ext". The extension starts
 // at the last dot that is not the first character.

@@ -3,7 +3,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include "base/write_failure.h"
 #include "export/downloads.h"
+#include "export/written_check.h"
 
 namespace cv {
 
@@ -17,7 +19,11 @@ constexpr const char* kFallback = "Exportul PDF direct nu a reușit. Se deschide
 PdfExportResult pdfExportFailure(const std::string& why) {
   PdfExportResult result;
   result.log.push_back("Exportul PDF a eșuat: " + why);
-  result.toasts.push_back(kFallback);
+  // A file the disk or the folder refused is told with its cause, as the Word export tells it.
+  const std::string cause = writeFailureCause(why);
+  result.toasts.push_back(cause.empty() ? std::string(kFallback)
+                                        : "CV-ul PDF nu a putut fi salvat în dosarul de descărcări: " + cause +
+                                              ". Se deschide dialogul de tipărire.");
   return result;
 }
 
@@ -46,7 +52,7 @@ PdfExportResult runPdfExport(const PdfExportJob& job, std::stop_token stop) {
     skipped = std::move(merged.skipped);
     result.log.insert(result.log.end(), merged.log.begin(), merged.log.end());
     return merged.ok ? std::string() : "scrierea PDF-ului a eșuat: " + merged.error;
-  });
+  }, checkWrittenPdf);
   QFile::remove(QString::fromStdString(job.renderedPath));
   result.mergeMs = double(timer.nsecsElapsed()) / 1e6;
   if (!saved.ok) {

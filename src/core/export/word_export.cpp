@@ -8,6 +8,8 @@
 #include "export/compatible_doc.h"
 #include "export/downloads.h"
 #include "export/euro_docx.h"
+#include "export/written_check.h"
+#include "base/write_failure.h"
 #include "state/data_url.h"
 #include "base/diagnostic_log.h"
 #include "base/text_rules.h"
@@ -108,7 +110,8 @@ WordExportResult runWordExport(const WordExportJob& job) {
     if (!job.buildDocx) throw std::runtime_error("generatorul .docx lipsește");
     const std::string file =
         job.buildDocx(items, media, coreProps(state, job.created), flagOn(map(state, "settings"), "numberPages"));
-    const SavedFile saved = saveToDownloads(job.downloadsDir, exportFileName(fullName, target, ".docx"), file);
+    const SavedFile saved =
+        saveToDownloads(job.downloadsDir, exportFileName(fullName, target, ".docx"), file, checkWrittenZip);
     if (!saved.ok) throw std::runtime_error("salvarea fișierului .docx a eșuat: " + saved.error);
     result.kind = WordExportResult::Kind::Docx;
     result.path = saved.path;
@@ -130,11 +133,12 @@ WordExportResult runWordExport(const WordExportJob& job) {
       return result;
     }
     result.log.push_back("Salvarea documentului compatibil a eșuat: " + saved.error);
+    result.toast = withWriteCause("CV-ul Word nu a putut fi salvat în dosarul de descărcări", saved.error);
   } catch (const std::exception& e) {
     result.log.push_back(std::string("Documentul compatibil nu a putut fi generat: ") + e.what());
   }
   result.kind = WordExportResult::Kind::Failed;
-  result.toast = "CV-ul Word nu a putut fi salvat în dosarul de descărcări.";
+  if (result.toast.empty()) result.toast = "CV-ul Word nu a putut fi salvat în dosarul de descărcări.";
   return result;
 }
 

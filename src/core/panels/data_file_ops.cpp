@@ -98,7 +98,7 @@ void finishExport(OpContext& c, const SavedFile& saved) {
     toastSavedFile(c.core, c.patch, "Datele au fost exportate.", saved.path);
   } else {
     logDiagnostic("Fișierul de date nu a putut fi salvat: " + saved.error);
-    c.patch.toast("Datele nu au putut fi salvate în dosarul de descărcări.");
+    c.patch.toast(withWriteCause("Datele nu au putut fi salvate în dosarul de descărcări", saved.error));
   }
 }
 

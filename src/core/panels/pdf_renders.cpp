@@ -1,6 +1,8 @@
 #include "panels/pdf_renders.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 
 #include "base/random_token.h"
 #include "export/pdf_merge.h"
@@ -8,12 +10,31 @@
 
 namespace cv {
 
-PdfRenders::PdfRenders(const AppCore& core) : folder_(core.dataDir() + "/pdf-render") {
+namespace {
+
+// One folder per data folder, so that a run finds what an interrupted run of its own left.
+std::string renderFolder(const std::string& dataDir) {
+  const QByteArray key = QCryptographicHash::hash(QByteArray::fromStdString(dataDir), QCryptographicHash::Sha256);
+  return (QDir::tempPath() + "/vernadil-pdf-render-" + QString::fromLatin1(key.toHex().left(16))).toStdString();
+}
+
+}  // namespace
+
+PdfRenders::PdfRenders(const AppCore& core) : folder_(renderFolder(core.dataDir())) {
   QDir dir(QString::fromStdString(folder_));
   if (dir.exists()) {
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) dir.remove(name);
   }
   dir.mkpath(QStringLiteral("."));  // the engine writes its prints into it
+  // The prints hold the CV: readable by its owner only, in a folder every user shares.
+  QFile::setPermissions(QString::fromStdString(folder_), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                             QFileDevice::ExeOwner);
+}
+
+PdfRenders::~PdfRenders() {
+  QDir dir(QString::fromStdString(folder_));
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) dir.remove(name);
+  QDir().rmdir(QString::fromStdString(folder_));
 }
 
 PdfRun& PdfRenders::begin(std::shared_ptr<const Json> snapshot) {

@@ -40,9 +40,13 @@ struct PdfRun {
 
 class PdfRenders {
  public:
-  // The folder "pdf-render" of the data folder, made when missing and emptied of what an
-  // interrupted run left behind.
+  // A folder of the system's temporary folder named after the data folder (a full or read-only
+  // data folder must not stop a print), made when missing and emptied of what an interrupted run
+  // left behind; removed with what it holds at the end.
   explicit PdfRenders(const AppCore& core);
+  ~PdfRenders();
+  PdfRenders(const PdfRenders&) = delete;
+  PdfRenders& operator=(const PdfRenders&) = delete;
   const std::string& folder() const { return folder_; }
 
   // The host's printer; without one, every export is rasterised by the page.

@@ -115,7 +115,7 @@ std::optional<AnnexContent> AnnexStore::read(const std::string& id) const {
 
 void AnnexStore::keepInMemory(const std::string& id, AnnexContent content, const std::string& version) {
   QMutexLocker lock(&memoryMutex_);
-  memory_[id] = Kept{std::move(content), version};
+  memory_[id] = Kept{std::move(content), version, std::nullopt};
 }
 
 void AnnexStore::deliver(unsigned long long generation, std::function<void()> fn) {
