@@ -175,9 +175,9 @@ test('library search, ticks and addition, the editor, studies, languages, compet
   await typeInto(page, '#digitalSkillsOther', 'Programare în Scratch.');
   await click(page, '#selectTeacherPedagogicalBtn');
   assert.equal(await page.$$eval('#pedagogicalSkillsCatalog input:checked', l => l.length), 11);
+  // No capacity that leads anything is ticked: nothing managerial is claimed for her.
   await click(page, '#selectRoleManagementBtn');
-  assert.deepEqual(await page.$$eval('#managerialSkillsCatalog input:checked', l => l.map(i => i.dataset.id)),
-    ['planning', 'analysis', 'communication']);
+  assert.deepEqual(await page.$$eval('#managerialSkillsCatalog input:checked', l => l.map(i => i.dataset.id)), []);
   await screenshot(page, 'education-panel.png');
 
   // The preview: studies, the language grid, the three competence fields, the achievement.
@@ -194,7 +194,7 @@ test('library search, ticks and addition, the editor, studies, languages, compet
   assert.equal(digital.split('<br>').length, 2);
   assert.match(digital, /^Administrarea activităților de învățare prin platforme.*<br>Programare în Scratch\.$/);
   assert.equal((await rowHtml(page, 'Competențe pedagogice și abilități sociale')).split('<br>').length, 11);
-  assert.match(await rowHtml(page, 'Competențe și aptitudini organizatorice'), /^Planificarea strategică/);
+  assert.equal(await rowHtml(page, 'Competențe și aptitudini organizatorice'), null);  // none recommended
   await page.evaluate(() => document.querySelector('#cvPaper .euro-lang').scrollIntoView());
   await screenshot(page, 'library-education-preview.png');
   await sleep(600);
