@@ -32,7 +32,8 @@ TEST(CvState, EmptyDocumentHasTheLayoutInOrder) {
                            "managerialSkills", "managerialSkillSelections", "managerialSkillsOther",
                            "pedagogicalSkills", "pedagogicalSkillSelections", "pedagogicalSkillsOther",
                            "criteria", "generatedCriteria", "roleSelections", "librarySelections",
-                           "libraryBuilder", "roleBuilder", "attachments", "evidenceNotes", "settings"}));
+                           "libraryBuilder", "roleBuilder", "attachments", "evidenceNotes", "settings",
+                           "schemaVersion"}));
   EXPECT_EQ(s["profile"]["teachingProfile"], "subject_teacher");
   EXPECT_EQ(s["profile"]["targetCv"], "general");
   EXPECT_EQ(s["profile"]["nationality"], "Română");

@@ -26,6 +26,7 @@ Json exportedCv() {
   p["drivingLicense"] = "B";
   p["summary"] = "Profesor de limba română.\nDiriginte.";
   s["achievements"][0]["type"] = "Premiu / distincție";
+  s["digitalSkillsOther"] = s["digitalSkills"];  // the teacher's own lines, from which the text is drawn
   s["languageEntries"] = Json::array({{{"id", "l1"}, {"language", "Engleză"}, {"level", ""},
                                        {"levels", {{"listening", "B2"}, {"reading", "C1"}, {"spokenInteraction", "B1"},
                                                    {"spokenProduction", "B1"}, {"writing", "B2"}}}},

@@ -1,6 +1,8 @@
-// A process killed while it writes never leaves a damaged store or a half-written value.
+// A process killed while it writes never leaves a damaged store or a half-written value: the
+// document's store and the annexes' store alike.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <random>
@@ -38,17 +40,20 @@ std::string valueFor(long n) {
 TEST(StoreCrash, KilledWritersLeaveAnIntactStoreWithAWholeValue) {
   QTemporaryDir dir;
   const std::string path = dir.filePath("store.sqlite").toStdString();
+  const std::string annexPath = dir.filePath("annexes.sqlite").toStdString();
   std::mt19937 rng(12345);
   long lastSeen = -1;
+  int annexesSeen = 0;
   for (int round = 0; round < 40; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      cv::Store store;
-      if (!store.open(path).ok) _exit(2);
+      cv::Store store, annexes;
+      if (!store.open(path).ok || !annexes.open(annexPath, cv::StoreLayout::Annexes).ok) _exit(2);
       for (long n = lastSeen + 1;; ++n) {
-        store.put("doc", valueFor(n));
-        store.putAnnex("a", {std::string(size_t(100000), char(n % 251)), "a.png", "image/png", 100000});
+        if (!store.put("doc", valueFor(n))) _exit(3);
+        const std::string bytes(size_t(100000 + n % 5 * 1000), char(n % 251));
+        if (!annexes.putAnnex("a", {bytes, "a.png", "image/png", (long long)(bytes.size())})) _exit(3);
       }
     }
     usleep(useconds_t(std::uniform_int_distribution<int>(5, 60)(rng) * 1000));
@@ -58,6 +63,15 @@ TEST(StoreCrash, KilledWritersLeaveAnIntactStoreWithAWholeValue) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself in round " << round;
 
     ASSERT_EQ(integrity(path), "ok") << "round " << round;
+    if (QFileInfo::exists(QString::fromStdString(annexPath))) ASSERT_EQ(integrity(annexPath), "ok") << "round " << round;
+    cv::Store annexes;
+    ASSERT_TRUE(annexes.open(annexPath, cv::StoreLayout::Annexes).ok);
+    if (const auto annex = annexes.annex("a")) {
+      // Whole: the size written with it, every byte the same.
+      EXPECT_EQ(annex->bytes.size(), size_t(annex->size)) << "round " << round;
+      EXPECT_EQ(annex->bytes, std::string(annex->bytes.size(), annex->bytes[0])) << "round " << round;
+      ++annexesSeen;
+    }
     cv::Store store;
     const auto opened = store.open(path);
     ASSERT_TRUE(opened.ok);
@@ -72,4 +86,5 @@ TEST(StoreCrash, KilledWritersLeaveAnIntactStoreWithAWholeValue) {
     lastSeen = n;
   }
   EXPECT_GT(lastSeen, 0);
+  EXPECT_GT(annexesSeen, 0);
 }

@@ -1,10 +1,9 @@
 #include "state/cv_state.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
-#include <QString>
 
 #include "base/random_token.h"
+#include "state/document_migrations.h"
 
 namespace cv {
 
@@ -32,29 +31,6 @@ Json emptySettings() {
               {"includeCriteria", true},
               {"wordFormat", "editable"},
               {"numberPages", true}};
-}
-
-// Older layout: "Engleză – B2; Franceză" as one text. Pieces split at runs of ";" and line
-// breaks; a dash (en, em or hyphen) separates language and level.
-Json languageEntriesFromText(const std::string& textValue) {
-  Json entries = Json::array();
-  static const QRegularExpression splitter(QStringLiteral("[;\\r\\n]+"));
-  static const QRegularExpression dash(QStringLiteral("[–—-]"));
-  const QStringList pieces = QString::fromStdString(textValue).split(splitter);
-  for (const QString& raw : pieces) {
-    const QString piece = raw.trimmed();
-    if (piece.isEmpty()) continue;
-    const auto m = dash.match(piece);
-    QString language = piece, level;
-    if (m.hasMatch()) {
-      language = piece.left(m.capturedStart()).trimmed();
-      level = piece.mid(m.capturedEnd()).trimmed();
-    }
-    entries.push_back(Json{{"id", uid()},
-                           {"language", language.toStdString()},
-                           {"level", level.toStdString()}});
-  }
-  return entries;
 }
 
 }  // namespace
@@ -85,17 +61,13 @@ Json emptyState() {
                                    {"replaceGenerated", false}}},
               {"attachments", Json::array()},
               {"evidenceNotes", ""},
-              {"settings", emptySettings()}};
+              {"settings", emptySettings()},
+              {SCHEMA_VERSION_KEY, DOCUMENT_SCHEMA_VERSION}};
 }
 
 Json normalizeState(Json raw) {
   if (!raw.is_object()) raw = Json::object();
-  // The older texts feed the conversions below whatever the rest of the document holds.
-  const std::string storedLanguages = text(raw, "languages");
-  const struct { const char* selections; const char* other; std::string stored; } competences[] = {
-      {"digitalSkillSelections", "digitalSkillsOther", text(raw, "digitalSkills")},
-      {"managerialSkillSelections", "managerialSkillsOther", text(raw, "managerialSkills")},
-  };
+  migrateDocument(raw);
 
   const Json defaults = emptyState();
   Json state = defaults;
@@ -119,15 +91,10 @@ Json normalizeState(Json raw) {
     if (!state[key].is_array()) state[key] = Json::array();
   }
 
-  if (state["languageEntries"].empty() && !storedLanguages.empty()) {
-    state["languageEntries"] = languageEntriesFromText(storedLanguages);
-  }
   for (Json& entry : state["languageEntries"]) {
     if (entry.is_object()) entry["levels"] = skillLevelsOf(entry);
   }
-  for (const auto& c : competences) {
-    if (state[c.selections].empty() && !c.stored.empty()) state[c.other] = c.stored;
-  }
+  state[SCHEMA_VERSION_KEY] = DOCUMENT_SCHEMA_VERSION;
   return state;
 }
 
@@ -206,7 +173,7 @@ bool hasDocumentSections(const Json& raw) {
   if (!raw.is_object()) return false;
   const Json sections = emptyState();
   for (auto it = sections.begin(); it != sections.end(); ++it) {
-    if (raw.contains(it.key())) return true;
+    if (it.key() != SCHEMA_VERSION_KEY && raw.contains(it.key())) return true;
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The CV document: its default layout, the merge of stored documents onto the defaults with the
-// conversion of older layouts, the copy written to the store and to the data file, identifiers.
+// The CV document: its default layout, the merge of stored documents onto the defaults after the
+// migration of older layouts (document_migrations.h), the copy written to the store and to the
+// data file, identifiers.
 #include <array>
 #include <string_view>
 
