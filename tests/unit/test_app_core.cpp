@@ -61,7 +61,8 @@ std::string placed(std::string text, const Json& state) {
   for (const char* list : {"jobs", "activities"}) {
     for (const Json& record : state[list]) {
       const std::string id = record["id"], place = "#" + std::to_string(n++);
-      for (size_t at = text.find(id); at != std::string::npos; at = text.find(id, at + place.size())) text.replace(at, id.size(), place);
+      for (size_t at = text.find(id); at != std::string::npos; at = text.find(id, at + place.size()))
+        text.replace(at, id.size(), place);
     }
   }
   return text;
@@ -85,7 +86,8 @@ TEST(AppCore, AnOperationThatThrowsLeavesDocumentPageAndHistoryAsBefore) {
   const cv::Patch expected = clean.run("toggleRoleOrFail", {}, tick(clean.job(), true));
   EXPECT_FALSE(next.empty());
   EXPECT_EQ(placed(next.dump(), failed.core->state()), placed(expected.dump(), clean.core->state()));
-  EXPECT_EQ(placed(failed.core->state().dump(), failed.core->state()), placed(clean.core->state().dump(), clean.core->state()));
+  EXPECT_EQ(placed(failed.core->state().dump(), failed.core->state()),
+            placed(clean.core->state().dump(), clean.core->state()));
   EXPECT_EQ(failed.core->history().undoLabel(), clean.core->history().undoLabel());
 }
 

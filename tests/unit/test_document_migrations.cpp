@@ -9,14 +9,15 @@ namespace {
 
 struct Case {
   const char* name;
-  const char* stored;  // the document as stored or in a data file
+  const char* stored;   // the document as stored or in a data file
   const char* entries;  // the languages it reads as (their language and level)
   const char* digitalOther;
 };
 
 std::string languagesOf(const Json& state) {
   std::string out;
-  for (const Json& e : state["languageEntries"]) out += e["language"].get<std::string>() + "/" + e["level"].get<std::string>() + ";";
+  for (const Json& e : state["languageEntries"])
+    out += e["language"].get<std::string>() + "/" + e["level"].get<std::string>() + ";";
   return out;
 }
 
@@ -26,15 +27,17 @@ TEST(DocumentMigrations, EachLayoutReadsAsTheCurrentOne) {
   const Case cases[] = {
       {"no layout number: every migration", R"({"languages":"Engleză – B2; Franceză","digitalSkills":"Word"})",
        "Engleză/B2;Franceză/;", "Word"},
-      {"a number that is no layout counts as none", R"({"schemaVersion":"2","languages":"Engleză – B2"})", "Engleză/B2;", ""},
+      {"a number that is no layout counts as none", R"({"schemaVersion":"2","languages":"Engleză – B2"})",
+       "Engleză/B2;", ""},
       {"layout 1: the competences still migrate, not the languages",
        R"({"schemaVersion":1,"languages":"Engleză – B2","digitalSkills":"Word"})", "", "Word"},
       {"the current layout: the texts are the program's own, drawn from the records",
-       R"({"schemaVersion":2,"languages":"Engleză – B2","digitalSkills":"Word","digitalSkillsOther":"Excel"})", "", "Excel"},
-      {"a later layout: nothing to migrate",
-       R"({"schemaVersion":9,"languages":"Engleză – B2"})", "", ""},
+       R"({"schemaVersion":2,"languages":"Engleză – B2","digitalSkills":"Word","digitalSkillsOther":"Excel"})", "",
+       "Excel"},
+      {"a later layout: nothing to migrate", R"({"schemaVersion":9,"languages":"Engleză – B2"})", "", ""},
       {"records already there are kept, whatever the layout",
-       R"({"languages":"Engleză – B1","languageEntries":[{"id":"x","language":"Spaniolă","level":"A1"}]})", "Spaniolă/A1;", ""},
+       R"({"languages":"Engleză – B1","languageEntries":[{"id":"x","language":"Spaniolă","level":"A1"}]})",
+       "Spaniolă/A1;", ""},
   };
   for (const Case& k : cases) {
     const Json once = cv::normalizeState(Json::parse(k.stored));

@@ -101,7 +101,12 @@ Patch AppCore::run(const std::string& op, const Json& sentFields, const Json& se
 }
 
 void AppCore::beginOperation() {
-  Before& b = before_.emplace(Before{.views = views_, .historyButtons = shownHistoryButtons_});
+  Before& b = before_.emplace(Before{.document = std::nullopt,
+                                    .views = views_,
+                                    .historyButtons = shownHistoryButtons_,
+                                    .lists = std::nullopt,
+                                    .partsKept = {},
+                                    .parts = {}});
   // Typing that goes on in the same field is the only step in hand here; the document before its
   // keystroke is copied while the program waits for the next one.
   if (history_->stepInHand()) b.document = idleCopy_ ? std::move(*idleCopy_) : state_;

@@ -12,7 +12,7 @@ namespace markup {
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kVoid = {"area", "base", "br",    "col",  "embed", "hr",    "img",
+constexpr std::array<std::string_view, 14> kVoid = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
                                                     "input", "link", "meta", "param", "source", "track", "wbr"};
 constexpr std::array<std::string_view, 4> kRawText = {"script", "style", "textarea", "title"};
 
@@ -176,7 +176,8 @@ std::vector<Tag> startTags(const std::string& m, std::string_view name, size_t f
 
 // Sets (or, with no value, removes) an attribute of the start tag `tag`.
 void setAttribute(std::string& m, const Tag& tag, std::string_view name, const std::optional<std::string>& value) {
-  const std::string written = value ? std::string(" ").append(name).append("=\"").append(esc(*value)).append("\"") : std::string();
+  const std::string written =
+      value ? std::string(" ").append(name).append("=\"").append(esc(*value)).append("\"") : std::string();
   if (const Attribute* a = tag.find(name)) {
     m.replace(a->begin, a->end - a->begin, written);
     return;
@@ -197,13 +198,14 @@ std::string optionValue(const std::string& m, const Tag& option) {
 // Chooses the option of `value`; false when the choice has none (the view then chooses itself).
 bool chooseOption(std::string& m, const Element& select, const std::string& value) {
   std::vector<Tag> options = startTags(m, "option", select.contentBegin, select.contentEnd);
-  const auto wanted = std::find_if(options.begin(), options.end(),
-                                   [&](const Tag& o) { return optionValue(m, o) == value; });
+  const auto wanted =
+      std::find_if(options.begin(), options.end(), [&](const Tag& o) { return optionValue(m, o) == value; });
   if (wanted == options.end()) return false;
   // From the last to the first, so the positions of the tags not yet changed stay right.
   for (auto it = options.rbegin(); it != options.rend(); ++it) {
     const bool on = &*it == &*wanted;
-    if (on != (it->find("selected") != nullptr)) setAttribute(m, *it, "selected", on ? std::optional<std::string>("") : std::nullopt);
+    if (on != (it->find("selected") != nullptr))
+      setAttribute(m, *it, "selected", on ? std::optional<std::string>("") : std::nullopt);
   }
   return true;
 }
@@ -262,7 +264,8 @@ bool applyStructural(std::string& m, const std::string& kind, const Element& e, 
     return true;
   }
   if (kind == "splice") {
-    if (step.size() < 5 || !step[2].is_number_unsigned() || !step[3].is_number_unsigned() || !isText(step, 4)) return false;
+    if (step.size() < 5 || !step[2].is_number_unsigned() || !step[3].is_number_unsigned() || !isText(step, 4))
+      return false;
     std::vector<Element> kids = children(m, e);
     const size_t from = std::min<size_t>(step[2].get<size_t>(), kids.size());
     const size_t count = std::min<size_t>(step[3].get<size_t>(), kids.size() - from);
@@ -283,8 +286,7 @@ bool applyStructural(std::string& m, const std::string& kind, const Element& e, 
 // The element a step names: by id, or for a class, by a selector `#id`.
 std::optional<Element> target(const std::string& m, const std::string& kind, const std::string& name) {
   if (kind != "class") return findElement(m, name);
-  const bool plainId = name.size() > 1 && name[0] == '#' &&
-                       std::all_of(name.begin() + 1, name.end(), [](char c) {
+  const bool plainId = name.size() > 1 && name[0] == '#' && std::all_of(name.begin() + 1, name.end(), [](char c) {
                          return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
                        });
   return plainId ? findElement(m, std::string_view(name).substr(1)) : std::nullopt;
@@ -297,7 +299,8 @@ bool applyStep(std::string& m, const Json& step) {
   const std::string& kind = step[0].get_ref<const std::string&>();
   const std::optional<Element> e = target(m, kind, step[1].get_ref<const std::string&>());
   if (!e) return false;
-  if (kind == "remove" || kind == "insert" || kind == "splice" || kind == "class") return applyStructural(m, kind, *e, step);
+  if (kind == "remove" || kind == "insert" || kind == "splice" || kind == "class")
+    return applyStructural(m, kind, *e, step);
   if (step.size() < 3) return false;
   const std::string& tag = e->tag.name;
   if (kind == "check") {

@@ -38,7 +38,11 @@ void languagesAsRecords(Json& document) {
 // The digital and managerial competences were one text each; ticks of a catalog came beside
 // them, and a text without ticks is the teacher's own lines.
 void competenceTextsAsOwnLines(Json& document) {
-  static constexpr struct { const char* selections; const char* other; const char* text; } kCompetences[] = {
+  static constexpr struct {
+    const char* selections;
+    const char* other;
+    const char* text;
+  } kCompetences[] = {
       {"digitalSkillSelections", "digitalSkillsOther", "digitalSkills"},
       {"managerialSkillSelections", "managerialSkillsOther", "managerialSkills"},
   };

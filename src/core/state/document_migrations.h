@@ -15,8 +15,8 @@ inline constexpr int DOCUMENT_SCHEMA_VERSION = 2;
 inline constexpr const char* SCHEMA_VERSION_KEY = "schemaVersion";
 
 struct DocumentMigration {
-  int to;             // the layout it brings the document to
-  const char* what;   // what changed, for the reader of the code
+  int to;                         // the layout it brings the document to
+  const char* what;               // what changed, for the reader of the code
   void (*apply)(Json& document);  // on the document as read, before it meets the defaults
 };
 
