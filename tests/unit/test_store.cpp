@@ -279,3 +279,28 @@ TEST(Persistence, ASaveAfterTheFolderWentWritesTheStoreThereAgainAndSaysSo) {
   ASSERT_TRUE(spinUntil([&] { return rewrites == 2; }, 3000));
   EXPECT_TRUE(QFile::exists(QString::fromStdString(path)));
 }
+
+// Versions go by order of keeping: a clock set back for a while stamps versions as if long ago,
+// and once it is right again they are still the newest history; only truly old ones go by age.
+TEST(Store, VersionsArePrunedByOrderOfKeepingNotByAClockThatWentBack) {
+  TempStore t;
+  cv::Store s;
+  ASSERT_TRUE(s.open(t.path()).ok);
+  const long long day = 24 * 3600, now = 1800000000;
+  // Kept in this order: truly old, recent, then two while the clock was 400 days back, then now.
+  for (long long created : {now - 100 * day, now - 5 * day, now - 400 * day, now - 399 * day, now}) {
+    ASSERT_TRUE(s.putVersion({0, created, "v", "[]"}, "doc"));
+  }
+  ASSERT_TRUE(s.pruneVersions(100, now - 60 * day));
+  const auto createdKept = [&] {
+    std::vector<long long> out;
+    const auto versions = s.versions();
+    for (const cv::StoredVersion& v : *versions) out.push_back(v.created);
+    return out;
+  };
+  std::vector<long long> kept = createdKept();
+  EXPECT_EQ(kept, (std::vector<long long>{now, now - 399 * day, now - 400 * day, now - 5 * day}));
+  ASSERT_TRUE(s.pruneVersions(2, now - 60 * day));  // the count keeps the newest kept
+  kept = createdKept();
+  EXPECT_EQ(kept, (std::vector<long long>{now, now - 399 * day}));
+}

@@ -86,3 +86,17 @@ TEST(TextRules, MatchingFormAndWordStarts) {
   };
   for (const Case& c : cases) EXPECT_EQ(cv::containsAtWordStart(c.hay, c.needle), c.found) << c.hay << " / " << c.needle;
 }
+
+// A name longer than a file system takes: the name part cut at a word boundary to 120 bytes.
+TEST(TextRules, ExportFileNamesStayWithinTheFileSystemsBound) {
+  std::string longName;
+  for (int i = 0; i < 25; ++i) longName += "Ștefănescu ";  // 25 words of 12 bytes and a separator
+  const std::string name = cv::exportFileName(longName, "merit", ".pdf");
+  const std::string part = name.substr(0, name.size() - std::string("_merit.pdf").size());
+  EXPECT_LE(part.size(), cv::MAX_FILE_NAME_PART_BYTES);
+  EXPECT_EQ(part.size(), 9 * 13 - 1u);  // nine whole words
+  EXPECT_EQ(name.substr(name.size() - 10), "_merit.pdf");
+  const std::string oneWord = cv::exportFileName(std::string(251, 'a'), "general", ".docx");
+  EXPECT_EQ(oneWord, std::string(120, 'a') + "_general.docx");
+  EXPECT_EQ(cv::exportFileName("Ana Pop", "general", ".pdf"), "Ana_Pop_general.pdf");
+}

@@ -169,8 +169,15 @@ std::string exportFileName(std::string_view fullName, std::string_view targetCv,
                            std::string_view extension) {
   QString name = toQString(fullName);
   if (name.isEmpty()) name = QStringLiteral("CV_cadru_didactic");
-  return toUtf8(fileNamePart(name.trimmed()) + QLatin1Char('_') + fileNamePart(toQString(targetCv))) +
-         std::string(extension);
+  QString part = fileNamePart(name.trimmed());
+  // File systems take 255 bytes for a name, and a save's hidden name adds its own: the name part
+  // is cut at its last word boundary (an "_") within the bound, or at a character when it is one word.
+  if (part.toUtf8().size() > qsizetype(MAX_FILE_NAME_PART_BYTES)) {
+    while (part.toUtf8().size() > qsizetype(MAX_FILE_NAME_PART_BYTES)) part.chop(1);
+    const qsizetype boundary = part.lastIndexOf(QLatin1Char('_'));
+    if (boundary > 0) part.truncate(boundary);
+  }
+  return toUtf8(part + QLatin1Char('_') + fileNamePart(toQString(targetCv))) + std::string(extension);
 }
 
 std::string cssString(std::string_view s) {

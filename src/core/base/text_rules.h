@@ -41,6 +41,8 @@ void appendEscaped(std::string& out, std::string_view s);
 // The name of an exported file: the full name (or "CV_cadru_didactic"), trimmed, every run of
 // characters other than ASCII letters and digits, ă â î ș ț Ă Â Î Ș Ț, "_" and "-" made one "_",
 // then "_", the destination cleaned the same way and the extension (with its dot).
+// The name part is at most MAX_FILE_NAME_PART_BYTES bytes (UTF-8), cut at a word boundary.
+inline constexpr std::size_t MAX_FILE_NAME_PART_BYTES = 120;
 std::string exportFileName(std::string_view fullName, std::string_view targetCv,
                            std::string_view extension);
 

@@ -285,7 +285,11 @@ std::optional<std::string> Store::versionDocument(long long id, std::string* err
 
 bool Store::pruneVersions(size_t keep, long long createdBefore, std::string* error) {
   if (!db_) return fail(db_, error);
-  Statement s(db_, "DELETE FROM versions WHERE created < ?1 OR id NOT IN (SELECT id FROM versions ORDER BY id DESC LIMIT ?2)");
+  // A version is at least as recent as every version kept before it: a clock set back for a
+  // while (versions stamped as if long ago) never makes the versions kept meanwhile look old.
+  Statement s(db_,
+              "DELETE FROM versions WHERE id IN (SELECT id FROM (SELECT id, max(created) OVER (ORDER BY id) AS kept"
+              " FROM versions) WHERE kept < ?1) OR id NOT IN (SELECT id FROM versions ORDER BY id DESC LIMIT ?2)");
   if (!s.ok()) return fail(db_, error);
   s.bind(1, createdBefore);
   s.bind(2, static_cast<long long>(keep));

@@ -100,7 +100,8 @@ class Store {
   bool putVersion(const StoredVersion& v, std::string_view document, std::string* error = nullptr);
   std::optional<std::vector<StoredVersion>> versions(std::string* error = nullptr) const;
   std::optional<std::string> versionDocument(long long id, std::string* error = nullptr) const;
-  // Keeps the newest `keep` versions created at `createdBefore` or later.
+  // Keeps the newest `keep` versions (by order of keeping) that are not older than `createdBefore`,
+  // a version's age being that of the newest stamp among it and the versions kept before it.
   bool pruneVersions(size_t keep, long long createdBefore, std::string* error = nullptr);
   bool put(const std::string& key, const std::string& value, std::string* error = nullptr);
   bool remove(const std::string& key, std::string* error = nullptr);
