@@ -38,3 +38,23 @@ for (const [kind, cause, prepare] of [
     }
   });
 }
+
+test('ten notices with buttons stay below the top bar\'s buttons', async () => {
+  const app = await startApp();
+  const { page } = app;
+  await recordToasts(page);
+  await typeInto(page, '#fullName', 'Ana Pop');
+  for (let i = 0; i < 10; i++) {
+    await page.click('#exportJsonBtn');
+    await page.waitForFunction(n => window.__toasts.filter(t => t.startsWith('Datele au fost exportate.')).length === n,
+      { timeout: 30000 }, i + 1);
+  }
+  await settle(page);
+  const [strip, buttons] = await page.evaluate(() => [
+    document.getElementById('toast').getBoundingClientRect().top,
+    Math.max(...[...document.querySelectorAll('.top-actions button')].map(b => b.getBoundingClientRect().bottom)),
+  ]);
+  assert.ok(strip > buttons, `the strip starts at ${strip}, the buttons end at ${buttons}`);
+  assert.ok(await page.$eval('#toast', el => el.querySelectorAll('.toast-line').length) >= 10);
+  await stopApp(app);
+});
