@@ -12,6 +12,8 @@ install(TARGETS vernadil-pdf LIBRARY DESTINATION lib/${PACKAGE_NAME}/modules)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/qtwebengine_dictionaries
         DESTINATION ${CMAKE_INSTALL_DATADIR}/${PACKAGE_NAME} FILES_MATCHING PATTERN "*.bdic")
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The AppStream description by which software centres list the program.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 24 32 48 64 128 256)
   install(FILES ${CMAKE_SOURCE_DIR}/icons/icon-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${APP_ID}.png)
