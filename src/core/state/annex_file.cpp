@@ -90,6 +90,20 @@ std::string formatBytes(long long n) {
   return out;
 }
 
+std::string pictureNotDecoded(const QByteArray& bytes, const std::string& type) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);  // the format from the content, never from the name
+  std::string tooMany;
+  if (withinPictureBounds(reader, &tooMany) && !reader.read().isNull()) return {};
+  if (!tooMany.empty() && reader.size().isValid()) return tooMany;
+  if (type == "image/heic" || type == "image/heif") {
+    return "este o fotografie HEIC, pe care programul nu o poate citi (salvați-o ca JPEG)";
+  }
+  return "nu este o imagine pe care programul o poate citi";
+}
+
 OptimizedImage optimizeImage(const QByteArray& bytes, const std::string& type) {
   OptimizedImage kept{bytes, type, false, {}};
   QBuffer buffer;

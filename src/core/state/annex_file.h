@@ -42,5 +42,10 @@ struct OptimizedImage {
 // longer side is at most 1900 pixels and encoded as a JPEG of quality 90; a smaller one, or one
 // that cannot be decoded, is returned as read. One with too many pixels to decode is refused.
 OptimizedImage optimizeImage(const QByteArray& bytes, const std::string& type);
+// Why the picture in `bytes` (chosen as `type`) cannot become an annex: no reader of this system
+// decodes it, whatever its name says (a PDF named .jpg, an empty file, a HEIC photo where no
+// library reads HEIC). In words that follow the file's name ("nu este o imagine pe care programul
+// o poate citi"); empty when it decodes.
+std::string pictureNotDecoded(const QByteArray& bytes, const std::string& type);
 
 }  // namespace cv

@@ -157,6 +157,12 @@ AnnexImportResult AnnexStore::importOne(Store& db, const ChosenAnnex& file, size
     }
     bytes = std::move(image.bytes);
     mime = std::move(image.mimeType);
+    // Only a picture that decodes becomes an annex: anything else would be an empty page.
+    r.reason = pictureNotDecoded(bytes, file.type);
+    if (!r.reason.empty()) {
+      r.outcome = AnnexImportResult::Outcome::Refused;
+      return r;
+    }
   }
   const std::string_view view(bytes.constData(), size_t(bytes.size()));
   r.version = bytesVersion(view);
