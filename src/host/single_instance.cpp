@@ -54,6 +54,13 @@ SingleInstance::Claim SingleInstance::claim() {
     }
     return Claim::First;
   }
+  // Only a lock another process holds is another copy. A lock file that cannot be written (a
+  // read-only or full data folder) is not: the program starts, its store kept in memory says so.
+  if (lock_.error() != QLockFile::LockFailedError) {
+    qCWarning(lcInstance, "vernadil: the lock file cannot be written (error %d): starting without it",
+              int(lock_.error()));
+    return Claim::First;
+  }
   for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
     QLocalSocket socket;
     socket.connectToServer(serverName_);

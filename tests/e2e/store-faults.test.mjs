@@ -91,3 +91,16 @@ test('an annex imported on a full disk is marked unsaved and written once space 
     unmount();
   }
 });
+
+test('a read-only data folder starts the program on a store in memory, not as "already running"', { skip: !ROOT_USER && 'needs root to mount a small file system' }, async () => {
+  const home = tempHome();
+  const unmount = mountSmall(dataDir(home), { readOnly: true });
+  try {
+    const app = await startApp({ home });
+    assert.equal(app.proc.exitCode, null);
+    assert.notEqual(await app.page.$eval('#storeNotice', el => el.textContent.trim()), '');
+    await stopApp(app);
+  } finally {
+    unmount();
+  }
+});
