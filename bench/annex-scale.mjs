@@ -16,6 +16,7 @@ import path from 'node:path';
 import {
   startApp, stopApp, settle, chooseFiles, recordToasts, waitForToast, storedAnnexes, annexStorePath, storedDocument,
   sleep, tempHome, screenshot,
+  annexesImported,
 } from '../tests/e2e/harness.mjs';
 import { sha3File, MB20 } from '../tests/e2e/fixtures.mjs';
 import { annexFixtures as fixtures, memory, mb, PICTURE_EVERY } from './scale-fixtures.mjs';
@@ -50,8 +51,8 @@ async function importRun(label, files, { restart }) {
   });
   const started = Date.now();
   await chooseFiles(app, '#addAttachmentsBtn', files);
-  await waitForToast(page, `${files.length} anexe au fost importate.`, files.length * 60000);
-  const doneAt = await page.evaluate(text => window.__toastTimes[window.__toasts.lastIndexOf(text)], `${files.length} anexe au fost importate.`);
+  await waitForToast(page, annexesImported(files.length), files.length * 60000);
+  const doneAt = await page.evaluate(text => window.__toastTimes[window.__toasts.lastIndexOf(text)], annexesImported(files.length));
   const total = (Date.now() - started) / 1000;
   const progress = await page.evaluate(() => window.__progress);
   const perFile = progress.map(([, t], i) => (i + 1 < progress.length ? progress[i + 1][1] : doneAt) - t);

@@ -16,6 +16,7 @@ import path from 'node:path';
 import {
   startApp, stopApp, settle, chooseFiles, recordToasts, waitForToast, storedAnnexes, storedDocument, tempHome,
   downloadsDir, sleep, screenshot,
+  annexesImported,
 } from '../tests/e2e/harness.mjs';
 import { MB20 } from '../tests/e2e/fixtures.mjs';
 import { annexFixtures, exportedNotice, memory, mb } from './scale-fixtures.mjs';
@@ -72,7 +73,7 @@ try {
   await settle(app.page);
   t0 = Date.now();
   await chooseFiles(app, '#addAttachmentsBtn', files);
-  await waitForToast(app.page, `${COUNT} anexe au fost importate.`, COUNT * 60000);
+  await waitForToast(app.page, annexesImported(COUNT), COUNT * 60000);
   await app.page.click('#saveBtn');
   await waitForToast(app.page, 'Datele au fost salvate local.');
   console.log(`document: ${COUNT} annexes imported in ${seconds(t0)} s`);

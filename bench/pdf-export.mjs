@@ -289,7 +289,7 @@ async function closingDuringAnExport(work) {
     await app.page.click('#nav [data-panel="criteria"]');
     await settle(app.page);
     await chooseFiles(app, '#addAttachmentsBtn', [big]);
-    await waitForToast(app.page, '1 anexe au fost importate.', 120000);
+    await waitForToast(app.page, 'O anexă a fost importată.', 120000);
     await settle(app.page);
     const times = [];
     for (const delay of [300, 1500]) {

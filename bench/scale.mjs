@@ -28,6 +28,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   startApp, stopApp, sleep, tempHome, chooseFiles, recordToasts, waitForToast, downloadsDir, readDownloads,
+  annexesImported,
 } from '../tests/e2e/harness.mjs';
 import { makePagedPdf, makePdf } from '../tests/e2e/fixtures.mjs';
 import { installKeyTiming, MONTH, openPanel, TEXT, typeKeys } from './key-timing.mjs';
@@ -196,7 +197,7 @@ async function dataFiles(work) {
     let had = 0;
     for (const count of ANNEXES) {
       await chooseFiles(app, '#addAttachmentsBtn', files.slice(had, count));
-      await waitForToast(app.page, `${count - had} anexe au fost importate.`, 600000);
+      await waitForToast(app.page, annexesImported(count - had), 600000);
       had = count;
       const file = path.join(downloadsDir(home), DATA_FILE);
       fs.rmSync(file, { force: true });

@@ -73,7 +73,7 @@ test('import, inventory, restart with contents, removal for good', async () => {
   ]);
 
   await chooseFiles(app, '#addAttachmentsBtn', [png2]);
-  await waitForToast(page, '1 anexe au fost importate.');
+  await waitForToast(page, 'O anexă a fost importată.');
   await settle(page);
   // Exclude the PDF, describe the second picture, untick the first picture's page.
   await page.click('#attachmentsList .annex-row:nth-child(1) input[data-field="includeInCv"]');
@@ -157,14 +157,14 @@ test('the 20 MB limit, the reduction of large pictures, a choice without PDF or 
   assert.equal(await page.$$eval('#attachmentsList .annex-row', r => r.length), 0);
 
   await chooseFiles(app, '#addAttachmentsBtn', [over]);
-  await waitForToast(page, '0 anexe au fost importate.');
+  await waitForToast(page, 'Nicio anexă nu a fost importată.');
   await chooseFiles(app, '#addAttachmentsBtn', [exact, over, big, wide, small]);
   await waitForToast(page, '4 anexe au fost importate.', 60000);
   await settle(page);
   assert.deepEqual(await page.evaluate(() => window.__toasts), [
     'Selectați fișiere PDF sau imagini.',
     'Fișierul prea-mare.pdf depășește 20 MB și nu a fost importat.',
-    '0 anexe au fost importate.',
+    'Nicio anexă nu a fost importată.',
     'Fișierul prea-mare.pdf depășește 20 MB și nu a fost importat.',
     '4 anexe au fost importate.',
   ]);

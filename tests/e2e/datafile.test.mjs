@@ -173,7 +173,7 @@ test('files that are not valid, null and {} among them, change nothing; an older
   makePdf(annex, 30000, { seed: 9 });
   await show(page, 'criteria');
   await chooseFiles(app, '#addAttachmentsBtn', [annex]);
-  await waitForToast(page, '1 anexe au fost importate.');
+  await waitForToast(page, 'O anexă a fost importată.');
   await page.click('#saveBtn');
   await waitForToast(page, 'Datele au fost salvate local.');
   const before = storedDocument(home);

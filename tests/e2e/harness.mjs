@@ -11,6 +11,13 @@ const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../.
 export const BIN = process.env.VERNADIL_BIN || path.join(ROOT, 'build/vernadil-cv-didactic');
 export const sleep = ms => new Promise(r => setTimeout(r, ms));
 
+// The notice that ends an import of n annexes, in the program's Romanian.
+export function annexesImported(n) {
+  if (n === 0) return 'Nicio anexă nu a fost importată.';
+  if (n === 1) return 'O anexă a fost importată.';
+  return `${n}${n % 100 === 0 || n % 100 >= 20 ? ' de' : ''} anexe au fost importate.`;
+}
+
 export function tempHome() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'vernadil-e2e-'));
 }

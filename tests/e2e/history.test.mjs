@@ -167,7 +167,7 @@ test('an annex removed then brought back by undo is exported with its bytes', as
   await recordToasts(page);
   await click(page, '#nav [data-panel="criteria"]');
   await chooseFiles(app, '#addAttachmentsBtn', [annex]);
-  await waitForToast(page, '1 anexe au fost importate.');
+  await waitForToast(page, 'O anexă a fost importată.');
   await settle(page);
   await click(page, '#attachmentsList .annex-row button[data-op="removeAttachment"]');
   await waitForToast(page, 'Anexa a fost eliminată.');

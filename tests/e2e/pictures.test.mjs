@@ -22,7 +22,7 @@ test('a PDF named .jpg, an empty PNG and a HEIC photo are refused at import; a r
   const good = path.join(home, 'bun.png');
   makePng(good, 120, 80, (x, y) => [x, y, 100]);
   await chooseFiles(app, '#addAttachmentsBtn', [lying, empty, heic, good]);
-  await waitForToast(page, '1 anexe au fost importate.');
+  await waitForToast(page, 'O anexă a fost importată.');
   const toasts = await page.evaluate(() => window.__toasts);
   assert.ok(toasts.includes('Fișierul diploma.jpg nu este o imagine pe care programul o poate citi și nu a fost importat.'), toasts.join('\n'));
   assert.ok(toasts.includes('Fișierul gol.png nu este o imagine pe care programul o poate citi și nu a fost importat.'), toasts.join('\n'));

@@ -81,7 +81,7 @@ test('a damaged store keeps every annex over later starts and its document can b
   await show(app.page, 'criteria');
   await recordToasts(app.page);
   await chooseFiles(app, '#addAttachmentsBtn', [png]);
-  await waitForToast(app.page, '1 anexe au fost importate.');
+  await waitForToast(app.page, 'O anexă a fost importată.');
   await stopApp(app);
   const [annexId] = Object.keys(storedAnnexes(home));
   assert.ok(annexId);
@@ -173,7 +173,7 @@ test('a picture bomb is refused at import and left out of a Word export without 
   await show(page, 'criteria');
   await recordToasts(page);
   await chooseFiles(app, '#addAttachmentsBtn', [bomb]);
-  await waitForToast(page, '0 anexe au fost importate.');
+  await waitForToast(page, 'Nicio anexă nu a fost importată.');
   assert.ok((await page.evaluate(() => window.__toasts))
     .includes('Fișierul bomba.png are prea mulți pixeli (15000 × 15000) și nu a fost importat.'));
   // The same picture inside a data file reaches the annex store undecoded; the Word export leaves

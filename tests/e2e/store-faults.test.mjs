@@ -25,7 +25,7 @@ test('a data folder deleted while the program runs is made again with the whole 
   const png = path.join(home, 'diploma.png');
   makePng(png, 320, 200, (x, y) => [x % 256, y % 256, 90]);
   await chooseFiles(app, '#addAttachmentsBtn', [png]);
-  await waitForToast(page, '1 anexe au fost importate.');
+  await waitForToast(page, 'O anexă a fost importată.');
   await page.click('#saveBtn');
   await waitForToast(page, 'Datele au fost salvate local.');
   const annexesBefore = storedAnnexes(home);
@@ -47,7 +47,7 @@ test('a data folder deleted while the program runs is made again with the whole 
   const png2 = path.join(home, 'adeverinta.png');
   makePng(png2, 200, 320, (x, y) => [y % 256, 40, x % 256]);
   await chooseFiles(app, '#addAttachmentsBtn', [png2]);
-  await waitForToast(page, '1 anexe au fost importate.');
+  await waitForToast(page, 'O anexă a fost importată.');
   await settle(page);
 
   const again = await restartApp(app);

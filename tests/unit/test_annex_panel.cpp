@@ -264,7 +264,7 @@ TEST(AnnexPanel, NewFileKeepsTheAnnexesOfTheVersionItKeeps) {
   c.run("startup");
   Pushed pushed(*c.core);
   c.core->filesChosen("attachmentFiles", {write(c, "a.pdf", "%PDF a")});
-  ASSERT_TRUE(spinUntil([&] { return pushed.toasted("1 anexe au fost importate."); }, 10000));
+  ASSERT_TRUE(spinUntil([&] { return pushed.toasted("O anexă a fost importată."); }, 10000));
   const std::string id = c.state()["attachments"][0]["id"];
   const Patch p = c.run("resetAll");
   EXPECT_EQ(p.find("text", "attachmentSummary"), "Nu ați importat încă anexe.");

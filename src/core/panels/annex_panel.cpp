@@ -9,6 +9,7 @@
 #include "state/annex_file.h"
 #include "state/cv_state.h"
 #include "state/picture_bounds.h"
+#include "state/text_bounds.h"
 #include "compose/media_paths.h"
 #include "panels/markup.h"
 #include "base/diagnostic_log.h"
@@ -176,11 +177,17 @@ void onFinished(OpContext& c, ImportRun& run, const AnnexImportResult& r) {
   c.changed(SaveWhen::AtOnce);
 }
 
+std::string importedNotice(std::size_t n) {
+  if (n == 0) return "Nicio anexă nu a fost importată.";
+  if (n == 1) return "O anexă a fost importată.";
+  return countOf(n, "anexă", "anexe") + " au fost importate.";
+}
+
 void onDone(OpContext& c, const ImportRun& run) {
   renderAttachments(c.state, c.patch, c.core.annexes().unsaved());
   showProgress(c.patch, notesHtml(run.notes));
   c.changed();
-  c.patch.toast(std::to_string(run.imported) + " anexe au fost importate.");
+  c.patch.toast(importedNotice(run.imported));
 }
 
 // Bytes that waited in memory reached the disk.
