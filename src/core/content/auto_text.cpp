@@ -42,29 +42,22 @@ struct TickedCapacity {
 std::vector<TickedCapacity> tickedCapacities(const Json& state) {
   const Json& profile = map(state, "profile");
   std::vector<TickedCapacity> out;
-  for (const Json& job : list(state, "jobs")) {
-    const Json& roles = map(job, "roles");
-    for (auto it = roles.begin(); it != roles.end(); ++it) {
-      if (!it->is_boolean() || !it->get<bool>()) continue;
-      const std::string& key = it.key();
-      const size_t colon = key.find(':');
-      if (colon == std::string::npos) continue;
-      const Role* role = findRole(std::string_view(key).substr(0, colon));
-      const RoleVariant* variant = role ? findVariant(*role, std::string_view(key).substr(colon + 1)) : nullptr;
-      if (!variant) continue;
-      TickedCapacity c;
-      if (role->id == kBaseRole) {
-        c.phrase = {profileSummaryRole(profile), ""};
-      } else {
-        c.phrase = {variant->inSummary.head, fillText(profile, variant->inSummary.of)};
-        c.leads = leadsTheStructure(*variant);
-        c.guides = role->id == "mentor" || role->id == "subjects" || key == "exam:evaluator";
-      }
-      const bool known = std::any_of(out.begin(), out.end(), [&](const TickedCapacity& o) {
-        return o.phrase.head == c.phrase.head && o.phrase.of == c.phrase.of;
-      });
-      if (!known) out.push_back(std::move(c));
+  for (const TickedKey& key : tickedKeys(state)) {
+    const Role* role = findRole(key.role);
+    const RoleVariant* variant = role ? findVariant(*role, key.variant) : nullptr;
+    if (!variant) continue;
+    TickedCapacity c;
+    if (role->id == kBaseRole) {
+      c.phrase = {profileSummaryRole(profile), ""};
+    } else {
+      c.phrase = {variant->inSummary.head, fillText(profile, variant->inSummary.of)};
+      c.leads = leadsTheStructure(*variant);
+      c.guides = role->id == "mentor" || role->id == "subjects" || (key.role == "exam" && key.variant == "evaluator");
     }
+    const bool known = std::any_of(out.begin(), out.end(), [&](const TickedCapacity& o) {
+      return o.phrase.head == c.phrase.head && o.phrase.of == c.phrase.of;
+    });
+    if (!known) out.push_back(std::move(c));
   }
   return out;
 }

@@ -67,6 +67,20 @@ const RoleVariant* findVariant(const Role& role, std::string_view key) {
   return nullptr;
 }
 
+std::vector<TickedKey> tickedKeys(const Json& state) {
+  std::vector<TickedKey> out;
+  for (const Json& job : list(state, "jobs")) {
+    const Json& roles = map(job, "roles");
+    for (auto it = roles.begin(); it != roles.end(); ++it) {
+      if (!it->is_boolean() || !it->get<bool>()) continue;
+      const std::string& key = it.key();
+      const size_t colon = key.find(':');
+      if (colon != std::string::npos) out.push_back({key.substr(0, colon), key.substr(colon + 1)});
+    }
+  }
+  return out;
+}
+
 const std::vector<std::string>& variantTexts(const RoleVariant& variant, std::string_view level) {
   const std::vector<std::string>& chosen = level == "summary" ? variant.summary : variant.detailed;
   return chosen.empty() ? variant.summary : chosen;

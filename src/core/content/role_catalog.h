@@ -58,6 +58,15 @@ const std::vector<CatalogRole>& allRoles();
 const Role* findRole(std::string_view id);
 const RoleVariant* findVariant(const Role& role, std::string_view key);
 
+// A capacity ticked on a post: the role id and the variant key of its "role:variant" key.
+struct TickedKey {
+  std::string role;
+  std::string variant;
+};
+// The capacities ticked on the document's posts, in post order and tick order on each (repeats
+// kept); keys that are not "role:variant" are skipped, whether or not the catalog knows them.
+std::vector<TickedKey> tickedKeys(const Json& state);
+
 // The texts of a level: "summary" selects the short list, any other level the detailed one;
 // an empty list falls back to the short one.
 const std::vector<std::string>& variantTexts(const RoleVariant& variant, std::string_view level);

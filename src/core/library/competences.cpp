@@ -113,15 +113,7 @@ std::vector<std::string> recommendedManagementFromRoles(const Json& state) {
   for (auto it = chosen.begin(); it != chosen.end(); ++it) {
     if (!textOf(*it).empty()) held.emplace_back(it.key(), textOf(*it));
   }
-  for (const Json& job : list(state, "jobs")) {
-    const Json& roles = map(job, "roles");
-    for (auto it = roles.begin(); it != roles.end(); ++it) {
-      if (!it->is_boolean() || !it->get<bool>()) continue;
-      const std::string& key = it.key();
-      const size_t colon = key.find(':');
-      if (colon != std::string::npos) held.emplace_back(key.substr(0, colon), key.substr(colon + 1));
-    }
-  }
+  for (TickedKey& key : tickedKeys(state)) held.emplace_back(std::move(key.role), std::move(key.variant));
   static constexpr std::string_view kQuality[] = {"management", "curriculum", "ceac", "scim", "institutional_documents"};
   static constexpr std::string_view kProjects[] = {"educational_coordinator", "european_coordinator", "projects",
                                                    "extracurricular", "olympiad_org"};
