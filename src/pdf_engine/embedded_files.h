@@ -15,8 +15,8 @@ class QPDF;
 
 namespace cv {
 
-// Embeds `files` into `pdf`: each an embedded file stream of its MIME type as subtype, a file
-// specification with /F and /UF, its description and /AFRelationship, named in the catalog's
+// Embeds `files` into `pdf`: each an embedded file stream of its MIME type as subtype, a
+// /Filespec dictionary with /F and /UF, its description and /AFRelationship, named in the catalog's
 // embedded files by its name and listed in the catalog's /AF.
 void embedFiles(QPDF& pdf, const std::vector<PdfEmbeddedFile>& files);
 

@@ -54,15 +54,20 @@ function pixels(page, dataUrl, points) {
   }, dataUrl, points);
 }
 
-test('a landscape photo is framed, stored without guides, shown in the header and removed', async () => {
+// A started program with a landscape picture chosen as the photo, its framing dialog open.
+async function landscapeInFraming() {
   const app = await startApp();
   const { page, home } = app;
   await recordToasts(page);
   const photo = path.join(home, 'peisaj.png');
   makePng(photo, SRC_W, SRC_H, x => [red(x), G, B]);
-
   await chooseFiles(app, '#photoBtn', [photo]);
   await page.waitForFunction(() => document.getElementById('photoCropModal').classList.contains('open'));
+  return { app, page, home };
+}
+
+test('a landscape photo is framed, stored without guides, shown in the header and removed', async () => {
+  const { app, page, home } = await landscapeInFraming();
   const f = framing();
   assert.equal(await page.$eval('#photoZoom', el => el.value), '100');
 
@@ -191,13 +196,7 @@ test('wrong, too large and undecodable pictures are refused; closing keeps the p
 });
 
 test('the frame moves by the arrow keys and the buttons, zooms by +, and Enter on the picture keeps it', async () => {
-  const app = await startApp();
-  const { page, home } = app;
-  await recordToasts(page);
-  const photo = path.join(home, 'peisaj.png');
-  makePng(photo, SRC_W, SRC_H, x => [red(x), G, B]);
-  await chooseFiles(app, '#photoBtn', [photo]);
-  await page.waitForFunction(() => document.getElementById('photoCropModal').classList.contains('open'));
+  const { app, page, home } = await landscapeInFraming();
   const f = framing();
 
   // The picture takes the focus; the frame goes right by 10, 10, then 50 (Shift), then 50 by "→".
